@@ -1,0 +1,137 @@
+#include "lessonfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lesson {
+namespace {
+
+off_t recordOffset(int recordNumber) { return off_t(recordNumber - 1) * kRecordLength; }
+
+} // namespace
+
+std::optional<LessonFile> LessonFile::open(const QString& path, Access access, bool createIfMissing,
+                                           int& error)
+{
+    if (path.isEmpty()) {
+        error = ENOENT;
+        return std::nullopt;
+    }
+    // Non-blocking only while opening, so that a FIFO or device planted at the name cannot hang us.
+    int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+    if (createIfMissing)
+        flags |= O_CREAT;
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return std::nullopt;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    error = 0;
+    return LessonFile(fd);
+}
+
+LessonFile::LessonFile(LessonFile&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+
+LessonFile& LessonFile::operator=(LessonFile&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+LessonFile::~LessonFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int LessonFile::read(int recordNumber, LessonRecord& into) const
+{
+    if (recordNumber < 1)
+        return kPastEndOfFile;
+    LessonRecord::Bytes bytes;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(m_fd, bytes.data() + done, bytes.size() - done,
+                                  recordOffset(recordNumber) + off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return kPastEndOfFile;
+        done += size_t(n);
+    }
+    into = LessonRecord::fromBytes(bytes);
+    return 0;
+}
+
+int LessonFile::write(int recordNumber, const LessonRecord& record, Durability durability)
+{
+    if (recordNumber < 1)
+        return EINVAL;
+    const auto& bytes = record.bytes();
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(m_fd, bytes.data() + done, bytes.size() - done,
+                                   recordOffset(recordNumber) + off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += size_t(n);
+    }
+    return durability == Durability::Flushed ? flush() : 0;
+}
+
+std::optional<long long> LessonFile::recordCount(int& error) const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    error = 0;
+    return static_cast<long long>(info.st_size) / kRecordLength;
+}
+
+int LessonFile::truncateToRecords(long long records)
+{
+    while (::ftruncate(m_fd, off_t(records) * kRecordLength) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int LessonFile::flush()
+{
+    while (::fdatasync(m_fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+} // namespace lesson

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a program asks the person in front of it. Windows and logic call this, never a dialog
+// directly, so that a test can answer for the person.
+enum class Buttons { Ok, OkCancel, YesNo, RetryCancel };
+enum class Icon { None, Warning, Information };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort };
+
+struct OpenFileRequest {
+    QString title;
+    QStringList filters; // "Description (pattern)" entries, the first one selected
+    QString folder;      // where the dialog starts
+    QString fileName;    // name shown at the start
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+    // The entry text after OK; the empty text after Cancel.
+    virtual QString input(const QString& prompt, const QString& title, const QString& initial) = 0;
+    // A name that does not exist yet is accepted; nothing after Cancel.
+    virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+};

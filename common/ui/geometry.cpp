@@ -1,0 +1,16 @@
+#include "geometry.h"
+
+#include <QHash>
+
+QFont namedFont(const QString& family, double points, bool bold)
+{
+    static const QHash<QString, QString> installed = {
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+    };
+    QFont font(installed.value(family, family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}

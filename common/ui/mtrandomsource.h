@@ -1,0 +1,14 @@
+#pragma once
+
+#include "randomsource.h"
+
+#include <random>
+
+class MtRandomSource final : public RandomSource {
+public:
+    void seedFromClock() override;
+    double next() override;
+
+private:
+    std::mt19937_64 m_engine{std::random_device{}()};
+};

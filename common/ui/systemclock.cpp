@@ -1,0 +1,12 @@
+#include "systemclock.h"
+
+#include <QLocale>
+
+QTime SystemClock::timeOfDay() const { return QTime::currentTime(); }
+
+QDate SystemClock::today() const { return QDate::currentDate(); }
+
+QString SystemClock::shortDate(const QDate& date) const
+{
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}

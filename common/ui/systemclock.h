@@ -1,0 +1,10 @@
+#pragma once
+
+#include "clock.h"
+
+class SystemClock final : public Clock {
+public:
+    QTime timeOfDay() const override;
+    QDate today() const override;
+    QString shortDate(const QDate& date) const override;
+};

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build (and, with "test", the test run) needs.
+# Asks apt only when something is missing, so a second run costs nothing.
+set -euo pipefail
+
+build_packages=(cmake g++ make pkg-config qt6-base-dev libqt6svg6-dev libgl-dev
+    libsndfile1-dev libpulse-dev libgtest-dev libbenchmark-dev fonts-liberation)
+test_packages=(pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils)
+
+wanted=("${build_packages[@]}")
+[ "${1:-}" = test ] && wanted+=("${test_packages[@]}")
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors, starts a private sound
+# server and a print server for the tests, runs every test, and stops the servers again.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="$top/build-test"
+
+"$top/scripts/deps.sh" test
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+tmp=$(mktemp -d)
+pulse_pid=""
+cupsd_pid=""
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+stop_services() {
+    [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
+    if [ -n "$cupsd_pid" ]; then
+        $sudo lpadmin -x QuizTestPDF 2>/dev/null || true
+        $sudo kill -TERM "$cupsd_pid" 2>/dev/null || true
+        wait "$cupsd_pid" 2>/dev/null || true
+    fi
+    rm -rf "$tmp"
+}
+trap stop_services EXIT
+
+# Sound: a PulseAudio server of our own with a null sink, in private folders.
+mkdir -m 700 "$tmp/xdg" "$tmp/home"
+export XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home"
+pulseaudio -n --daemonize=yes --exit-idle-time=-1 --log-target="file:$tmp/pulse.log" \
+    -L "module-native-protocol-unix auth-anonymous=1" \
+    -L "module-null-sink sink_name=testsink norewinds=1"
+pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
+export QUIZ_TEST_SINK=testsink
+
+# Printing: a CUPS server with a PDF queue as the default printer, unless one already runs.
+if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    $sudo /usr/sbin/cupsd -f &
+    cupsd_pid=$!
+    for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
+fi
+$sudo lpadmin -p QuizTestPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E
+$sudo lpadmin -d QuizTestPDF
+export QUIZ_TEST_PRINTER=QuizTestPDF
+
+export QT_QPA_PLATFORM=offscreen QUIZ_REQUIRE_SERVICES=1
+cd "$build"
+ctest --output-on-failure -j "$(nproc)"

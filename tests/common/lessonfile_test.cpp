@@ -1,0 +1,73 @@
+#include "lessonbuilder.h"
+#include "lessonfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace lesson;
+
+TEST(LessonFile, ReadsAndWritesRecordsByNumber)
+{
+    TempLesson file(QByteArray(202 * 2 + 50, 'x'));
+    int error = -2;
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadWrite, false, error);
+    ASSERT_TRUE(lessonFile);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(lessonFile->recordCount(error), 2);
+
+    LessonRecord record;
+    record.setText(Title, QStringLiteral("Third"));
+    EXPECT_EQ(lessonFile->write(3, record), 0);
+    EXPECT_EQ(lessonFile->recordCount(error), 3);
+
+    LessonRecord back;
+    EXPECT_EQ(lessonFile->read(3, back), 0);
+    EXPECT_EQ(back, record);
+    EXPECT_EQ(lessonFile->read(1, back), 0);
+    EXPECT_EQ(back.raw(Title), QByteArray(20, 'x'));
+    EXPECT_EQ(lessonFile->read(4, back), kPastEndOfFile);
+    EXPECT_EQ(back.raw(Title), QByteArray(20, 'x')) << "a failed read leaves the record alone";
+
+    EXPECT_EQ(lessonFile->truncateToRecords(1), 0);
+    EXPECT_EQ(file.contents().size(), 202);
+}
+
+TEST(LessonFile, AShortTrailingPartIsNotARecord)
+{
+    TempLesson file(QByteArray(201, ' '));
+    int error = 0;
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadOnly, false, error);
+    ASSERT_TRUE(lessonFile);
+    EXPECT_EQ(lessonFile->recordCount(error), 0);
+    LessonRecord record;
+    EXPECT_EQ(lessonFile->read(1, record), kPastEndOfFile);
+}
+
+TEST(LessonFile, OpenFailuresKeepTheirErrno)
+{
+    TempLesson file{QByteArray()};
+    const QString folder = file.folder();
+    int error = 0;
+    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/missing.txt"), LessonFile::Access::ReadOnly, false, error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/no/such/folder.txt"), LessonFile::Access::ReadWrite, true, error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(LessonFile::open(folder, LessonFile::Access::ReadOnly, false, error));
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_FALSE(LessonFile::open(QString(), LessonFile::Access::ReadOnly, false, error));
+    EXPECT_EQ(error, ENOENT);
+
+    const QString fifo = folder + QStringLiteral("/pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, false, error)) << "never hangs on a FIFO";
+
+    const QString created = folder + QStringLiteral("/new.txt");
+    EXPECT_TRUE(LessonFile::open(created, LessonFile::Access::ReadWrite, true, error));
+    EXPECT_TRUE(QFile::exists(created));
+    EXPECT_EQ(QFileInfo(created).size(), 0);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "clock.h"
+
+// A clock that stands where the test puts it.
+class FakeClock final : public Clock {
+public:
+    QTime now{9, 0, 0};
+    QDate date{2026, 12, 22};
+
+    QTime timeOfDay() const override { return now; }
+    QDate today() const override { return date; }
+    QString shortDate(const QDate& d) const override { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+};

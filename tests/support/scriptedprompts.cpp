@@ -1,0 +1,47 @@
+#include "scriptedprompts.h"
+
+Answer ScriptedPrompts::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+{
+    asked.push_back({Kind::Message, text, title, buttons, icon, {}, {}});
+    if (whileAsking)
+        whileAsking(asked.back());
+    if (answers.empty())
+        return Answer::Ok;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& initial)
+{
+    asked.push_back({Kind::Input, prompt, title, Buttons::OkCancel, Icon::None, initial, {}});
+    if (whileAsking)
+        whileAsking(asked.back());
+    if (inputs.empty())
+        return QString();
+    const QString text = inputs.front();
+    inputs.pop_front();
+    return text;
+}
+
+std::optional<QString> ScriptedPrompts::openFile(const OpenFileRequest& request)
+{
+    asked.push_back({Kind::OpenFile, request.title, request.title, Buttons::OkCancel, Icon::None, {}, request});
+    if (whileAsking)
+        whileAsking(asked.back());
+    if (files.empty())
+        return std::nullopt;
+    const auto file = files.front();
+    files.pop_front();
+    return file;
+}
+
+std::vector<QString> ScriptedPrompts::messageTexts() const
+{
+    std::vector<QString> texts;
+    for (const Asked& a : asked) {
+        if (a.kind == Kind::Message)
+            texts.push_back(a.text);
+    }
+    return texts;
+}

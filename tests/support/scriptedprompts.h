@@ -1,0 +1,36 @@
+#pragma once
+
+#include "prompts.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Answers from queues and remembers every question, so a test can check texts and titles
+// exactly. An unscripted message is answered OK, an unscripted input or Open dialog as Cancel.
+class ScriptedPrompts final : public Prompts {
+public:
+    enum class Kind { Message, Input, OpenFile };
+    struct Asked {
+        Kind kind;
+        QString text; // message text, input prompt, or dialog title
+        QString title;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        QString initial;
+        OpenFileRequest request;
+    };
+
+    std::deque<Answer> answers;
+    std::deque<QString> inputs;
+    std::deque<std::optional<QString>> files;
+    std::vector<Asked> asked;
+    // Runs while a question is open, as if the person did something meanwhile.
+    std::function<void(const Asked&)> whileAsking;
+
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString input(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> openFile(const OpenFileRequest& request) override;
+
+    std::vector<QString> messageTexts() const;
+};
