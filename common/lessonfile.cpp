@@ -10,7 +10,10 @@
 namespace lesson {
 namespace {
 
-off_t recordOffset(int recordNumber) { return off_t(recordNumber - 1) * kRecordLength; }
+off_t recordOffset(int recordNumber)
+{
+    return off_t(recordNumber - 1) * kRecordLength;
+}
 
 } // namespace
 
@@ -45,7 +48,10 @@ std::optional<LessonFile> LessonFile::open(const QString& path, Access access, b
     return LessonFile(fd);
 }
 
-LessonFile::LessonFile(LessonFile&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+LessonFile::LessonFile(LessonFile&& other) noexcept : m_fd(other.m_fd)
+{
+    other.m_fd = -1;
+}
 
 LessonFile& LessonFile::operator=(LessonFile&& other) noexcept
 {
@@ -71,8 +77,8 @@ int LessonFile::read(int recordNumber, LessonRecord& into) const
     LessonRecord::Bytes bytes;
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(m_fd, bytes.data() + done, bytes.size() - done,
-                                  recordOffset(recordNumber) + off_t(done));
+        const ssize_t n =
+            ::pread(m_fd, bytes.data() + done, bytes.size() - done, recordOffset(recordNumber) + off_t(done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

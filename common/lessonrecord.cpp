@@ -7,7 +7,10 @@
 
 namespace lesson {
 
-LessonRecord::LessonRecord() { m_bytes.fill(' '); }
+LessonRecord::LessonRecord()
+{
+    m_bytes.fill(' ');
+}
 
 LessonRecord LessonRecord::fromBytes(const Bytes& bytes)
 {

@@ -41,8 +41,14 @@ enum QuestionSlot : int {
     QuestionNumber,
 };
 
-constexpr int slotWidth(int slot) { return slot == kSlotCount ? kNumberSlotWidth : kTextSlotWidth; }
-constexpr int slotOffset(int slot) { return (slot - 1) * kTextSlotWidth; }
+constexpr int slotWidth(int slot)
+{
+    return slot == kSlotCount ? kNumberSlotWidth : kTextSlotWidth;
+}
+constexpr int slotOffset(int slot)
+{
+    return (slot - 1) * kTextSlotWidth;
+}
 
 // One 202-byte record: eleven blank-padded slots of Windows-1252 bytes. A value type; the file
 // layer reads and writes it whole.

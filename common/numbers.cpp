@@ -8,7 +8,10 @@
 namespace lesson {
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Length of the longest decimal number at the start of the text, or 0 when there is none.
 qsizetype numberLength(QStringView text)
@@ -41,7 +44,10 @@ qsizetype numberLength(QStringView text)
     return i;
 }
 
-double toDouble(QStringView number) { return std::strtod(number.toLatin1().constData(), nullptr); }
+double toDouble(QStringView number)
+{
+    return std::strtod(number.toLatin1().constData(), nullptr);
+}
 
 QStringView skipBlanks(QStringView text)
 {
@@ -76,8 +82,14 @@ double leadingNumber(QStringView text)
     return std::isfinite(value) ? value : 0;
 }
 
-double roundHalfToEven(double value) { return std::nearbyint(value); }
+double roundHalfToEven(double value)
+{
+    return std::nearbyint(value);
+}
 
-double wholePart(double value) { return std::floor(value); }
+double wholePart(double value)
+{
+    return std::floor(value);
+}
 
 } // namespace lesson

@@ -17,8 +17,8 @@ std::optional<QString> findEntry(const QDir& folder, const QString& entry)
 {
     if (QFileInfo::exists(folder.filePath(entry)))
         return folder.filePath(entry);
-    const QStringList names = folder.entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names =
+        folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& candidate : names) {
         if (candidate.compare(entry, Qt::CaseInsensitive) == 0)
             return folder.filePath(candidate);

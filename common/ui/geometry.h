@@ -6,7 +6,10 @@
 
 // Places and sizes are kept in twips, 15 to a logical pixel; Qt scales logical pixels for
 // high-dpi screens.
-constexpr int twips(int value) { return (value + 7) / 15; }
+constexpr int twips(int value)
+{
+    return (value + 7) / 15;
+}
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));

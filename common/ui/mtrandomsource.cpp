@@ -7,4 +7,7 @@ void MtRandomSource::seedFromClock()
     m_engine.seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
-double MtRandomSource::next() { return std::generate_canonical<double, 64>(m_engine); }
+double MtRandomSource::next()
+{
+    return std::generate_canonical<double, 64>(m_engine);
+}

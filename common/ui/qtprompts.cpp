@@ -1,5 +1,7 @@
 #include "qtprompts.h"
 
+#include <QApplication>
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -56,9 +58,14 @@ Answer answerFor(int button)
 
 } // namespace
 
+QWidget* QtPrompts::owner() const
+{
+    return m_parent ? m_parent : QApplication::activeWindow();
+}
+
 Answer QtPrompts::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons), m_parent);
+    QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons), owner());
     // Closing the box by its title bar answers as its last button does (Cancel, No) or OK.
     return answerFor(box.exec());
 }
@@ -66,13 +73,13 @@ Answer QtPrompts::message(const QString& text, const QString& title, Buttons but
 QString QtPrompts::input(const QString& prompt, const QString& title, const QString& initial)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, initial, &ok);
     return ok ? text : QString();
 }
 
 std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
 {
-    QFileDialog dialog(m_parent, request.title, request.folder);
+    QFileDialog dialog(owner(), request.title, request.folder);
     // AnyFile: the person may type the name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

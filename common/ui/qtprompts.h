@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The real Prompts: modal Qt dialogs over the given parent window.
+// The real Prompts: modal Qt dialogs.
 class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -15,5 +15,7 @@ public:
     std::optional<QString> openFile(const OpenFileRequest& request) override;
 
 private:
+    // The given parent, or else the window in front, so boxes open over what the person sees.
+    QWidget* owner() const;
     QWidget* m_parent;
 };

@@ -2,9 +2,15 @@
 
 #include <QLocale>
 
-QTime SystemClock::timeOfDay() const { return QTime::currentTime(); }
+QTime SystemClock::timeOfDay() const
+{
+    return QTime::currentTime();
+}
 
-QDate SystemClock::today() const { return QDate::currentDate(); }
+QDate SystemClock::today() const
+{
+    return QDate::currentDate();
+}
 
 QString SystemClock::shortDate(const QDate& date) const
 {

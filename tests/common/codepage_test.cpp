@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Lesson, CodePageCharacters,
                          ::testing::Values(CharCase{U'A', 'A'}, CharCase{U'\u20AC', 0x80}, // euro sign
                                            CharCase{U'\u2019', 0x92}, CharCase{U'\u0178', 0x9F},
                                            CharCase{U'\u00E9', 0xE9}, CharCase{U'\u00FF', 0xFF},
-                                           CharCase{U'\u0416', '?'},   // Cyrillic Zhe: not in the code page
+                                           CharCase{U'\u0416', '?'}, // Cyrillic Zhe: not in the code page
                                            CharCase{U'\U0001F600', '?'})); // one character outside the BMP
 
 TEST(CodePage, LineBreaksAreStoredAsCrLfAndShownAsLf)

@@ -53,9 +53,11 @@ TEST(LessonFile, OpenFailuresKeepTheirErrno)
     TempLesson file{QByteArray()};
     const QString folder = file.folder();
     int error = 0;
-    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/missing.txt"), LessonFile::Access::ReadOnly, false, error));
+    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/missing.txt"), LessonFile::Access::ReadOnly,
+                                  false, error));
     EXPECT_EQ(error, ENOENT);
-    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/no/such/folder.txt"), LessonFile::Access::ReadWrite, true, error));
+    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/no/such/folder.txt"),
+                                  LessonFile::Access::ReadWrite, true, error));
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(LessonFile::open(folder, LessonFile::Access::ReadOnly, false, error));
     EXPECT_EQ(error, EISDIR);
@@ -64,7 +66,8 @@ TEST(LessonFile, OpenFailuresKeepTheirErrno)
 
     const QString fifo = folder + QStringLiteral("/pipe.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, false, error)) << "never hangs on a FIFO";
+    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, false, error))
+        << "never hangs on a FIFO";
 
     const QString created = folder + QStringLiteral("/new.txt");
     EXPECT_TRUE(LessonFile::open(created, LessonFile::Access::ReadWrite, true, error));

@@ -35,16 +35,17 @@ TEST_P(SlotStoreAndRead, FixedWidthAssignmentAndBlankTrim)
     EXPECT_EQ(record.text(c.slot), QString::fromLatin1(c.readBack));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lesson, SlotStoreAndRead,
-    ::testing::Values(SlotCase{1, "Colours", "Colours             ", "Colours"},
-                      SlotCase{1, "", "                    ", ""},
-                      SlotCase{1, "  two leading", "  two leading       ", "two leading"},
-                      SlotCase{3, "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
-                      SlotCase{11, "5", "5 ", "5"}, SlotCase{11, "100", "10", "10"},
-                      SlotCase{11, " 5", " 5", "5"},
-                      SlotCase{5, "a\r\nb", "a\r\nb                ", "a\r\nb"},
-                      SlotCase{7, "\tx\t", "\tx\t                 ", "\tx\t"}));
+INSTANTIATE_TEST_SUITE_P(Lesson, SlotStoreAndRead,
+                         ::testing::Values(SlotCase{1, "Colours", "Colours             ", "Colours"},
+                                           SlotCase{1, "", "                    ", ""},
+                                           SlotCase{1, "  two leading", "  two leading       ",
+                                                    "two leading"},
+                                           SlotCase{3, "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst",
+                                                    "abcdefghijklmnopqrst"},
+                                           SlotCase{11, "5", "5 ", "5"}, SlotCase{11, "100", "10", "10"},
+                                           SlotCase{11, " 5", " 5", "5"},
+                                           SlotCase{5, "a\r\nb", "a\r\nb                ", "a\r\nb"},
+                                           SlotCase{7, "\tx\t", "\tx\t                 ", "\tx\t"}));
 
 TEST(LessonRecord, OnlyBlanksAreTrimmedOnReading)
 {

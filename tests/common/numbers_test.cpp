@@ -42,7 +42,8 @@ TEST_P(LeadingNumber, ReadsTheNumberAtTheStart)
 INSTANTIATE_TEST_SUITE_P(Lesson, LeadingNumber,
                          ::testing::Values(LeadingCase{"12pt", 12}, LeadingCase{"  50", 50},
                                            LeadingCase{"1.5", 1.5}, LeadingCase{"", 0}, LeadingCase{"big", 0},
-                                           LeadingCase{"-3x", -3}, LeadingCase{"2e1", 20}, LeadingCase{"2e", 2}));
+                                           LeadingCase{"-3x", -3}, LeadingCase{"2e1", 20},
+                                           LeadingCase{"2e", 2}));
 
 TEST(Rounding, HalvesGoToTheEvenNeighbourAndWholePartRoundsDown)
 {

@@ -15,7 +15,10 @@ protected:
         lesson.addFile(QStringLiteral("dog.wav"), "x");
         lesson.addFile(QStringLiteral("Sounds/Animals/Cat.wav"), "x");
     }
-    QString found(const QString& name) const { return locateSoundFile(name, lesson.folder()).value_or(QString()); }
+    QString found(const QString& name) const
+    {
+        return locateSoundFile(name, lesson.folder()).value_or(QString());
+    }
     QString at(const QString& relative) const { return lesson.folder() + QLatin1Char('/') + relative; }
 
     TempLesson lesson{QByteArray()};
@@ -25,9 +28,12 @@ TEST_F(SoundFileLookup, WindowsNamesFindTheirFilesFromTheLessonFolder)
 {
     EXPECT_EQ(found(QStringLiteral("dog.wav")), at(QStringLiteral("dog.wav")));
     EXPECT_EQ(found(QStringLiteral("DOG.WAV")), at(QStringLiteral("dog.wav")));
-    EXPECT_EQ(found(QStringLiteral("SOUNDS\\ANIMALS\\CAT.WAV")), at(QStringLiteral("Sounds/Animals/Cat.wav")));
-    EXPECT_EQ(found(QStringLiteral("C:\\SOUNDS\\ANIMALS\\CAT.WAV")), at(QStringLiteral("Sounds/Animals/Cat.wav")));
-    EXPECT_EQ(found(QStringLiteral("\\Sounds\\Animals\\cat.wav")), at(QStringLiteral("Sounds/Animals/Cat.wav")));
+    EXPECT_EQ(found(QStringLiteral("SOUNDS\\ANIMALS\\CAT.WAV")),
+              at(QStringLiteral("Sounds/Animals/Cat.wav")));
+    EXPECT_EQ(found(QStringLiteral("C:\\SOUNDS\\ANIMALS\\CAT.WAV")),
+              at(QStringLiteral("Sounds/Animals/Cat.wav")));
+    EXPECT_EQ(found(QStringLiteral("\\Sounds\\Animals\\cat.wav")),
+              at(QStringLiteral("Sounds/Animals/Cat.wav")));
     EXPECT_EQ(found(QStringLiteral("Sounds/Animals/Cat.wav")), at(QStringLiteral("Sounds/Animals/Cat.wav")));
     EXPECT_EQ(found(at(QStringLiteral("dog.wav"))), at(QStringLiteral("dog.wav"))) << "a Linux absolute path";
 }

@@ -14,7 +14,10 @@ TempLesson::TempLesson(const QByteArray& contents, const QString& fileName)
     addFile(fileName, contents);
 }
 
-QString TempLesson::path() const { return m_dir->filePath(m_fileName); }
+QString TempLesson::path() const
+{
+    return m_dir->filePath(m_fileName);
+}
 
 QString TempLesson::addFile(const QString& name, const QByteArray& contents) const
 {
@@ -30,8 +33,9 @@ QByteArray TempLesson::contents() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-LessonBuilder& LessonBuilder::header(const QString& title, const QString& fontSize, const QString& introduction,
-                                     const QString& help, const QString& totalQuestions)
+LessonBuilder& LessonBuilder::header(const QString& title, const QString& fontSize,
+                                     const QString& introduction, const QString& help,
+                                     const QString& totalQuestions)
 {
     LessonRecord r;
     r.setText(Title, title);
@@ -71,4 +75,7 @@ QByteArray LessonBuilder::bytes() const
     return out;
 }
 
-TempLesson LessonBuilder::write(const QString& fileName) const { return TempLesson(bytes(), fileName); }
+TempLesson LessonBuilder::write(const QString& fileName) const
+{
+    return TempLesson(bytes(), fileName);
+}

@@ -26,7 +26,8 @@ QString ScriptedPrompts::input(const QString& prompt, const QString& title, cons
 
 std::optional<QString> ScriptedPrompts::openFile(const OpenFileRequest& request)
 {
-    asked.push_back({Kind::OpenFile, request.title, request.title, Buttons::OkCancel, Icon::None, {}, request});
+    asked.push_back(
+        {Kind::OpenFile, request.title, request.title, Buttons::OkCancel, Icon::None, {}, request});
     if (whileAsking)
         whileAsking(asked.back());
     if (files.empty())

@@ -1,0 +1,116 @@
+#include "form2.h"
+
+#include "geometry.h"
+#include "helptext.h"
+#include "lessonloader.h"
+#include "threedbutton.h"
+#include "titleart.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace runner {
+namespace {
+
+OpenFileRequest openDataFileRequest()
+{
+    // The home folder stands where lessons were kept on the old machines' C: drive.
+    return {QStringLiteral("Open Data File"),
+            {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")},
+            QDir::homePath(),
+            QString()};
+}
+
+} // namespace
+
+Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_bank(bank), m_services(services)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A fixed dialog frame: no minimise or maximise buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette navy = client->palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    client->setPalette(navy);
+    setCentralWidget(client);
+
+    auto* picture = new QLabel(client);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(twipsRect(0, 0, 9555, 5745));
+    picture->setPixmap(titleArt());
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setAccessibleName(QStringLiteral("Title picture: a chalkboard reading Multiple Choice, "
+                                              "above four answer tiles A to D"));
+
+    auto* banner = new ThreeDButton(QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00"), client);
+    banner->setObjectName(QStringLiteral("Command3D1"));
+    banner->setGeometry(twipsRect(0, 5760, 9525, 735));
+    banner->setFont(namedFont(QStringLiteral("Times New Roman"), 15.75, true));
+    banner->setFocusPolicy(Qt::NoFocus);
+
+    buildMenu();
+    Form_Load();
+}
+
+void Form2::buildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mfile"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mexit"));
+    connect(exit, &QAction::triggered, this, &Form2::mexit_Click);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Helps"));
+    help->setObjectName(QStringLiteral("mhelp"));
+    QAction* helps = help->addAction(QStringLiteral("&Helps"));
+    helps->setObjectName(QStringLiteral("mhelps"));
+    connect(helps, &QAction::triggered, this, &Form2::mhelps_Click);
+
+    QAction* cont = menuBar()->addAction(QStringLiteral("&Continue"));
+    cont->setObjectName(QStringLiteral("mcontinue"));
+    connect(cont, &QAction::triggered, this, &Form2::mcontinue_Click);
+}
+
+void Form2::Form_Load()
+{
+    m_state.LessonTitle = kDefaultLessonTitle;
+    setWindowTitle(m_state.LessonTitle);
+    showMaximized();
+    m_services.random.seedFromClock();
+}
+
+void Form2::mcontinue_Click()
+{
+    m_state.LessonPath = m_services.prompts.openFile(openDataFileRequest()).value_or(QString());
+    switch (loadLesson(m_state, m_bank, m_services.prompts)) {
+    case LoadOutcome::Failed:
+        m_services.prompts.message(kDataFileMessage, kRunnerTitle, Buttons::Ok, Icon::None);
+        [[fallthrough]];
+    case LoadOutcome::Cancelled:
+        return m_services.end();
+    case LoadOutcome::Loaded:
+        break;
+    }
+    // The clock starts only now, after the Open dialog and the count prompt.
+    m_state.StartTime = m_services.clock.timeOfDay();
+    emit runStarted();
+}
+
+void Form2::mexit_Click()
+{
+    m_services.end();
+}
+
+void Form2::mhelps_Click()
+{
+    for (const QString& box : usageText())
+        m_services.prompts.message(box, kRunnerTitle, Buttons::Ok, Icon::None);
+}
+
+} // namespace runner

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "questionbank.h"
+#include "runnerservices.h"
+#include "sessionstate.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class ThreeDButton;
+
+namespace runner {
+
+// The welcome window: title picture, banner and the runner's menu. "&Continue" starts a run.
+class Form2 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, QWidget* parent = nullptr);
+
+    void mcontinue_Click();
+    void mexit_Click();
+    void mhelps_Click();
+
+signals:
+    // A lesson is loaded, the count chosen and the clock started: the question window takes over.
+    void runStarted();
+
+private:
+    void Form_Load();
+    void buildMenu();
+
+    SessionState& m_state;
+    QuestionBank& m_bank;
+    RunnerServices& m_services;
+};
+
+} // namespace runner

@@ -1,0 +1,80 @@
+#include "titleart.h"
+
+#include "geometry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace runner {
+namespace {
+
+void drawAnswerTile(QPainter& p, const QRect& box, const QString& letter, const QColor& ground, bool right)
+{
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(ground);
+    p.drawRoundedRect(box, 14, 14);
+    p.setPen(Qt::white);
+    p.setFont(namedFont(QStringLiteral("Times New Roman"), 30, true));
+    p.drawText(box.adjusted(0, 0, 0, -22), Qt::AlignCenter, letter);
+    // A tick under the right answer, a dash under the others.
+    p.setPen(QPen(right ? QColor(0, 255, 0) : QColor(192, 192, 192), 5, Qt::SolidLine, Qt::RoundCap));
+    const QPoint base(box.center().x(), box.bottom() - 16);
+    if (right) {
+        p.drawLine(base + QPoint(-12, -4), base + QPoint(-3, 5));
+        p.drawLine(base + QPoint(-3, 5), base + QPoint(14, -10));
+    } else {
+        p.drawLine(base + QPoint(-10, 0), base + QPoint(10, 0));
+    }
+}
+
+void drawStar(QPainter& p, const QPointF& centre, double radius)
+{
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 == 0) ? radius : radius * 0.45;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+        i == 0 ? star.moveTo(point) : star.lineTo(point);
+    }
+    star.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 0));
+    p.drawPath(star);
+}
+
+} // namespace
+
+QPixmap titleArt()
+{
+    QPixmap art(646, 381);
+    art.fill(QColor(0, 0, 128));
+    QPainter p(&art);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // A chalkboard with the lesson's question on it.
+    p.setPen(QPen(QColor(128, 0, 0), 12));
+    p.setBrush(QColor(0, 128, 0));
+    p.drawRect(QRect(40, 28, 566, 170));
+    p.setPen(Qt::white);
+    p.setFont(namedFont(QStringLiteral("Times New Roman"), 34, true));
+    p.drawText(QRect(40, 40, 566, 90), Qt::AlignCenter, QStringLiteral("Multiple Choice"));
+    p.setFont(namedFont(QStringLiteral("Times New Roman"), 20, false));
+    p.setPen(QColor(255, 255, 128));
+    p.drawText(QRect(40, 118, 566, 60), Qt::AlignCenter,
+               QStringLiteral("Lessons  \u2022  Tests  \u2022  Certificates"));
+
+    const QColor grounds[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(128, 0, 128), QColor(0, 128, 128)};
+    const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                               QStringLiteral("D")};
+    for (int i = 0; i < 4; ++i)
+        drawAnswerTile(p, QRect(58 + i * 142, 226, 104, 104), letters[i], grounds[i], i == 1);
+
+    drawStar(p, QPointF(30, 355), 14);
+    drawStar(p, QPointF(616, 355), 14);
+    drawStar(p, QPointF(323, 360), 10);
+    return art;
+}
+
+} // namespace runner

@@ -1,0 +1,141 @@
+#include "fakeclock.h"
+#include "form2.h"
+#include "lessonbuilder.h"
+#include "scriptedprompts.h"
+#include "scriptedrandom.h"
+#include "threedbutton.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace runner;
+
+class WelcomeWindow : public ::testing::Test {
+protected:
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    ScriptedPrompts prompts;
+    FakeClock clock;
+    ScriptedRandom random;
+    int ends = 0;
+    RunnerServices services{prompts, clock, random, [this] { ++ends; }};
+    SessionState state;
+    QuestionBank bank;
+    std::unique_ptr<Form2> window = std::make_unique<Form2>(state, bank, services);
+};
+
+TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
+{
+    state.LessonTitle = QStringLiteral("Old lesson");
+    window = std::make_unique<Form2>(state, bank, services);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Multiple Choice Test #1"));
+    EXPECT_EQ(state.LessonTitle, QStringLiteral("Multiple Choice Test #1"));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_GE(random.seeds, 1);
+
+    auto* banner = window->findChild<ThreeDButton*>(QStringLiteral("Command3D1"));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->text(), QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00"));
+    EXPECT_EQ(banner->font().pointSizeF(), 15.75);
+    EXPECT_TRUE(banner->font().bold());
+    banner->click();
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(ends, 0);
+
+    auto* picture = window->findChild<QLabel*>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixmap().size(), QSize(646, 381));
+    EXPECT_FALSE(picture->accessibleName().isEmpty());
+
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mfile"))->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mhelp"))->title(), QStringLiteral("&Helps"));
+    EXPECT_EQ(action("mexit")->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(action("mhelps")->text(), QStringLiteral("&Helps"));
+    EXPECT_EQ(action("mcontinue")->text(), QStringLiteral("&Continue"));
+    EXPECT_TRUE(window->menuBar()->actions().contains(action("mcontinue"))) << "a command on the bar itself";
+}
+
+TEST_F(WelcomeWindow, ExitEndsAtOnce)
+{
+    action("mexit")->trigger();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(WelcomeWindow, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
+{
+    action("mcontinue")->trigger();
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    const auto& dialog = prompts.asked[0].request;
+    EXPECT_EQ(dialog.title, QStringLiteral("Open Data File"));
+    EXPECT_EQ(dialog.filters, (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(dialog.folder, QDir::homePath());
+    EXPECT_TRUE(dialog.fileName.isEmpty());
+
+    const auto& box = prompts.asked[1];
+    EXPECT_EQ(box.text, QStringLiteral("There is no data file or there is a problem in data file!"));
+    EXPECT_EQ(box.title, QStringLiteral("QUELLORA"));
+    EXPECT_EQ(box.buttons, Buttons::Ok);
+    EXPECT_EQ(box.icon, Icon::None);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WelcomeWindow, ALoadedLessonStartsTheClockAfterTheCountPrompt)
+{
+    const TempLesson lesson =
+        LessonBuilder()
+            .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                      QStringLiteral("5"), QStringLiteral("1"))
+            .write();
+    prompts.files.push_back(lesson.path());
+    prompts.inputs.push_back(QStringLiteral("1"));
+    prompts.whileAsking = [this](const ScriptedPrompts::Asked&) { clock.now = clock.now.addSecs(30); };
+    QSignalSpy started(window.get(), &Form2::runStarted);
+
+    action("mcontinue")->trigger();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(state.LessonPath, lesson.path());
+    EXPECT_EQ(state.StartTime, QTime(9, 1, 0)) << "taken after both questions were answered";
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(WelcomeWindow, AnEmptyCountAnswerEndsSilently)
+{
+    const TempLesson lesson =
+        LessonBuilder()
+            .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                      QStringLiteral("5"), QStringLiteral("1"))
+            .write();
+    prompts.files.push_back(lesson.path());
+    action("mcontinue")->trigger();
+    EXPECT_EQ(prompts.messageTexts().size(), 0u);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WelcomeWindow, HelpsShowsFiveBoxesEveryTime)
+{
+    for (int time = 0; time < 2; ++time) {
+        prompts.asked.clear();
+        action("mhelps")->trigger();
+        ASSERT_EQ(prompts.asked.size(), 5u);
+        EXPECT_TRUE(prompts.asked[0].text.startsWith(QStringLiteral("Quellora W95 Ver. 2.00\n\n")));
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(prompts.asked[i].title, QStringLiteral("QUELLORA"));
+            EXPECT_EQ(prompts.asked[i].buttons, Buttons::Ok);
+            EXPECT_EQ(prompts.asked[i].icon, Icon::None);
+            EXPECT_FALSE(prompts.asked[i].text.contains(QLatin1Char('\r')));
+            if (i > 0) {
+                EXPECT_TRUE(prompts.asked[i].text.startsWith(QLatin1Char('\n'))) << i;
+            }
+        }
+    }
+    EXPECT_EQ(ends, 0);
+}

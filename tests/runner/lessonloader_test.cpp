@@ -1,0 +1,181 @@
+#include "lessonbuilder.h"
+#include "lessonloader.h"
+#include "scriptedprompts.h"
+
+#include <gtest/gtest.h>
+
+using namespace runner;
+
+namespace {
+
+LessonBuilder lessonOf(int questions, const QString& total)
+{
+    LessonBuilder builder;
+    builder.header(QStringLiteral("Colours"), QStringLiteral("12"), QStringLiteral("Pick one"),
+                   QStringLiteral("Think"), total);
+    for (int k = 1; k <= questions; ++k)
+        builder.question(QStringLiteral("Q%1").arg(k), QStringLiteral("right%1").arg(k), QStringLiteral("w1"),
+                         QStringLiteral("w2"), QStringLiteral("w3"), QString::number(k),
+                         QStringLiteral("q%1.wav").arg(k));
+    return builder;
+}
+
+struct Loaded {
+    LoadOutcome outcome;
+    SessionState state;
+    QuestionBank bank;
+    ScriptedPrompts prompts;
+};
+
+Loaded load(const QString& path, std::optional<QString> answer = QStringLiteral("1"))
+{
+    Loaded result{LoadOutcome::Failed, {}, {}, {}};
+    result.state.LessonPath = path;
+    if (answer)
+        result.prompts.inputs.push_back(*answer);
+    result.outcome = loadLesson(result.state, result.bank, result.prompts);
+    return result;
+}
+
+} // namespace
+
+TEST(LessonLoader, ReadsTheHeaderAndEveryQuestionIntoTheBank)
+{
+    const TempLesson lesson = lessonOf(3, QStringLiteral("3")).write();
+    const Loaded r = load(lesson.path(), QStringLiteral("2"));
+    ASSERT_EQ(r.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(r.state.LessonTitle, QStringLiteral("Colours"));
+    EXPECT_EQ(r.state.LessonFontSize, 12);
+    EXPECT_EQ(r.state.IntroductionText, QStringLiteral("Pick one"));
+    EXPECT_EQ(r.state.HelpText, QStringLiteral("Think"));
+    EXPECT_EQ(r.state.QuestionsInLesson, 3);
+    EXPECT_EQ(r.state.QuestionsToAsk, 2);
+    ASSERT_EQ(r.bank.rowCount(), 3);
+    EXPECT_EQ(r.bank.rows[2],
+              (QuestionBank::Row{"Q3", "right3", "w1", "w2", "w3", "q3.wav", "", "", "", ""}));
+
+    ASSERT_EQ(r.prompts.asked.size(), 1u);
+    const auto& asked = r.prompts.asked.front();
+    EXPECT_EQ(asked.kind, ScriptedPrompts::Kind::Input);
+    EXPECT_EQ(asked.text, QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO 3"));
+    EXPECT_EQ(asked.title, QStringLiteral("Colours"));
+    EXPECT_EQ(asked.initial, QStringLiteral("3"));
+}
+
+struct CountCase {
+    const char* answer;
+    LoadOutcome outcome;
+    int asked;
+};
+
+class CountAnswer : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountAnswer, ChoosesHowManyToAsk)
+{
+    const TempLesson lesson = lessonOf(3, QStringLiteral("3")).write();
+    const Loaded r = load(lesson.path(), QString::fromLatin1(GetParam().answer));
+    EXPECT_EQ(r.outcome, GetParam().outcome);
+    if (GetParam().outcome == LoadOutcome::Loaded) {
+        EXPECT_EQ(r.state.QuestionsToAsk, GetParam().asked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, CountAnswer,
+    ::testing::Values(CountCase{"2", LoadOutcome::Loaded, 2}, CountCase{"2.9", LoadOutcome::Loaded, 2},
+                      CountCase{"3", LoadOutcome::Loaded, 3}, CountCase{"7", LoadOutcome::Loaded, 3},
+                      CountCase{"-1", LoadOutcome::Loaded, 3}, CountCase{"0", LoadOutcome::Loaded, 0},
+                      CountCase{" 2 ", LoadOutcome::Loaded, 2}, CountCase{"two", LoadOutcome::Failed, 0},
+                      CountCase{"", LoadOutcome::Cancelled, 0}));
+
+TEST(LessonLoader, CancelAtTheCountPromptIsCancelled)
+{
+    const TempLesson lesson = lessonOf(1, QStringLiteral("1")).write();
+    EXPECT_EQ(load(lesson.path(), std::nullopt).outcome, LoadOutcome::Cancelled);
+}
+
+struct TotalCase {
+    const char* total;
+    int records;
+    std::optional<int> rows; // nothing: the lesson is refused
+};
+
+class TotalQuestionsRule : public ::testing::TestWithParam<TotalCase> {};
+
+TEST_P(TotalQuestionsRule, DecidesHowManyRecordsAreRead)
+{
+    const TempLesson lesson = lessonOf(GetParam().records, QString::fromLatin1(GetParam().total)).write();
+    const Loaded r = load(lesson.path());
+    if (!GetParam().rows) {
+        EXPECT_EQ(r.outcome, LoadOutcome::Failed);
+        EXPECT_TRUE(r.prompts.asked.empty()) << "refused before the count prompt";
+        EXPECT_EQ(r.bank.rowCount(), 0);
+        return;
+    }
+    ASSERT_EQ(r.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(r.bank.rowCount(), *GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson, TotalQuestionsRule,
+                         ::testing::Values(TotalCase{"3", 5, 3}, TotalCase{"1", 1, 1},
+                                           TotalCase{"99", 99, 99}, TotalCase{"0", 1, std::nullopt},
+                                           TotalCase{"-3", 1, std::nullopt}, TotalCase{"", 1, std::nullopt},
+                                           TotalCase{"x", 1, std::nullopt},
+                                           TotalCase{"6", 5, std::nullopt})); // more than the file holds
+
+TEST(LessonLoader, RefusesAQuestionWithoutANumber)
+{
+    const TempLesson lesson = lessonOf(2, QStringLiteral("2"))
+                                  .question(QStringLiteral("Q3"), QStringLiteral("a"), QStringLiteral("b"),
+                                            QStringLiteral("c"), QStringLiteral("d"), QString())
+                                  .write();
+    EXPECT_EQ(load(lesson.path()).outcome, LoadOutcome::Loaded) << "record 4 lies beyond TotalQuestions";
+
+    const TempLesson broken =
+        LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QString())
+            .write();
+    EXPECT_EQ(load(broken.path()).outcome, LoadOutcome::Failed);
+}
+
+TEST(LessonLoader, AnyBytesThatAreNoLessonAreRefused)
+{
+    QByteArray truncated = lessonOf(2, QStringLiteral("2")).bytes();
+    truncated.chop(1);
+    const QByteArray inputs[] = {QByteArray(),
+                                 QByteArray(1, 'x'),
+                                 QByteArray(202, ' '),
+                                 QByteArray(203, '\0'),
+                                 QByteArray(10 * 1024 * 1024, '\xff'),
+                                 truncated};
+    for (const QByteArray& bytes : inputs) {
+        const TempLesson file(bytes);
+        EXPECT_EQ(load(file.path()).outcome, LoadOutcome::Failed) << bytes.size() << " bytes";
+    }
+    const TempLesson folder{QByteArray()};
+    EXPECT_EQ(load(folder.folder()).outcome, LoadOutcome::Failed) << "a directory";
+    EXPECT_EQ(load(folder.folder() + QStringLiteral("/missing.txt")).outcome, LoadOutcome::Failed);
+    EXPECT_EQ(load(QString()).outcome, LoadOutcome::Failed) << "Cancel in the Open dialog";
+}
+
+TEST(LessonLoader, ASecondLoadKeepsNothingOfTheFirst)
+{
+    const TempLesson big = lessonOf(5, QStringLiteral("5")).write();
+    const TempLesson small = lessonOf(2, QStringLiteral("2")).write();
+    SessionState state;
+    QuestionBank bank;
+    ScriptedPrompts prompts;
+    prompts.inputs = {QStringLiteral("5"), QStringLiteral("2")};
+    state.LessonPath = big.path();
+    ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);
+    state.Score = 4;
+    state.QuestionCounter = 6;
+    state.LessonPath = small.path();
+    ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.QuestionCounter, 1);
+    EXPECT_EQ(state.QuestionsInLesson, 2);
+    EXPECT_EQ(bank.rowCount(), 2);
+}
