@@ -1,0 +1,47 @@
+#include "lessonloader.h"
+#include "scriptedprompts.h"
+#include "soundfilelookup.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace runner;
+
+struct Sample {
+    const char* file;
+    const char* title;
+    bool spoken;
+};
+
+class SampleLesson : public ::testing::TestWithParam<Sample> {};
+
+TEST_P(SampleLesson, RunsInTheRunner)
+{
+    SessionState state;
+    QuestionBank bank;
+    ScriptedPrompts prompts;
+    prompts.inputs.push_back(QStringLiteral("99"));
+    state.LessonPath = QStringLiteral(QUIZ_SAMPLE_LESSON_DIR "/") + QString::fromLatin1(GetParam().file);
+    ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);
+    EXPECT_EQ(state.LessonTitle, QString::fromLatin1(GetParam().title));
+    EXPECT_GE(state.QuestionsInLesson, 10);
+    EXPECT_LE(state.QuestionsInLesson, 20);
+    EXPECT_EQ(state.QuestionsToAsk, state.QuestionsInLesson);
+    EXPECT_FALSE(state.IntroductionText.isEmpty());
+    EXPECT_FALSE(state.HelpText.isEmpty());
+
+    const QString folder = QFileInfo(state.LessonPath).absolutePath();
+    for (const auto& row : bank.rows) {
+        const auto sound = lesson::locateSoundFile(row[QuestionSoundFile], folder);
+        EXPECT_EQ(sound.has_value(), GetParam().spoken) << qPrintable(row[QuestionText]);
+        if (sound) {
+            EXPECT_GT(QFileInfo(*sound).size(), 44);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SampleLesson,
+                         ::testing::Values(Sample{"spelling.txt", "Spelling Bee", true},
+                                           Sample{"arithmetic.txt", "Number Facts", false},
+                                           Sample{"antonyms.txt", "Opposites", false}));
