@@ -3,7 +3,7 @@
 # Asks apt only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config qt6-base-dev libqt6svg6-dev libgl-dev
+build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev
     libsndfile1-dev libpulse-dev libgtest-dev libbenchmark-dev fonts-liberation)
 test_packages=(pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils)
 

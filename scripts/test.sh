@@ -6,8 +6,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-test"
 
 "$top/scripts/deps.sh" test
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
 
 tmp=$(mktemp -d)
 pulse_pid=""
@@ -25,9 +23,13 @@ stop_services() {
 }
 trap stop_services EXIT
 
-# Sound: a PulseAudio server of our own with a null sink, in private folders.
 mkdir -m 700 "$tmp/xdg" "$tmp/home"
-export XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home"
+export XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home" QT_QPA_PLATFORM=offscreen
+
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+# Sound: a PulseAudio server of our own with a null sink, in private folders.
 pulseaudio -n --daemonize=yes --exit-idle-time=-1 --log-target="file:$tmp/pulse.log" \
     -L "module-native-protocol-unix auth-anonymous=1" \
     -L "module-null-sink sink_name=testsink norewinds=1"
@@ -40,10 +42,11 @@ if ! lpstat -r 2>/dev/null | grep -q "is running"; then
     cupsd_pid=$!
     for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
 fi
-$sudo lpadmin -p QuizTestPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E
-$sudo lpadmin -d QuizTestPDF
+$sudo lpadmin -p QuizTestPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
+# The test queue becomes the default printer only on a print server of our own.
+[ -n "$cupsd_pid" ] && $sudo lpadmin -d QuizTestPDF
 export QUIZ_TEST_PRINTER=QuizTestPDF
 
-export QT_QPA_PLATFORM=offscreen QUIZ_REQUIRE_SERVICES=1
+export QUIZ_REQUIRE_SERVICES=1
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"
