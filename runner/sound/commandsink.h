@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace sound {
+
+// Where the question window's sound commands go: one command text in, 0 for success or a
+// non-zero error number out. The real one plays sound files; tests record what was sent.
+class CommandSink {
+public:
+    virtual ~CommandSink() = default;
+    virtual unsigned send(const QString& command) = 0;
+};
+
+} // namespace sound

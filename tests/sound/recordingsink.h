@@ -1,0 +1,23 @@
+#pragma once
+
+#include "commandsink.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+// Remembers every command sent and answers each with the number scripted for its exact text;
+// commands without a script succeed.
+class RecordingSink final : public sound::CommandSink {
+public:
+    std::vector<QString> sent;
+    std::map<QString, unsigned> results;
+
+    unsigned send(const QString& command) override
+    {
+        sent.push_back(command);
+        const auto scripted = results.find(command);
+        return scripted == results.end() ? 0 : scripted->second;
+    }
+};

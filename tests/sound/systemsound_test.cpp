@@ -1,0 +1,291 @@
+#include "lessonbuilder.h"
+#include "playwav.h"
+#include "qstringprinting.h"
+#include "systemsound.h"
+#include "tonefile.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace sound;
+
+namespace {
+
+constexpr unsigned number(SoundError error)
+{
+    return errorNumber(error);
+}
+
+bool servicesRequired()
+{
+    return qEnvironmentVariable("QUIZ_REQUIRE_SERVICES") == QLatin1String("1");
+}
+
+// Sets an environment variable for as long as it lives; libpulse reads its server and sink there.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const QByteArray& value) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_before = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (m_before)
+            qputenv(m_name, *m_before);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_before;
+};
+
+// Records a sink's monitor, from when it is made until stop(), as 16-bit mono samples.
+class SinkRecorder {
+public:
+    static constexpr int kRate = 22050;
+
+    explicit SinkRecorder(const QByteArray& sink)
+    {
+        const pa_sample_spec format{PA_SAMPLE_S16NE, kRate, 1};
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<uint32_t>(-1);
+        attr.fragsize = kChunk * sizeof(int16_t);
+        int error = 0;
+        m_stream = pa_simple_new(nullptr, "quiz tests", PA_STREAM_RECORD, (sink + ".monitor").constData(),
+                                 "capture", &format, nullptr, &attr, &error);
+        if (m_stream)
+            m_reader = std::thread([this] { read(); });
+    }
+    ~SinkRecorder()
+    {
+        stop();
+        if (m_stream)
+            pa_simple_free(m_stream);
+    }
+    bool recording() const { return m_stream != nullptr; }
+
+    const std::vector<int16_t>& stop()
+    {
+        m_stopping = true;
+        if (m_reader.joinable())
+            m_reader.join();
+        return m_samples;
+    }
+
+private:
+    static constexpr size_t kChunk = kRate / 50;
+
+    void read()
+    {
+        std::vector<int16_t> chunk(kChunk);
+        int error = 0;
+        while (!m_stopping &&
+               pa_simple_read(m_stream, chunk.data(), chunk.size() * sizeof(int16_t), &error) == 0)
+            m_samples.insert(m_samples.end(), chunk.begin(), chunk.end());
+    }
+
+    pa_simple* m_stream = nullptr;
+    std::thread m_reader;
+    std::atomic<bool> m_stopping = false;
+    std::vector<int16_t> m_samples;
+};
+
+// Seconds from the first sample above 1% of full scale to the last.
+double soundingSeconds(const std::vector<int16_t>& samples)
+{
+    constexpr int kOnePercent = 32767 / 100;
+    const auto loud = [](int16_t sample) { return std::abs(sample) > kOnePercent; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+    if (first == samples.end())
+        return 0;
+    return static_cast<double>(last.base() - first) / SinkRecorder::kRate;
+}
+
+// A header that promises 16-bit PCM sound and holds none: 44 bytes.
+QByteArray headerOnlyWav()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(0);
+    return bytes;
+}
+
+// The real interface over a lesson folder of its own.
+class SystemSound : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return lesson.folder() + QLatin1Char('/') + name; }
+    void addFile(const QString& name, const QByteArray& contents) const { lesson.addFile(name, contents); }
+    void addTone(const QString& name, const Tone& tone) const { ASSERT_TRUE(writeTone(path(name), tone)); }
+
+    TempLesson lesson{QByteArray()};
+    std::unique_ptr<SoundCommands> commands = makeSystemSoundCommands(lesson.folder());
+};
+
+// The null sink of the test server; skipped without it, unless the run requires it.
+class SystemSoundIntoTestSink : public SystemSound {
+protected:
+    void SetUp() override
+    {
+        if (sink.isEmpty() || !SinkRecorder(sink).recording()) {
+            if (servicesRequired())
+                FAIL() << "no sound server with the test sink";
+            GTEST_SKIP() << "no sound server with a test sink (QUIZ_TEST_SINK)";
+        }
+    }
+
+    const QByteArray sink = qgetenv("QUIZ_TEST_SINK");
+    EnvironmentOverride playInto{"PULSE_SINK", sink};
+};
+
+} // namespace
+
+struct Refusal {
+    const char* what;
+    unsigned expected;
+    friend void PrintTo(const Refusal& r, std::ostream* out) { *out << r.what; }
+};
+class SystemSoundOpen : public SystemSound, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SystemSoundOpen, RefusesWhatIsNoPlayableWav)
+{
+    addFile(QStringLiteral("text.wav"), "This is not a sound.\n");
+    addFile(QStringLiteral("empty.wav"), headerOnlyWav());
+    ASSERT_EQ(QFileInfo(path(QStringLiteral("empty.wav"))).size(), 44);
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("folder.wav"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.wav"))).constData(), 0600), 0);
+    addTone(QStringLiteral("tone.aiff"), Tone{0.1, 22050, 1, SF_FORMAT_AIFF | SF_FORMAT_PCM_16});
+
+    const QString what = QString::fromLatin1(GetParam().what);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(commands->send(QStringLiteral("Open ") + what), GetParam().expected);
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_EQ(commands->send(QStringLiteral("Close ") + what), number(SoundError::NotOpen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, SystemSoundOpen,
+                         ::testing::Values(Refusal{"missing.wav", number(SoundError::FileNotFound)},
+                                           Refusal{"text.wav", number(SoundError::NotAWav)},
+                                           Refusal{"empty.wav", number(SoundError::NoSamples)},
+                                           Refusal{"folder.wav", number(SoundError::FileNotFound)},
+                                           Refusal{"pipe.wav", number(SoundError::FileNotFound)},
+                                           Refusal{"tone.aiff", number(SoundError::NotAWav)}));
+
+TEST_F(SystemSound, WithoutASoundServerAPlayFailsAtOnce)
+{
+    addTone(QStringLiteral("tone.wav"), Tone{});
+    const QTemporaryDir nowhere;
+    const EnvironmentOverride server("PULSE_SERVER", "unix:" + QFile::encodeName(nowhere.path()) + "/native");
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")),
+              soundErrorText(number(SoundError::NoSoundServer)) + QStringLiteral(" "));
+    EXPECT_LT(elapsed.elapsed(), 1000);
+}
+
+// Each encoding a WAV file may carry, played twice from the start.
+class SystemSoundEncoding : public SystemSoundIntoTestSink, public ::testing::WithParamInterface<Tone> {};
+
+TEST_P(SystemSoundEncoding, Plays)
+{
+    addTone(QStringLiteral("tone.wav"), GetParam());
+    for (const char* command :
+         {"Open tone.wav", "Play tone.wav wait", "Play tone.wav wait", "Close tone.wav"})
+        EXPECT_EQ(commands->send(QString::fromLatin1(command)), 0u) << command;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, SystemSoundEncoding,
+                         ::testing::Values(Tone{0.05, 8000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_U8},
+                                           Tone{0.05, 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                                           Tone{0.05, 96000, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_24},
+                                           Tone{0.05, 48000, 6, SF_FORMAT_WAV | SF_FORMAT_PCM_32},
+                                           Tone{0.05, 32000, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+                                           Tone{0.05, 11025, 1, SF_FORMAT_WAV | SF_FORMAT_DOUBLE},
+                                           Tone{0.05, 8000, 1, SF_FORMAT_WAV | SF_FORMAT_ULAW},
+                                           Tone{0.05, 8000, 1, SF_FORMAT_WAV | SF_FORMAT_ALAW},
+                                           Tone{0.05, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM},
+                                           Tone{0.05, 22050, 2, SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM},
+                                           Tone{0.05, 44100, 2, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16}));
+
+TEST_F(SystemSoundIntoTestSink, PlaysTheWholeSoundBeforeItReturns)
+{
+    addTone(QStringLiteral("tone.wav"), Tone{1.0, 44100, 2});
+    SinkRecorder recorder(sink);
+    ASSERT_TRUE(recorder.recording());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")), QStringLiteral("  "));
+    EXPECT_GE(elapsed.elapsed(), 950);
+    EXPECT_LT(elapsed.elapsed(), 1500);
+    QThread::msleep(200); // what the monitor still has to hand over
+    EXPECT_NEAR(soundingSeconds(recorder.stop()), 1.0, 0.05);
+}
+
+// A server of the test's own, killed while a long sound plays.
+TEST_F(SystemSound, ASoundServerThatGoesAwayEndsThePlayAtOnce)
+{
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (pulseaudio.isEmpty()) {
+        if (servicesRequired())
+            FAIL() << "pulseaudio is not installed";
+        GTEST_SKIP() << "pulseaudio is not installed";
+    }
+    const QTemporaryDir runtime;
+    const QString socket = runtime.path() + QStringLiteral("/native");
+    QProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("HOME"), runtime.path());
+    server.setProcessEnvironment(environment);
+    server.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                              QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=-1"),
+                              QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
+                              QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
+                              QStringLiteral("-L"), QStringLiteral("module-null-sink norewinds=1")});
+    ASSERT_TRUE(server.waitForStarted());
+    for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(socket)) << server.readAllStandardError().toStdString();
+
+    addTone(QStringLiteral("long.wav"), Tone{5.0});
+    const EnvironmentOverride onThatServer("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
+    QTimer::singleShot(500, &server, &QProcess::kill);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(PlayWav(*commands, QStringLiteral("long.wav")),
+              soundErrorText(number(SoundError::PlaybackFailed)) + QStringLiteral(" "));
+    EXPECT_GE(elapsed.elapsed(), 450) << "it played until the server went away";
+    EXPECT_LT(elapsed.elapsed(), 1500);
+    server.waitForFinished();
+}
