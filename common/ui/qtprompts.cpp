@@ -1,8 +1,10 @@
 #include "qtprompts.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -90,5 +92,9 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    const QString chosen = dialog.selectedFiles().first();
+    // Choosing a file makes its folder the working directory, where names without a folder
+    // (sound files, the editor's temporary file) are looked for.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return chosen;
 }
