@@ -25,6 +25,6 @@ public:
     // The entry text after OK; the empty text after Cancel.
     virtual QString input(const QString& prompt, const QString& title, const QString& initial) = 0;
     // A name that does not exist yet is accepted; nothing after Cancel. After OK the chosen
-    // file's folder is the working directory, as with the dialog the lessons were made under.
+    // file's folder is the working directory.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
 };
