@@ -34,8 +34,6 @@ public:
     NextStep next();
     bool over() const { return m_over; }
 
-    const QuestionDraw& draw() const { return m_draw; }
-
 private:
     const QString& cell(int column) const;
 

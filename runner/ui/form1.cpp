@@ -5,6 +5,7 @@
 #include "faces.h"
 #include "fittedtext.h"
 #include "geometry.h"
+#include "keypreview.h"
 #include "keytable.h"
 #include "palette.h"
 #include "threedbutton.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "keypreview.h"
 #include "questionbank.h"
 #include "questionrun.h"
 #include "runnerservices.h"
@@ -42,8 +41,6 @@ public:
     void Label1_DblClick();
     void Form_DblClick();
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-
-    const QuestionRun& run() const { return m_run; }
 
 signals:
     // The last question is done: the results window takes over and closes this one.

@@ -2,6 +2,7 @@
 
 #include "fittedtext.h"
 #include "geometry.h"
+#include "keypreview.h"
 #include "numbers.h"
 #include "results.h"
 #include "threedpanel.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "keypreview.h"
 #include "runnerservices.h"
 #include "sessionstate.h"
 
