@@ -6,6 +6,7 @@
 #include "threedbutton.h"
 #include "titleart.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,7 +29,6 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     : QMainWindow(parent), m_state(state), m_bank(bank), m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
-    setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog frame: no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -100,6 +100,13 @@ void Form2::mcontinue_Click()
     // The clock starts only now, after the Open dialog and the count prompt.
     m_state.StartTime = m_services.clock.timeOfDay();
     emit runStarted();
+}
+
+// Closing the window by its frame ends the program, as "E&xit" does.
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_services.end();
 }
 
 void Form2::mexit_Click()

@@ -26,6 +26,9 @@ signals:
     // A lesson is loaded, the count chosen and the clock started: the question window takes over.
     void runStarted();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
     void buildMenu();

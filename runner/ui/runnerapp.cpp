@@ -1,25 +1,57 @@
 #include "runnerapp.h"
 
-#include "form2.h"
-
 namespace runner {
+namespace {
+
+// Windows are closed from inside their own handlers, so they go away once those have returned.
+template <typename Window> void retire(std::unique_ptr<Window>& window)
+{
+    if (!window)
+        return;
+    window->hide();
+    window.release()->deleteLater();
+}
+
+template <typename Window> void bringToFront(Window& window)
+{
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
 
 RunnerApp::RunnerApp(RunnerServices& services) : m_services(services) {}
 
-RunnerApp::~RunnerApp()
-{
-    delete m_welcome;
-}
+RunnerApp::~RunnerApp() = default;
 
 void RunnerApp::showWelcome()
 {
-    m_welcome = new Form2(m_state, m_bank, m_services);
-    connect(m_welcome, &Form2::runStarted, this, &RunnerApp::startRun);
+    retire(m_welcome);
+    m_welcome = std::make_unique<Form2>(m_state, m_bank, m_services);
+    connect(m_welcome.get(), &Form2::runStarted, this, &RunnerApp::startRun);
+    bringToFront(*m_welcome);
 }
 
 void RunnerApp::startRun()
 {
-    // The question window takes over from here.
+    retire(m_questions);
+    m_questions = std::make_unique<Form1>(m_state, m_bank, m_services);
+    connect(m_questions.get(), &Form1::resultsDue, this, &RunnerApp::showResults);
+    bringToFront(*m_questions);
+    // The welcome window stays loaded, hidden, until the results window closes it.
+    m_welcome->hide();
+    // A run started from the results window of an earlier run closes that window.
+    retire(m_results);
+}
+
+void RunnerApp::showResults()
+{
+    retire(m_results);
+    m_results = std::make_unique<Form3>(m_state, m_services);
+    connect(m_results.get(), &Form3::anotherRunRequested, this, &RunnerApp::showWelcome);
+    bringToFront(*m_results);
+    retire(m_questions);
+    retire(m_welcome);
 }
 
 } // namespace runner

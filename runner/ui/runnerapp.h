@@ -1,16 +1,20 @@
 #pragma once
 
+#include "form1.h"
 #include "form2.h"
+#include "form3.h"
 #include "questionbank.h"
 #include "runnerservices.h"
 #include "sessionstate.h"
 
 #include <QObject>
-#include <QPointer>
+
+#include <memory>
 
 namespace runner {
 
-// Owns the runner's shared state and leads a run from window to window.
+// Owns the runner's shared state and leads a run from window to window: welcome, questions,
+// results, and back to a new welcome window for another run.
 class RunnerApp : public QObject {
     Q_OBJECT
 public:
@@ -20,17 +24,22 @@ public:
     // Loads a new welcome window, as at program start.
     void showWelcome();
 
-    Form2* welcome() const { return m_welcome; }
+    Form2* welcome() const { return m_welcome.get(); }
+    Form1* questions() const { return m_questions.get(); }
+    Form3* results() const { return m_results.get(); }
     SessionState& state() { return m_state; }
     QuestionBank& bank() { return m_bank; }
 
 private:
     void startRun();
+    void showResults();
 
     RunnerServices& m_services;
     SessionState m_state;
     QuestionBank m_bank;
-    QPointer<Form2> m_welcome;
+    std::unique_ptr<Form2> m_welcome;
+    std::unique_ptr<Form1> m_questions;
+    std::unique_ptr<Form3> m_results;
 };
 
 } // namespace runner

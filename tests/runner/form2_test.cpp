@@ -1,8 +1,6 @@
-#include "fakeclock.h"
+#include "fakeservices.h"
 #include "form2.h"
 #include "lessonbuilder.h"
-#include "scriptedprompts.h"
-#include "scriptedrandom.h"
 #include "threedbutton.h"
 
 #include <QAction>
@@ -20,11 +18,12 @@ class WelcomeWindow : public ::testing::Test {
 protected:
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    ScriptedPrompts prompts;
-    FakeClock clock;
-    ScriptedRandom random;
-    int ends = 0;
-    RunnerServices services{prompts, clock, random, [this] { ++ends; }};
+    FakeServices fakes;
+    ScriptedPrompts& prompts = fakes.prompts;
+    FakeClock& clock = fakes.clock;
+    ScriptedRandom& random = fakes.random;
+    int& ends = fakes.ends;
+    RunnerServices& services = fakes.services;
     SessionState state;
     QuestionBank bank;
     std::unique_ptr<Form2> window = std::make_unique<Form2>(state, bank, services);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "questionbank.h"
+#include "questiondraw.h"
+#include "randomsource.h"
+#include "sessionstate.h"
+
+namespace runner {
+
+// The mark an answer leaves on its position.
+struct AnswerMark {
+    bool right = false;
+    int colour = 0; // palette number of the mark's background
+};
+
+enum class NextStep { ShowQuestion, ShowResults, Nothing };
+
+// One run of the question window: draws each question, judges the answers and decides when the
+// run is over. It keeps its results in SessionState, which the results window reads.
+class QuestionRun {
+public:
+    QuestionRun(SessionState& state, const QuestionBank& bank, RandomSource& random);
+
+    // A new question: a free row, its answers rotated by a random offset, not answered yet.
+    void drawQuestion();
+    QString question() const;
+    QString answerAt(int position) const;
+    QString questionSound() const;
+
+    // Every answer gets a mark; only the first answer to a question counts.
+    AnswerMark answer(int position);
+    // Counts the question as asked. Once the results are due the run is over and nothing more
+    // happens, however many more times it is asked.
+    NextStep next();
+    bool over() const { return m_over; }
+
+private:
+    const QString& cell(int column) const;
+
+    SessionState& m_state;
+    const QuestionBank& m_bank;
+    RandomSource& m_random;
+    QuestionDraw m_draw;
+    bool m_over = false;
+};
+
+// Palette number of a right answer's mark for the uniform random number r.
+int rightMarkColour(double r);
+
+} // namespace runner

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sessionstate.h"
+
+#include <QString>
+#include <QTime>
+
+namespace runner {
+
+struct RunResults {
+    int questions = 0;
+    int percent = 0;
+    QString grade;
+    QString elapsed; // hh:mm:ss
+};
+
+// Ends the run: replaces Score by the fraction of right first answers and works out what the
+// results window shows. A run of no questions makes 0% and "F".
+RunResults finishRun(SessionState& state, const QTime& now);
+
+// The percentage of right answers, a half rounding up, worked out exactly from the two counts.
+int percentOf(int right, int asked);
+// The grade from the exact fraction; a fraction on a threshold gets the higher grade.
+QString gradeFor(double fraction);
+// The time from start to now as hh:mm:ss; a run that spans midnight counts the hours past it.
+QString elapsedTime(const QTime& start, const QTime& now);
+
+} // namespace runner

@@ -1,0 +1,308 @@
+#include "form1.h"
+
+#include "clickablelabel.h"
+#include "codepage.h"
+#include "faces.h"
+#include "fittedtext.h"
+#include "geometry.h"
+#include "keypreview.h"
+#include "keytable.h"
+#include "palette.h"
+#include "threedbutton.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace runner {
+namespace {
+
+// What PlayWav answers while no sound layer is plugged in; like every failure, never one blank.
+const QString kNoSoundLayer = QStringLiteral("No sound layer");
+
+constexpr std::array<int, 4> kRowTops = {2520, 3360, 4200, 5040};
+const std::array<QString, 4> kFirstCaptions = {QStringLiteral("&A"), QStringLiteral("&B"),
+                                               QStringLiteral("&C"), QStringLiteral("&D")};
+const std::array<QString, 4> kLaterCaptions = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                               QStringLiteral("D")};
+
+QColor paletteColor(int number)
+{
+    const PaletteColour& c = kPalette.at(size_t(number));
+    return QColor(c.red, c.green, c.blue);
+}
+
+void setGround(QWidget& widget, const QColor& ground)
+{
+    QPalette colors = widget.palette();
+    colors.setColor(QPalette::Window, ground);
+    widget.setPalette(colors);
+    widget.setAutoFillBackground(true);
+}
+
+QFont lessonFont(const SessionState& state)
+{
+    return namedFont(QStringLiteral("Times New Roman"), state.LessonFontSize);
+}
+
+ThreeDButton* makeButton(const QString& name, const QString& caption, const QRect& place, const QFont& font,
+                         QWidget* parent)
+{
+    auto* button = new ThreeDButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services), m_run(state, bank, services.random)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setGround(*this, QColor(0, 0, 128));
+
+    m_question = new ClickableLabel(this);
+    m_question->setObjectName(QStringLiteral("Label1"));
+    m_question->setGeometry(twipsRect(960, 120, 8415, 2295));
+    m_question->setTextFormat(Qt::PlainText);
+    m_question->setWordWrap(true);
+    m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_question->setMargin(2);
+    setGround(*m_question, QColor(128, 255, 255));
+    QPalette red = m_question->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    m_question->setPalette(red);
+    connect(m_question, &ClickableLabel::doubleClicked, this, &Form1::Label1_DblClick);
+
+    const QFont answerButtonFont = namedFont(QStringLiteral("Times New Roman"), 15.75, true);
+    using Handler = void (Form1::*)();
+    const std::array<Handler, 4> buttonClicks = {&Form1::Command3D1_Click, &Form1::Command3d2_Click,
+                                                 &Form1::Command3d3_Click, &Form1::Command3d4_Click};
+    const std::array<Handler, 4> markClicks = {&Form1::Picture3_Click, &Form1::Picture4_Click,
+                                               &Form1::Picture5_Click, &Form1::Picture6_Click};
+    for (size_t i = 0; i < 4; ++i) {
+        const int top = kRowTops[i];
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+        label->setGeometry(twipsRect(960, top, 8415, 735));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMargin(2);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAttribute(Qt::WA_NoMousePropagation);
+        setGround(*label, QColor(255, 255, 128));
+        m_answers[i] = label;
+
+        m_buttons[i] = makeButton(QStringLiteral("Command3D%1").arg(i + 1), kFirstCaptions[i],
+                                  twipsRect(120, top, 735, 735), answerButtonFont, this);
+        connect(m_buttons[i], &QPushButton::clicked, this, buttonClicks[i]);
+
+        auto* mark = new ClickableLabel(this);
+        mark->setObjectName(QStringLiteral("Picture%1").arg(i + 3));
+        mark->setGeometry(twipsRect(210, top + 90, 555, 555));
+        mark->setScaledContents(true);
+        mark->hide();
+        connect(mark, &ClickableLabel::clicked, this, markClicks[i]);
+        m_marks[i] = mark;
+    }
+
+    auto* next = makeButton(QStringLiteral("Command3D5"), QStringLiteral("&NEXT QUESTION"),
+                            twipsRect(1440, 5880, 2715, 495),
+                            namedFont(QStringLiteral("Times New Roman"), 12.75, true), this);
+    connect(next, &QPushButton::clicked, this, &Form1::Command3D5_Click);
+
+    m_counter = makeButton(QStringLiteral("Command3D7"), QString(), twipsRect(4440, 5880, 1815, 495),
+                           namedFont(QStringLiteral("MS Serif"), 12, true), this);
+    m_counter->setFocusPolicy(Qt::NoFocus);
+
+    auto* exit =
+        makeButton(QStringLiteral("Command3D6"), QStringLiteral("&EXIT"), twipsRect(6600, 5880, 2355, 495),
+                   namedFont(QStringLiteral("Times New Roman"), 15.75, true), this);
+    connect(exit, &QPushButton::clicked, this, &Form1::Command3D6_Click);
+
+    new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
+    Form_Load();
+}
+
+void Form1::Form_Load()
+{
+    setWindowTitle(m_state.LessonTitle);
+    for (ClickableLabel* mark : m_marks)
+        mark->hide();
+    showMaximized();
+    m_counter->setText(QStringLiteral("Question # %1").arg(m_state.QuestionCounter));
+
+    m_run.drawQuestion();
+    const QFont font = lessonFont(m_state);
+    showFitted(*m_question, lesson::shownLineBreaks(m_run.question()), font);
+    for (int position = 1; position <= 4; ++position)
+        showFitted(*m_answers[size_t(position - 1)], lesson::shownLineBreaks(m_run.answerAt(position)), font);
+}
+
+void Form1::resetAnswerButtons()
+{
+    for (size_t i = 0; i < 4; ++i) {
+        m_buttons[i]->setTextColor(paletteColor(kAnswerCaptionColour));
+        m_buttons[i]->setText(kLaterCaptions[i]);
+    }
+}
+
+void Form1::answer(int position)
+{
+    if (m_run.over())
+        return;
+    const AnswerMark mark = m_run.answer(position);
+    ClickableLabel& shown = *m_marks[size_t(position - 1)];
+    shown.setPixmap(mark.right ? rightFace() : wrongFace());
+    shown.setAccessibleName(mark.right ? QStringLiteral("right") : QStringLiteral("wrong"));
+    setGround(shown, paletteColor(mark.colour));
+    shown.raise();
+    shown.show();
+}
+
+void Form1::Command3D1_Click()
+{
+    answer(1);
+}
+
+void Form1::Command3d2_Click()
+{
+    answer(2);
+}
+
+void Form1::Command3d3_Click()
+{
+    answer(3);
+}
+
+void Form1::Command3d4_Click()
+{
+    answer(4);
+}
+
+// A mark lies on its answer button and answers as the button does.
+void Form1::Picture3_Click()
+{
+    Command3D1_Click();
+}
+
+void Form1::Picture4_Click()
+{
+    Command3d2_Click();
+}
+
+void Form1::Picture5_Click()
+{
+    Command3d3_Click();
+}
+
+void Form1::Picture6_Click()
+{
+    Command3d4_Click();
+}
+
+void Form1::Command3D5_Click()
+{
+    switch (m_run.next()) {
+    case NextStep::ShowResults:
+        emit resultsDue();
+        return;
+    case NextStep::ShowQuestion:
+        Form_Load();
+        resetAnswerButtons();
+        return;
+    case NextStep::Nothing:
+        return;
+    }
+}
+
+void Form1::Command3D6_Click()
+{
+    m_services.end();
+}
+
+QString Form1::PlayWav(const QString& wavename)
+{
+    return m_services.playWav ? m_services.playWav(wavename) : kNoSoundLayer;
+}
+
+void Form1::Command3D8_Click()
+{
+    // Every row has its flag, so the question on screen always has its sound asked for; an empty
+    // or unknown name fails quietly in the sound layer.
+    PlayWav(m_run.questionSound());
+}
+
+void Form1::Label1_DblClick()
+{
+    const QString title = m_state.LessonTitle;
+    m_services.prompts.message(lesson::shownLineBreaks(m_state.IntroductionText), title, Buttons::Ok,
+                               Icon::None);
+    m_services.prompts.message(lesson::shownLineBreaks(m_state.HelpText), title, Buttons::Ok, Icon::None);
+}
+
+// The same two boxes as a double-click on the question, and no sound: the name once used here
+// was an answer's text, not a sound file.
+void Form1::Form_DblClick()
+{
+    Label1_DblClick();
+}
+
+void Form1::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(shift); // Shift, Ctrl and Alt change nothing.
+    if (m_run.over())
+        return;
+    switch (questionKeyAction(keyCode)) {
+    case KeyAction::IntroductionAndHelp:
+        return Label1_DblClick();
+    case KeyAction::AnswerA:
+        return Command3D1_Click();
+    case KeyAction::AnswerB:
+        return Command3d2_Click();
+    case KeyAction::AnswerC:
+        return Command3d3_Click();
+    case KeyAction::AnswerD:
+        return Command3d4_Click();
+    case KeyAction::NextQuestion:
+        return Command3D5_Click();
+    case KeyAction::Leave:
+        return Command3D6_Click();
+    case KeyAction::QuestionSound:
+        return Command3D8_Click();
+    case KeyAction::None:
+        return;
+    }
+}
+
+void Form1::Form_Resize()
+{
+    if (!(windowState() & Qt::WindowMaximized) || (windowState() & Qt::WindowMinimized))
+        setWindowState(Qt::WindowMaximized);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        Form_Resize();
+}
+
+void Form1::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    Form_DblClick();
+}
+
+// Closing the window by its frame leaves the test, as "&EXIT" does.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_services.end();
+}
+
+} // namespace runner

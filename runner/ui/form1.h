@@ -1,0 +1,70 @@
+#pragma once
+
+#include "questionbank.h"
+#include "questionrun.h"
+#include "runnerservices.h"
+#include "sessionstate.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QKeyEvent;
+class QLabel;
+class ThreeDButton;
+
+namespace runner {
+
+class ClickableLabel;
+
+// The question window: one question at a time with its four answers in the positions A to D,
+// a mark for every answer tried, and the buttons to move on and to leave.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1(SessionState& state, const QuestionBank& bank, RunnerServices& services, QWidget* parent = nullptr);
+
+    // Plays a sound file to its end; the text says how the sound layer's commands went.
+    QString PlayWav(const QString& wavename);
+
+    void Command3D1_Click();
+    void Command3d2_Click();
+    void Command3d3_Click();
+    void Command3d4_Click();
+    void Picture3_Click();
+    void Picture4_Click();
+    void Picture5_Click();
+    void Picture6_Click();
+    void Command3D5_Click();
+    void Command3D6_Click();
+    void Command3D8_Click();
+    void Label1_DblClick();
+    void Form_DblClick();
+    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+
+signals:
+    // The last question is done: the results window takes over and closes this one.
+    void resultsDue();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void answer(int position);
+    void resetAnswerButtons();
+
+    SessionState& m_state;
+    RunnerServices& m_services;
+    QuestionRun m_run;
+    ClickableLabel* m_question = nullptr;
+    std::array<QLabel*, 4> m_answers{};
+    std::array<ThreeDButton*, 4> m_buttons{};
+    std::array<ClickableLabel*, 4> m_marks{};
+    ThreeDButton* m_counter = nullptr;
+};
+
+} // namespace runner

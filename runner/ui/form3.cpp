@@ -1,0 +1,144 @@
+#include "form3.h"
+
+#include "fittedtext.h"
+#include "geometry.h"
+#include "keypreview.h"
+#include "numbers.h"
+#include "results.h"
+#include "threedpanel.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace runner {
+namespace {
+
+const QString kNamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
+const QString kNameTitle = QStringLiteral("ENTER YOUR NAME");
+const QString kAnotherRun = QStringLiteral("Do you want to run another session?");
+
+const QColor kRed(255, 0, 0);
+const QColor kLightYellow(255, 255, 128);
+const QColor kLightGreen(128, 255, 128);
+const QColor kLightCyan(128, 255, 255);
+const QColor kGrey(128, 128, 128);
+
+int colourPart(double r)
+{
+    return std::clamp(int(lesson::roundHalfToEven(r * 255)), 0, 255);
+}
+
+} // namespace
+
+Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services)
+{
+    setObjectName(QStringLiteral("Form3"));
+    const QFont serif18 = namedFont(QStringLiteral("MS Serif"), 18);
+    const QFont serif24 = namedFont(QStringLiteral("MS Serif"), 24);
+    const QFont serif24Bold = namedFont(QStringLiteral("MS Serif"), 24, true);
+    m_title = addPanel("Panel3D5", twipsRect(1200, 120, 7095, 735), serif24, kRed, kLightYellow);
+    m_date = addPanel("Panel3D4", twipsRect(2280, 960, 4935, 615), serif18, kRed, kLightYellow);
+    m_elapsed = addPanel("Panel3D8", twipsRect(1680, 1680, 6135, 615), serif18, kRed, kLightYellow);
+    m_questions = addPanel("Panel3D6", twipsRect(1440, 2400, 6615, 645), serif18, kRed, kLightYellow);
+    m_name = addPanel("Panel3D7", twipsRect(1200, 3120, 6975, 855), serif24, kGrey, kLightYellow);
+    m_percentage = addPanel("Panel3D9", twipsRect(600, 4080, 8415, 735),
+                            namedFont(QStringLiteral("Times New Roman"), 18.75), kRed, kLightGreen);
+    m_grade = addPanel("Panel3D2", twipsRect(3840, 4920, 1935, 1815),
+                       namedFont(QStringLiteral("Times New Roman"), 78, true), kRed, kLightGreen);
+    m_print = addPanel("Panel3D3", twipsRect(360, 5520, 1815, 855), serif24Bold, kRed, kLightCyan);
+    m_exit = addPanel("Panel3D1", twipsRect(7440, 5520, 1815, 855), serif24Bold, kRed, kLightCyan);
+    m_print->setText(QStringLiteral("PRINT"));
+    m_exit->setText(QStringLiteral("EXIT"));
+    connect(m_print, &ThreeDPanel::clicked, this, &Form3::Panel3D3_Click);
+    connect(m_exit, &ThreeDPanel::clicked, this, &Form3::Panel3D1_Click);
+
+    new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
+    Form_Load();
+}
+
+ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
+                             const QColor& ground)
+{
+    auto* panel = new ThreeDPanel(this);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(place);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFont(font);
+    panel->setColors(text, ground);
+    return panel;
+}
+
+void Form3::Form_Load()
+{
+    setWindowTitle(m_state.LessonTitle);
+    showMaximized();
+
+    const double r1 = m_services.random.next();
+    const double r2 = m_services.random.next();
+    const double r3 = m_services.random.next();
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(colourPart(r1), colourPart(r2), colourPart(r3)));
+    setPalette(ground);
+    setAutoFillBackground(true);
+
+    const RunResults results = finishRun(m_state, m_services.clock.timeOfDay());
+    m_percentage->setText(QStringLiteral("YOU MADE %1%, YOUR GRADE IS:").arg(results.percent));
+    m_grade->setText(results.grade);
+    m_name->clear();
+    m_elapsed->setText(QStringLiteral("TOTAL TIME ELAPSED : ") + results.elapsed);
+    m_questions->setText(QStringLiteral("TOTAL NUMBER OF QUESTION : %1").arg(results.questions));
+    m_date->setText(QStringLiteral("TODAY'S DATE : ") + m_services.clock.shortDate(m_services.clock.today()));
+    showFitted(*m_title, m_state.LessonTitle, m_title->font());
+}
+
+void Form3::printCertificate(const QString& name)
+{
+    showFitted(*m_name, name, m_name->font());
+    m_exit->hide();
+    m_print->hide();
+    repaint();
+    m_services.printer.print({grab().toImage(), m_state.LessonTitle, name, m_services.clock.today()});
+}
+
+void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(shift);
+    if (keyCode != Qt::Key_F2)
+        return;
+    const QString name = m_services.prompts.input(kNamePrompt, kNameTitle, QString());
+    if (name.isEmpty())
+        return;
+    printCertificate(name);
+    if (m_services.prompts.message(kAnotherRun, m_state.LessonTitle, Buttons::YesNo, Icon::None) ==
+        Answer::Yes) {
+        m_anotherRunChosen = true;
+        emit anotherRunRequested();
+        return;
+    }
+    m_services.end();
+}
+
+void Form3::Panel3D3_Click()
+{
+    printCertificate(m_services.prompts.input(kNamePrompt, m_state.LessonTitle, QString()));
+    m_services.end();
+}
+
+void Form3::Panel3D1_Click()
+{
+    m_services.end();
+}
+
+// Closing the results window ends the program, unless the learner already chose another run and
+// the welcome window is in front.
+void Form3::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_anotherRunChosen)
+        m_services.end();
+}
+
+} // namespace runner

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runnerservices.h"
+#include "sessionstate.h"
+
+#include <QWidget>
+
+class ThreeDPanel;
+
+namespace runner {
+
+// The results window: title, date, time taken, number of questions, percentage and grade, and
+// the certificate with the learner's name.
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    Form3(SessionState& state, RunnerServices& services, QWidget* parent = nullptr);
+
+    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void Panel3D3_Click();
+    void Panel3D1_Click();
+
+signals:
+    // The learner wants another run: a new welcome window, with this one left behind it.
+    void anotherRunRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    ThreeDPanel* addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
+                          const QColor& ground);
+    void printCertificate(const QString& name);
+
+    SessionState& m_state;
+    RunnerServices& m_services;
+    ThreeDPanel* m_title = nullptr;
+    ThreeDPanel* m_date = nullptr;
+    ThreeDPanel* m_elapsed = nullptr;
+    ThreeDPanel* m_questions = nullptr;
+    ThreeDPanel* m_name = nullptr;
+    ThreeDPanel* m_percentage = nullptr;
+    ThreeDPanel* m_grade = nullptr;
+    ThreeDPanel* m_print = nullptr;
+    ThreeDPanel* m_exit = nullptr;
+    bool m_anotherRunChosen = false;
+};
+
+} // namespace runner

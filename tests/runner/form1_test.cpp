@@ -1,0 +1,301 @@
+#include "bankfixture.h"
+#include "fakeservices.h"
+#include "form1.h"
+#include "geometry.h"
+#include "threedbutton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace runner;
+
+namespace {
+
+// The number that turns the answers so that the correct one stands at `position`.
+double offsetFor(int position)
+{
+    const int offsets[] = {0, 3, 2, 1};
+    return offsets[position - 1] / 4.0 + 0.1;
+}
+
+} // namespace
+
+class QuestionWindow : public ::testing::Test {
+protected:
+    // Opens the window on row `row` with the correct answer at `correct`.
+    void open(int row = 0, int correct = 1)
+    {
+        fakes.random.numbers = {rowNumber(row, bank.rowCount()), offsetFor(correct)};
+        window = std::make_unique<Form1>(state, bank, fakes.services);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    template <typename T = QWidget> T* child(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Keys go to whatever has the focus inside the window, as they would from the keyboard.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && focused != window.get() && window->isAncestorOf(focused));
+        QTest::keyClick(focused, key, modifiers);
+    }
+    QColor ground(const char* name) const { return child(name)->palette().color(QPalette::Window); }
+
+    FakeServices fakes;
+    QuestionBank bank = bankOf(4);
+    SessionState state = stateFor(4, 3);
+    std::unique_ptr<Form1> window;
+};
+
+TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
+{
+    open(2, 4);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Colours"));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(state.CurrentQuestion, 2);
+    EXPECT_EQ(fakes.random.seeds, 1);
+
+    auto* question = child<QLabel>("Label1");
+    EXPECT_EQ(question->text(), QStringLiteral("Q2"));
+    EXPECT_EQ(question->geometry(), twipsRect(960, 120, 8415, 2295));
+    EXPECT_EQ(question->palette().color(QPalette::Window), QColor(128, 255, 255));
+    EXPECT_EQ(question->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(question->font().family(), QStringLiteral("Liberation Serif"));
+
+    const char* labels[] = {"Label2", "Label3", "Label4", "Label5"};
+    const char* buttons[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};
+    const char* marks[] = {"Picture3", "Picture4", "Picture5", "Picture6"};
+    const char* shown[] = {"wrong2a", "wrong2b", "wrong2c", "right2"};
+    const int tops[] = {2520, 3360, 4200, 5040};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = child<QLabel>(labels[i]);
+        EXPECT_EQ(label->text(), QString::fromLatin1(shown[i]));
+        EXPECT_EQ(label->geometry(), twipsRect(960, tops[i], 8415, 735));
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 128));
+        EXPECT_EQ(label->font().pointSizeF(), 20);
+        auto* button = child<ThreeDButton>(buttons[i]);
+        EXPECT_EQ(button->text(), QStringLiteral("&%1").arg(QChar('A' + i)));
+        EXPECT_EQ(button->geometry(), twipsRect(120, tops[i], 735, 735));
+        EXPECT_EQ(button->font().pointSizeF(), 15.75);
+        EXPECT_TRUE(button->font().bold());
+        EXPECT_EQ(child(marks[i])->geometry(), twipsRect(210, tops[i] + 90, 555, 555));
+        EXPECT_FALSE(child(marks[i])->isVisible());
+    }
+
+    auto* next = child<ThreeDButton>("Command3D5");
+    EXPECT_EQ(next->text(), QStringLiteral("&NEXT QUESTION"));
+    EXPECT_EQ(next->geometry(), twipsRect(1440, 5880, 2715, 495));
+    EXPECT_EQ(next->font().pointSizeF(), 12.75);
+    auto* counter = child<ThreeDButton>("Command3D7");
+    EXPECT_EQ(counter->text(), QStringLiteral("Question # 1"));
+    EXPECT_EQ(counter->geometry(), twipsRect(4440, 5880, 1815, 495));
+    EXPECT_EQ(counter->font().pointSizeF(), 12);
+    auto* exit = child<ThreeDButton>("Command3D6");
+    EXPECT_EQ(exit->text(), QStringLiteral("&EXIT"));
+    EXPECT_EQ(exit->geometry(), twipsRect(6600, 5880, 2355, 495));
+    EXPECT_EQ(exit->font().pointSizeF(), 15.75);
+
+    counter->click();
+    EXPECT_TRUE(fakes.prompts.asked.empty());
+    EXPECT_EQ(state.QuestionCounter, 1);
+}
+
+struct KeyedAnswer {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int position;
+};
+class AnswerKeys : public QuestionWindow, public ::testing::WithParamInterface<KeyedAnswer> {};
+
+// The right answer takes one random number for its mark's colour, so a key that also fired its
+// button's mnemonic would show up as a second number taken.
+TEST_P(AnswerKeys, AnswerOnceWhateverTheModifiers)
+{
+    const KeyedAnswer& c = GetParam();
+    open(0, c.position);
+    fakes.random.numbers = {0.2, 0.9};
+    press(c.key, c.modifiers);
+
+    auto* mark = child<QLabel>(QStringLiteral("Picture%1").arg(c.position + 2).toLatin1().constData());
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->accessibleName(), QStringLiteral("right"));
+    EXPECT_EQ(mark->palette().color(QPalette::Window), QColor(0, 128, 128)) << "palette colour 3";
+    EXPECT_EQ(fakes.random.numbers.size(), 1u) << "answered more than once";
+    EXPECT_EQ(state.Score, 1);
+    EXPECT_EQ(fakes.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, AnswerKeys,
+                         ::testing::Values(KeyedAnswer{"LowerA", Qt::Key_A, Qt::NoModifier, 1},
+                                           KeyedAnswer{"UpperA", Qt::Key_A, Qt::ShiftModifier, 1},
+                                           KeyedAnswer{"AltAMnemonic", Qt::Key_A, Qt::AltModifier, 1},
+                                           KeyedAnswer{"CtrlB", Qt::Key_B, Qt::ControlModifier, 2},
+                                           KeyedAnswer{"AltShiftC", Qt::Key_C,
+                                                       Qt::AltModifier | Qt::ShiftModifier, 3},
+                                           KeyedAnswer{"LowerD", Qt::Key_D, Qt::NoModifier, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestionWindow, WrongThenRightKeepsBothMarksAndAMarkAnswersForItsButton)
+{
+    open(0, 2);
+    fakes.random.numbers = {0.1, 0.7};
+    child<ThreeDButton>("Command3D1")->click();
+    auto* wrong = child<QLabel>("Picture3");
+    EXPECT_EQ(wrong->accessibleName(), QStringLiteral("wrong"));
+    EXPECT_EQ(wrong->palette().color(QPalette::Window), QColor(255, 0, 255));
+
+    child<ThreeDButton>("Command3D2")->click();
+    auto* right = child<QLabel>("Picture4");
+    EXPECT_EQ(right->accessibleName(), QStringLiteral("right"));
+    EXPECT_EQ(right->palette().color(QPalette::Window), QColor(0, 128, 0)) << "colour 2";
+    QTest::mouseClick(right, Qt::LeftButton);
+    EXPECT_EQ(right->palette().color(QPalette::Window), QColor(0, 255, 0)) << "colour 10: answered again";
+    EXPECT_TRUE(wrong->isVisible());
+    EXPECT_EQ(state.Score, 0) << "only the first answer counts";
+    EXPECT_NE(right->pixmap().toImage(), wrong->pixmap().toImage());
+}
+
+TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
+{
+    bank = bankOf(5);
+    state = stateFor(5, 3);
+    open(4, 1);
+    QSignalSpy results(window.get(), &Form1::resultsDue);
+    press(Qt::Key_A);
+    fakes.random.numbers = {rowNumber(1, 5), 0.0};
+    press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(state.QuestionCounter, 2) << "the mnemonic of NEXT QUESTION did not fire as well";
+    EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Q1"));
+    EXPECT_EQ(child<ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 2"));
+    for (int i = 0; i < 4; ++i) {
+        auto* button = child<ThreeDButton>(QStringLiteral("Command3D%1").arg(i + 1).toLatin1().constData());
+        EXPECT_EQ(button->text(), QString(QChar('A' + i)));
+        EXPECT_EQ(button->textColor(), QColor(0, 0, 255));
+    }
+    EXPECT_FALSE(child("Picture3")->isVisible());
+
+    child<ThreeDButton>("Command3D5")->click();
+    EXPECT_EQ(child<ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 3"));
+    EXPECT_EQ(results.count(), 0);
+    press(Qt::Key_N);
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(state.QuestionCounter, 4);
+    EXPECT_EQ(state.Score, 1);
+
+    for (int i = 0; i < 50; ++i)
+        press(Qt::Key_N);
+    press(Qt::Key_B);
+    EXPECT_EQ(results.count(), 1) << "keys after the end of the run do nothing";
+    EXPECT_EQ(state.QuestionCounter, 4);
+}
+
+enum class HelpTrigger { F1, QuestionDoubleClick, BackgroundDoubleClick };
+class HelpBoxes : public QuestionWindow, public ::testing::WithParamInterface<HelpTrigger> {};
+
+TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
+{
+    state.IntroductionText = QStringLiteral("Line one\r\nLine two");
+    open();
+    switch (GetParam()) {
+    case HelpTrigger::F1:
+        press(Qt::Key_F1);
+        break;
+    case HelpTrigger::QuestionDoubleClick:
+        QTest::mouseDClick(child("Label1"), Qt::LeftButton);
+        break;
+    case HelpTrigger::BackgroundDoubleClick:
+        QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        break;
+    }
+    ASSERT_EQ(fakes.prompts.asked.size(), 2u);
+    EXPECT_EQ(fakes.prompts.asked[0].text, QStringLiteral("Line one\nLine two"));
+    EXPECT_EQ(fakes.prompts.asked[1].text, QStringLiteral("Think of the sky"));
+    for (const auto& box : fakes.prompts.asked) {
+        EXPECT_EQ(box.title, QStringLiteral("Colours"));
+        EXPECT_EQ(box.buttons, Buttons::Ok);
+        EXPECT_EQ(box.icon, Icon::None);
+    }
+    EXPECT_TRUE(fakes.played.empty());
+    EXPECT_FALSE(state.Answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, HelpBoxes,
+                         ::testing::Values(HelpTrigger::F1, HelpTrigger::QuestionDoubleClick,
+                                           HelpTrigger::BackgroundDoubleClick));
+
+TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
+{
+    open(3);
+    press(Qt::Key_Q);
+    EXPECT_EQ(fakes.played, (std::vector<QString>{"q3.wav"}));
+
+    fakes.services.playWav = nullptr;
+    EXPECT_NE(window->PlayWav(QStringLiteral("q3.wav")).trimmed(), QString())
+        << "fails without a sound layer";
+
+    press(Qt::Key_E);
+    EXPECT_EQ(fakes.ends, 1);
+    child<ThreeDButton>("Command3D6")->click();
+    EXPECT_EQ(fakes.ends, 2);
+    EXPECT_TRUE(fakes.prompts.asked.empty());
+}
+
+TEST_F(QuestionWindow, StaysMaximised)
+{
+    open();
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+}
+
+class LessonFont : public QuestionWindow, public ::testing::WithParamInterface<int> {};
+
+// Large fonts and long texts shrink to fit their label, so nothing is cut off; a text that fits
+// keeps the lesson's size.
+TEST_P(LessonFont, ShowsEveryTextWhole)
+{
+    state.LessonFontSize = qint16(GetParam());
+    bank.rows[0] = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"),
+                    QStringLiteral("Café\r\nCrème"),
+                    QString(),
+                    QStringLiteral("€ 20"),
+                    QStringLiteral("MMMMMMMMMMMMMMMMMMMM"),
+                    {},
+                    {},
+                    {},
+                    {},
+                    {}};
+    open(0, 1);
+    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+    const QString texts[] = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), QStringLiteral("Café\nCrème"), QString(),
+                             QStringLiteral("€ 20"), QStringLiteral("MMMMMMMMMMMMMMMMMMMM")};
+    for (int i = 0; i < 5; ++i) {
+        auto* label = child<QLabel>(labels[i]);
+        EXPECT_EQ(label->text(), texts[i]) << labels[i];
+        EXPECT_LE(label->font().pointSizeF(), GetParam()) << labels[i];
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(label->contentsRect(),
+                                               int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.height(), label->contentsRect().height()) << labels[i];
+        EXPECT_LE(needed.width(), label->contentsRect().width()) << labels[i];
+    }
+    if (GetParam() == 10) {
+        for (const char* name : labels)
+            EXPECT_EQ(child(name)->font().pointSizeF(), 10) << name;
+    }
+    EXPECT_EQ(child("Command3D1")->font().pointSizeF(), 15.75) << "buttons keep their own fonts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, LessonFont, ::testing::Values(10, 60));
