@@ -3,6 +3,7 @@
 #include "qtprompts.h"
 #include "runnerapp.h"
 #include "systemclock.h"
+#include "systemsound.h"
 
 #include <QApplication>
 
@@ -17,8 +18,10 @@ int main(int argc, char** argv)
     SystemClock clock;
     MtRandomSource random;
     runner::QtCertificatePrinter printer(prompts);
-    // The sound layer plugs in as playWav; until then a sound request plays nothing.
-    runner::RunnerServices services{prompts, clock, random, printer, [] { QApplication::exit(0); }, {}};
+    // Sound names without a folder are found in the working directory: the lesson's folder once
+    // the Open dialog has chosen it.
+    const auto sound = sound::makeSystemSoundCommands();
+    runner::RunnerServices services{prompts, clock, random, printer, *sound, [] { QApplication::exit(0); }};
 
     runner::RunnerApp runnerApp(services);
     runnerApp.showWelcome();

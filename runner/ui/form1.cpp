@@ -8,6 +8,7 @@
 #include "keypreview.h"
 #include "keytable.h"
 #include "palette.h"
+#include "playwav.h"
 #include "threedbutton.h"
 
 #include <QCloseEvent>
@@ -16,9 +17,6 @@
 
 namespace runner {
 namespace {
-
-// What PlayWav answers while no sound layer is plugged in; like every failure, never one blank.
-const QString kNoSoundLayer = QStringLiteral("No sound layer");
 
 constexpr std::array<int, 4> kRowTops = {2520, 3360, 4200, 5040};
 const std::array<QString, 4> kFirstCaptions = {QStringLiteral("&A"), QStringLiteral("&B"),
@@ -225,9 +223,14 @@ void Form1::Command3D6_Click()
     m_services.end();
 }
 
+QString Form1::sendmmstring(const QString& cmdstring)
+{
+    return sound::sendmmstring(m_services.sound, cmdstring);
+}
+
 QString Form1::PlayWav(const QString& wavename)
 {
-    return m_services.playWav ? m_services.playWav(wavename) : kNoSoundLayer;
+    return sound::PlayWav(m_services.sound, wavename);
 }
 
 void Form1::Command3D8_Click()

@@ -24,7 +24,9 @@ class Form1 : public QWidget {
 public:
     Form1(SessionState& state, const QuestionBank& bank, RunnerServices& services, QWidget* parent = nullptr);
 
-    // Plays a sound file to its end; the text says how the sound layer's commands went.
+    // One sound command: " " when it worked, a failure text otherwise.
+    QString sendmmstring(const QString& cmdstring);
+    // Opens, plays to its end and closes a sound file; two blanks when all went well.
     QString PlayWav(const QString& wavename);
 
     void Command3D1_Click();

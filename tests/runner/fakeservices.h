@@ -2,30 +2,19 @@
 
 #include "fakeclock.h"
 #include "recordingprinter.h"
+#include "recordingsink.h"
 #include "runnerservices.h"
 #include "scriptedprompts.h"
 #include "scriptedrandom.h"
 
-#include <QString>
-
-#include <vector>
-
-// The runner's seams, all scripted or recording: what the windows asked, printed, played, and
-// how often they ended the program.
+// The runner's seams, all scripted or recording: what the windows asked, printed, sent to the sound layer,
+// and how often they ended the program.
 struct FakeServices {
     ScriptedPrompts prompts;
     FakeClock clock;
     ScriptedRandom random;
     RecordingPrinter printer;
+    RecordingSink sound;
     int ends = 0;
-    std::vector<QString> played;
-    runner::RunnerServices services{prompts,
-                                    clock,
-                                    random,
-                                    printer,
-                                    [this] { ++ends; },
-                                    [this](const QString& name) {
-                                        played.push_back(name);
-                                        return QStringLiteral("  ");
-                                    }};
+    runner::RunnerServices services{prompts, clock, random, printer, sound, [this] { ++ends; }};
 };

@@ -223,7 +223,7 @@ TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
         EXPECT_EQ(box.buttons, Buttons::Ok);
         EXPECT_EQ(box.icon, Icon::None);
     }
-    EXPECT_TRUE(fakes.played.empty());
+    EXPECT_TRUE(fakes.sound.sent.empty());
     EXPECT_FALSE(state.Answered);
 }
 
@@ -235,11 +235,7 @@ TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
 {
     open(3);
     press(Qt::Key_Q);
-    EXPECT_EQ(fakes.played, (std::vector<QString>{"q3.wav"}));
-
-    fakes.services.playWav = nullptr;
-    EXPECT_NE(window->PlayWav(QStringLiteral("q3.wav")).trimmed(), QString())
-        << "fails without a sound layer";
+    EXPECT_EQ(fakes.sound.sent, (std::vector<QString>{"Open q3.wav", "Play q3.wav wait", "Close q3.wav"}));
 
     press(Qt::Key_E);
     EXPECT_EQ(fakes.ends, 1);

@@ -174,8 +174,7 @@ TEST_F(RunnerFlow, TheLargestLessonReachesEveryRowAndItsSounds)
     EXPECT_EQ(shown.size(), size_t(kRows));
     EXPECT_GE(app.state().CurrentQuestion, 50) << "the last question is one of the rows past the first fifty";
     press(Qt::Key_Q);
-    EXPECT_EQ(fakes.played,
-              (std::vector<QString>{QStringLiteral("q%1.wav").arg(app.state().CurrentQuestion)}));
+    EXPECT_EQ(fakes.sound.sent.front(), QStringLiteral("Open q%1.wav").arg(app.state().CurrentQuestion));
     press(Qt::Key_N);
     EXPECT_TRUE(app.results());
 }
