@@ -16,6 +16,14 @@ using namespace runner;
 
 class WelcomeWindow : public ::testing::Test {
 protected:
+    static LessonBuilder oneQuestionLesson()
+    {
+        return LessonBuilder()
+            .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                      QStringLiteral("5"), QStringLiteral("1"));
+    }
+
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
     FakeServices fakes;
@@ -87,12 +95,7 @@ TEST_F(WelcomeWindow, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
 
 TEST_F(WelcomeWindow, ALoadedLessonStartsTheClockAfterTheCountPrompt)
 {
-    const TempLesson lesson =
-        LessonBuilder()
-            .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
-            .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                      QStringLiteral("5"), QStringLiteral("1"))
-            .write();
+    const TempLesson lesson = oneQuestionLesson().write();
     prompts.files.push_back(lesson.path());
     prompts.inputs.push_back(QStringLiteral("1"));
     prompts.whileAsking = [this](const ScriptedPrompts::Asked&) { clock.now = clock.now.addSecs(30); };
@@ -107,12 +110,7 @@ TEST_F(WelcomeWindow, ALoadedLessonStartsTheClockAfterTheCountPrompt)
 
 TEST_F(WelcomeWindow, AnEmptyCountAnswerEndsSilently)
 {
-    const TempLesson lesson =
-        LessonBuilder()
-            .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
-            .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                      QStringLiteral("5"), QStringLiteral("1"))
-            .write();
+    const TempLesson lesson = oneQuestionLesson().write();
     prompts.files.push_back(lesson.path());
     action("mcontinue")->trigger();
     EXPECT_EQ(prompts.messageTexts().size(), 0u);
