@@ -81,25 +81,33 @@ int compactLesson(FileSystem& files, LessonFile& lesson, const QString& path, lo
     return cutInPlace(files, lesson, records);
 }
 
-int deleteLessonRecord(FileSystem& files, LessonFile& lesson, const QString& path, long long records,
-                       long long number, bool& removed)
+int deleteLessonRecord(FileSystem& files, LessonFile& lesson, const QString& path, RecordDeletion& deletion)
 {
-    removed = false;
-    if (replaceThroughTemporary(files, lesson, path, {{1, number - 1}, {number + 1, records - number}}) ==
-        0) {
-        removed = true;
-        return 0;
+    const long long kept = deletion.records - 1;
+    if (deletion.removed)
+        return cutInPlace(files, lesson, kept);
+    if (!deletion.inPlace) {
+        const long long after = deletion.records - deletion.number;
+        if (replaceThroughTemporary(files, lesson, path,
+                                    {{1, deletion.number - 1}, {deletion.number + 1, after}}) == 0) {
+            deletion.removed = true;
+            return 0;
+        }
+        deletion.inPlace = true;
     }
-    // Front to back, each record copied over the one before it: a failure halfway leaves one record
-    // twice, never one lost. The copies reach the disk before the file is cut.
-    int error =
-        number < records ? files.copyRecords(lesson, number + 1, records - number, lesson, number) : 0;
-    if (error == 0)
-        error = files.flush(lesson);
+    // A record is never copied over one that has not been copied yet, so each step can be repeated.
+    for (; deletion.number + deletion.movedInPlace < deletion.records; ++deletion.movedInPlace) {
+        const long long to = deletion.number + deletion.movedInPlace;
+        const int error = files.copyRecords(lesson, to + 1, 1, lesson, to);
+        if (error != 0)
+            return error;
+    }
+    // The moved records are on the disk before the file is cut.
+    const int error = files.flush(lesson);
     if (error != 0)
         return error;
-    removed = true;
-    return cutInPlace(files, lesson, records - 1);
+    deletion.removed = true;
+    return cutInPlace(files, lesson, kept);
 }
 
 } // namespace editor

@@ -16,9 +16,20 @@ QString temporaryFileName();
 // the records are the same bytes as before. An error only when both ways failed.
 int compactLesson(FileSystem& files, lesson::LessonFile& lesson, const QString& path, long long records);
 
-// The same for a lesson of `records` records without record `number`: the later ones move down. If
-// the copy cannot be made they move down in place; `removed` tells whether the record is gone.
-int deleteLessonRecord(FileSystem& files, lesson::LessonFile& lesson, const QString& path, long long records,
-                       long long number, bool& removed);
+// How far the deletion of a record got, so that a retry goes on from there rather than moving
+// records a second time.
+struct RecordDeletion {
+    long long records; // in the lesson before the deletion
+    long long number;  // the record deleted
+    bool inPlace = false;
+    long long movedInPlace = 0;
+    bool removed = false; // the later records have moved down: the record is gone
+};
+
+// The same for a lesson without one record: the later ones move down. When the copy cannot be
+// made they move down in place, one at a time from the front, so that a failure leaves one record
+// twice at worst and never loses one.
+int deleteLessonRecord(FileSystem& files, lesson::LessonFile& lesson, const QString& path,
+                       RecordDeletion& deletion);
 
 } // namespace editor

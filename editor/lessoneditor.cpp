@@ -129,19 +129,14 @@ Outcome LessonEditor::deleteRecord()
         m_files.remove(m_state.LessonPath);
         return Outcome::EndProgram;
     }
-    bool removed = false;
-    succeeded([this, &removed] {
-        // Once the record is gone, a retry has only the cutting of the file left to do.
-        if (removed)
-            return compactLesson(m_files, *m_state.LessonHandle, m_state.LessonPath, m_state.RecordsInFile);
-        const int error = deleteLessonRecord(m_files, *m_state.LessonHandle, m_state.LessonPath,
-                                             m_state.RecordsInFile, m_state.RecordNumber, removed);
-        if (removed) {
-            --m_state.RecordsInFile;
-            m_state.RecordNumber = std::min(m_state.RecordNumber, m_state.RecordsInFile);
-        }
-        return error;
+    RecordDeletion deletion{m_state.RecordsInFile, m_state.RecordNumber};
+    succeeded([this, &deletion] {
+        return deleteLessonRecord(m_files, *m_state.LessonHandle, m_state.LessonPath, deletion);
     });
+    if (deletion.removed) {
+        --m_state.RecordsInFile;
+        m_state.RecordNumber = std::min(m_state.RecordNumber, m_state.RecordsInFile);
+    }
     // What the file now holds at that place, moved or not.
     succeeded([this] { return ShowRecord(); });
     return Outcome::Stay;

@@ -74,6 +74,7 @@ TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
     TempLesson lesson(contents);
     startWith(lesson.path());
     EXPECT_EQ(state().RecordsInFile, 2);
+    EXPECT_EQ(files.calls(Call::Read), 1) << "opening reads the first record and no more";
     EXPECT_EQ(window->windowTitle(), lesson.path() + QStringLiteral(": Record  1 of  2"));
 
     click("ExitButton");
