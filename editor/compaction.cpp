@@ -76,6 +76,11 @@ QString temporaryFileName()
 
 int compactLesson(FileSystem& files, LessonFile& lesson, const QString& path, long long records)
 {
+    // A lesson that holds exactly its records already is what a rewrite would make of it.
+    int error = 0;
+    const std::optional<long long> length = files.length(lesson, error);
+    if (length && *length == records * kRecordLength)
+        return 0;
     if (replaceThroughTemporary(files, lesson, path, {{1, records}}) == 0)
         return 0;
     return cutInPlace(files, lesson, records);

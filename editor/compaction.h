@@ -9,7 +9,8 @@ namespace editor {
 // The name of the file a lesson is rewritten into before it replaces the lesson.
 QString temporaryFileName();
 
-// Rewrites the open lesson at path so that it holds exactly its first `records` records. The copy
+// Rewrites the open lesson at path so that it holds exactly its first `records` records; one that
+// holds exactly those already is left as it is. The copy
 // goes to a new temporary file beside the file the path leads to and replaces that file in one
 // rename; `lesson` then is the handle of the new file, locked before it took the lesson's place.
 // When the copy cannot be made, the lesson is cut to `records` records in place instead. Either way
