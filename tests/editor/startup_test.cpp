@@ -1,5 +1,6 @@
 #include "editorwindowtest.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +66,23 @@ TEST_F(StartUp, ANewLessonIsOneBlankHeaderShownAsRecordOneOfOne)
     file.seek(0);
     EXPECT_EQ(file.readAll(), QByteArray(202, ' '));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUp, ScreenReadersNameEachBoxByItsLabel)
+{
+    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    startWith(lesson.path());
+    const std::pair<int, const char*> named[] = {{0, "Title"},
+                                                 {1, "Font Size"},
+                                                 {2, "Introduction #1"},
+                                                 {6, "Help #1 Text"},
+                                                 {10, "Total Number of Questions"}};
+    for (const auto& [index, name] : named)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(boxWidget(index))->text(QAccessible::Name),
+                  QString::fromLatin1(name));
+    auto* frame = window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name),
+              QStringLiteral("RECORDS"));
 }
 
 TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
