@@ -43,7 +43,6 @@ Outcome LessonEditor::openFile()
         m_state.LessonHandle = OpenDataFile(m_files, m_prompts, m_state.LessonPath, true);
         if (!m_state.LessonHandle)
             continue;
-        m_recordButtonsEnabled = true;
 
         // A file with bytes in it but not one whole record is something else: leave it alone.
         int error = 0;
@@ -60,6 +59,7 @@ Outcome LessonEditor::openFile()
                               Icon::None);
             return Outcome::EndProgram;
         }
+        m_recordButtonsEnabled = true;
         m_state.Dirty = false;
         return Outcome::Stay;
     }
@@ -169,7 +169,6 @@ int LessonEditor::ShowRecord()
     const int error = m_files.read(*m_state.LessonHandle, m_state.RecordNumber, record);
     if (error != 0)
         return error;
-    m_state.RecordBuffer = record;
     for (int box = 0; box < kFieldBoxCount; ++box)
         setBox(box, shownLineBreaks(record.text(box + 1)));
     ReadFieldBoxes();
@@ -278,7 +277,7 @@ void LessonEditor::closeLesson()
 
 OpenFileRequest LessonEditor::openDialogRequest() const
 {
-    // The home folder stands where lessons were once looked for first, at the root of drive C.
+    // Lessons are looked for first in the author's home folder.
     return {texts::openDialogTitle(), texts::openDialogFilters(), QDir::homePath(), m_dialogFileName};
 }
 

@@ -85,19 +85,20 @@ void mnuedit::createFieldBoxes()
 {
     for (int i = 0; i < kFieldBoxCount; ++i) {
         QWidget* box;
-        if (isMultiLine(i))
-            box = new MultiLineBox(kMultiLineLimit, this);
-        else
-            box = new SingleLineBox(i == kQuestionNumberBox ? kQuestionNumberLimit : kSingleLineLimit, this);
+        if (isMultiLine(i)) {
+            auto* text = new MultiLineBox(kMultiLineLimit, this);
+            connect(text, &QPlainTextEdit::textChanged, this, [this, i] { FieldBoxes_Change(i); });
+            box = text;
+        } else {
+            auto* line =
+                new SingleLineBox(i == kQuestionNumberBox ? kQuestionNumberLimit : kSingleLineLimit, this);
+            connect(line, &QLineEdit::textChanged, this, [this, i] { FieldBoxes_Change(i); });
+            box = line;
+        }
         box->setObjectName(QStringLiteral("FieldBoxes%1").arg(i));
         box->setGeometry(placed(kBoxPlaces[size_t(i)]));
         if (i != kQuestionNumberBox)
             box->setFont(boxFont(m_editor.layout().boxPoints[size_t(i)]));
-        if (auto* line = qobject_cast<SingleLineBox*>(box))
-            connect(line, &QLineEdit::textChanged, this, [this, i] { FieldBoxes_Change(i); });
-        else
-            connect(static_cast<MultiLineBox*>(box), &QPlainTextEdit::textChanged, this,
-                    [this, i] { FieldBoxes_Change(i); });
         m_boxes[size_t(i)] = box;
 
         auto* label = new QLabel(this);
