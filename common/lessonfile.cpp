@@ -48,6 +48,28 @@ std::optional<LessonFile> LessonFile::open(const QString& path, Access access, b
     return LessonFile(fd);
 }
 
+std::optional<LessonFile> LessonFile::createNew(const QString& path, unsigned permissions, int& error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    // The umask must not narrow what the file is meant to allow.
+    if (::fchmod(fd, mode_t(permissions)) != 0) {
+        error = errno;
+        ::close(fd);
+        ::unlink(name.constData());
+        return std::nullopt;
+    }
+    error = 0;
+    return LessonFile(fd);
+}
+
 LessonFile::LessonFile(LessonFile&& other) noexcept : m_fd(other.m_fd)
 {
     other.m_fd = -1;

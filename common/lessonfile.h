@@ -21,6 +21,9 @@ public:
     // The file must exist unless createIfMissing; error receives errno when nothing is returned.
     static std::optional<LessonFile> open(const QString& path, Access access, bool createIfMissing,
                                           int& error);
+    // A file that did not exist: created for reading and writing, never through a link planted at
+    // the name, with exactly the given permission bits.
+    static std::optional<LessonFile> createNew(const QString& path, unsigned permissions, int& error);
 
     LessonFile(LessonFile&& other) noexcept;
     LessonFile& operator=(LessonFile&& other) noexcept;

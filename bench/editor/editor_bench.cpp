@@ -1,0 +1,256 @@
+// The editor on a lesson of 100,000 records (20.2 MB), side by side with plain copies of that file.
+#include "lessoneditor.h"
+#include "lessonrecord.h"
+#include "mnuedit.h"
+#include "posixfilesystem.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRecords = 100000;
+
+// Picks the lesson in the Open dialog and says OK to everything else.
+class PickingPrompts final : public Prompts {
+public:
+    explicit PickingPrompts(QString path) : m_path(std::move(path)) {}
+    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    QString input(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFile(const OpenFileRequest&) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+void fileSync(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        ::fdatasync(file.handle());
+}
+
+// A folder with the big lesson kept pristine, and a working copy that the editor changes.
+struct Lessons {
+    QTemporaryDir folder;
+    QString pristine = folder.filePath(QStringLiteral("pristine.txt"));
+    QString withTail = folder.filePath(QStringLiteral("tail.txt")); // and part of one more record
+    QString lesson = folder.filePath(QStringLiteral("lesson.txt"));
+    QString copy = folder.filePath(QStringLiteral("copy.txt"));
+
+    Lessons()
+    {
+        std::ofstream out(pristine.toStdString(), std::ios::binary);
+        for (int r = 1; r <= kRecords; ++r) {
+            lesson::LessonRecord record;
+            record.setText(lesson::Question, QStringLiteral("Question %1").arg(r));
+            record.setText(lesson::CorrectAnswer, QStringLiteral("yes"));
+            // As the editor numbers them: the place, of which two digits fit the slot.
+            record.setText(lesson::QuestionNumber, QString::number(r - 1));
+            out.write(record.bytes().data(), lesson::kRecordLength);
+        }
+        out.close();
+        std::filesystem::copy_file(pristine.toStdString(), withTail.toStdString());
+        std::ofstream(withTail.toStdString(), std::ios::binary | std::ios::app) << std::string(100, 'x');
+        restore(pristine);
+    }
+    // On the disk before it is used, so that no flush that is timed has to write the restored copy.
+    void restore(const QString& from) const
+    {
+        std::filesystem::copy_file(from.toStdString(), lesson.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        fileSync(lesson);
+    }
+};
+
+const Lessons& lessons()
+{
+    static const Lessons instance;
+    return instance;
+}
+
+long long bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+// Bytes read between two readings, less what the reading itself reads.
+long long bytesReadDuring(const std::function<void()>& action)
+{
+    const long long first = bytesReadSoFar();
+    const long long second = bytesReadSoFar();
+    action();
+    return bytesReadSoFar() - second - (second - first);
+}
+
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void click(editor::mnuedit& window, const char* button)
+{
+    window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+}
+
+// Start-up as the author sees it: the window is made and shown, the lesson opened and record 1 shown.
+void BM_OpenLessonAndShowRecordOne(benchmark::State& state)
+{
+    lessons().restore(lessons().pristine);
+    editor::PosixFileSystem files;
+    PickingPrompts prompts(lessons().lesson);
+    long long bytesRead = 0;
+    for (auto _ : state) {
+        bytesRead = bytesReadDuring([&] {
+            editor::mnuedit window(files, prompts, [] {});
+            window.Form_Load();
+            benchmark::DoNotOptimize(window.editor().state().RecordsInFile);
+        });
+    }
+    state.counters["lesson_bytes_read"] = double(bytesRead);
+}
+BENCHMARK(BM_OpenLessonAndShowRecordOne)->Unit(benchmark::kMillisecond);
+
+void BM_PlainCopy(benchmark::State& state)
+{
+    for (auto _ : state)
+        std::filesystem::copy_file(lessons().pristine.toStdString(), lessons().copy.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The compaction puts its copy on the disk before it replaces the lesson; so does this copy.
+void BM_PlainCopyFlushed(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::filesystem::copy_file(lessons().pristine.toStdString(), lessons().copy.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        fileSync(lessons().copy);
+    }
+}
+BENCHMARK(BM_PlainCopyFlushed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Exit right after opening: nothing to save, and the lesson rewritten through the temporary file
+// when it holds more than its records (a part of one more here); otherwise there is nothing to do.
+void BM_ExitCompaction(benchmark::State& state, bool withTail)
+{
+    editor::PosixFileSystem files;
+    PickingPrompts prompts(lessons().lesson);
+    const long peakBefore = peakResidentKilobytes();
+    for (auto _ : state) {
+        lessons().restore(withTail ? lessons().withTail : lessons().pristine);
+        editor::LessonEditor editor(files, prompts);
+        editor.openFile();
+        const auto start = std::chrono::steady_clock::now();
+        editor.exitEditor();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["peak_rss_growth_kB"] = double(peakResidentKilobytes() - peakBefore);
+}
+// Each run restores the lesson first, so the number of runs is fixed rather than found by timing.
+BENCHMARK_CAPTURE(BM_ExitCompaction, PartOfARecordMore, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_ExitCompaction, ExactlyItsRecords, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+
+void BM_DeleteRecordTwo(benchmark::State& state)
+{
+    editor::PosixFileSystem files;
+    PickingPrompts prompts(lessons().lesson);
+    for (auto _ : state) {
+        lessons().restore(lessons().pristine);
+        editor::LessonEditor editor(files, prompts);
+        editor.openFile();
+        editor.nextRecord();
+        const auto start = std::chrono::steady_clock::now();
+        editor.deleteRecord();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_DeleteRecordTwo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// What Add cannot do without: one record appended to the lesson and flushed to the disk.
+void BM_AppendOneRecordFlushed(benchmark::State& state)
+{
+    lessons().restore(lessons().pristine);
+    int error = 0;
+    std::optional<lesson::LessonFile> file =
+        lesson::LessonFile::open(lessons().lesson, lesson::LessonFile::Access::ReadWrite, false, error);
+    long long records = kRecords;
+    for (auto _ : state)
+        file->write(int(++records), lesson::LessonRecord());
+}
+BENCHMARK(BM_AppendOneRecordFlushed)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Previous, Next and Add as the author presses them, window and all, in the middle of the lesson.
+// Previous and Next are timed each on its own while the other takes the record back, so that
+// both stay clear of the lesson's ends; no record changes but the one Add appends.
+void BM_RecordButton(benchmark::State& state, const char* timed, const char* untimed)
+{
+    lessons().restore(lessons().pristine);
+    editor::PosixFileSystem files;
+    PickingPrompts prompts(lessons().lesson);
+    editor::mnuedit window(files, prompts, [] {});
+    window.Form_Load();
+    click(window, "NextRecord");
+    click(window, "NextRecord");
+    for (auto _ : state) {
+        if (untimed)
+            click(window, untimed);
+        const auto start = std::chrono::steady_clock::now();
+        click(window, timed);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK_CAPTURE(BM_RecordButton, Previous, "PreviousRecord", "NextRecord")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(BM_RecordButton, Next, "NextRecord", "PreviousRecord")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(BM_RecordButton, Add, "AddRecord", nullptr)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(2000);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include "mnuedit.h"
+
+#include "fieldboxes.h"
+#include "geometry.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QSignalBlocker>
+
+namespace editor {
+namespace {
+
+struct Place {
+    int left, top, width, height;
+};
+
+// Label i + 1 stands left of box i; Label11 and box 10 share the top line.
+constexpr std::array<Place, kFieldBoxCount> kLabelPlaces = {{
+    {0, 360, 1095, 795},
+    {0, 1320, 1095, 255},
+    {0, 1680, 1095, 795},
+    {0, 2520, 1095, 255},
+    {0, 3000, 1095, 795},
+    {0, 3840, 1095, 255},
+    {0, 4320, 1095, 795},
+    {0, 5160, 1095, 255},
+    {0, 5640, 1095, 795},
+    {0, 6480, 1095, 255},
+    {0, 0, 3975, 255},
+}};
+
+constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
+    {1080, 360, 6915, 795},
+    {1080, 1200, 3855, 375},
+    {1080, 1680, 6915, 795},
+    {1080, 2520, 3855, 375},
+    {1110, 3000, 6915, 795},
+    {1080, 3840, 3855, 375},
+    {1080, 4320, 6915, 795},
+    {1080, 5160, 3855, 375},
+    {1080, 5640, 6915, 795},
+    {1080, 6480, 3855, 375},
+    {3960, 0, 675, 315},
+}};
+
+constexpr int kMultiLineLimit = 512;
+constexpr int kSingleLineLimit = 20;
+constexpr int kQuestionNumberLimit = 2;
+
+QRect placed(const Place& place)
+{
+    return twipsRect(place.left, place.top, place.width, place.height);
+}
+
+QFont boxFont(double points)
+{
+    return namedFont(QStringLiteral("Times New Roman"), points, true);
+}
+
+bool isMultiLine(int box)
+{
+    return box < kQuestionNumberBox && box % 2 == 0;
+}
+
+} // namespace
+
+mnuedit::mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* parent)
+    : QWidget(parent), m_editor(files, prompts), m_end(std::move(end))
+{
+    setObjectName(QStringLiteral("mnuedit"));
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    resize(twips(9270), twips(6765));
+    createFieldBoxes();
+    createButtons();
+    // The end of the desktop session closes the window like its title bar does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { close(); });
+    showEditor();
+}
+
+void mnuedit::createFieldBoxes()
+{
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        QWidget* box;
+        if (isMultiLine(i)) {
+            auto* text = new MultiLineBox(kMultiLineLimit, this);
+            connect(text, &QPlainTextEdit::textChanged, this, [this, i] { FieldBoxes_Change(i); });
+            box = text;
+        } else {
+            auto* line =
+                new SingleLineBox(i == kQuestionNumberBox ? kQuestionNumberLimit : kSingleLineLimit, this);
+            connect(line, &QLineEdit::textChanged, this, [this, i] { FieldBoxes_Change(i); });
+            box = line;
+        }
+        box->setObjectName(QStringLiteral("FieldBoxes%1").arg(i));
+        box->setGeometry(placed(kBoxPlaces[size_t(i)]));
+        if (i != kQuestionNumberBox)
+            box->setFont(boxFont(m_editor.layout().boxPoints[size_t(i)]));
+        m_boxes[size_t(i)] = box;
+
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setGeometry(placed(kLabelPlaces[size_t(i)]));
+        label->setWordWrap(true);
+        label->setAlignment((i == kQuestionNumberBox ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        // Screen readers name each box by its label.
+        label->setBuddy(box);
+        m_labels[size_t(i)] = label;
+    }
+}
+
+void mnuedit::createButtons()
+{
+    auto* records = new QLabel(QStringLiteral("RECORDS"), this);
+    records->setObjectName(QStringLiteral("Label12"));
+    records->setGeometry(twipsRect(8280, 60, 975, 255));
+    records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("FileIOFrame"));
+    m_frame->setAccessibleName(records->text());
+    m_frame->setGeometry(twipsRect(8040, 240, 1515, 4035));
+
+    const auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        return b;
+    };
+    connect(button(m_frame, "AddRecord", "Add", twipsRect(240, 300, 1095, 675)), &QPushButton::clicked, this,
+            &mnuedit::AddRecord_Click);
+    connect(button(m_frame, "DeleteRecord", "Delete", twipsRect(240, 1200, 1095, 735)), &QPushButton::clicked,
+            this, &mnuedit::DeleteRecord_Click);
+    connect(button(m_frame, "PreviousRecord", "Previous", twipsRect(240, 2160, 1095, 735)),
+            &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
+    connect(button(m_frame, "NextRecord", "Next", twipsRect(240, 3120, 1095, 675)), &QPushButton::clicked,
+            this, &mnuedit::NextRecord_Click);
+    connect(button(this, "OpenFile", "Open File", twipsRect(8040, 5400, 1515, 495)), &QPushButton::clicked,
+            this, &mnuedit::OpenFile_Click);
+    connect(button(this, "ExitButton", "Exit", twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked, this,
+            &mnuedit::ExitButton_Click);
+}
+
+void mnuedit::Form_Load()
+{
+    showMaximized();
+    activateWindow();
+    OpenFile_Click();
+}
+
+void mnuedit::closeEvent(QCloseEvent* event)
+{
+    if (!m_editor.exitEditor()) {
+        // The record shown could not be saved: the author stays on it, with all of it in the boxes.
+        showEditor();
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_end();
+}
+
+void mnuedit::OpenFile_Click()
+{
+    follow(m_editor.openFile());
+}
+
+void mnuedit::ExitButton_Click()
+{
+    close();
+}
+
+void mnuedit::AddRecord_Click()
+{
+    m_editor.addRecord();
+    showEditor();
+}
+
+void mnuedit::DeleteRecord_Click()
+{
+    follow(m_editor.deleteRecord());
+}
+
+void mnuedit::PreviousRecord_Click()
+{
+    m_editor.previousRecord();
+    showEditor();
+}
+
+void mnuedit::NextRecord_Click()
+{
+    m_editor.nextRecord();
+    showEditor();
+}
+
+void mnuedit::FieldBoxes_Change(int index)
+{
+    m_editor.changeBox(index, boxText(index));
+}
+
+void mnuedit::follow(Outcome outcome)
+{
+    showEditor();
+    if (outcome == Outcome::EndProgram)
+        close();
+}
+
+void mnuedit::showEditor()
+{
+    const RecordLayout& layout = m_editor.layout();
+    setWindowTitle(layout.caption);
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        const size_t at = size_t(i);
+        m_labels[at]->setText(layout.labels[at]);
+        m_labels[at]->setVisible(layout.rowVisible[at]);
+        m_boxes[at]->setVisible(layout.rowVisible[at]);
+        if (i != kQuestionNumberBox && m_boxes[at]->font().pointSizeF() != layout.boxPoints[at])
+            m_boxes[at]->setFont(boxFont(layout.boxPoints[at]));
+        setBoxText(i, m_editor.boxText(i));
+    }
+    m_frame->setEnabled(m_editor.recordButtonsEnabled());
+    if (m_editor.takeFocusRequest())
+        m_boxes[0]->setFocus();
+}
+
+QString mnuedit::boxText(int index) const
+{
+    QWidget* box = m_boxes[size_t(index)];
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return static_cast<QPlainTextEdit*>(box)->toPlainText();
+}
+
+void mnuedit::setBoxText(int index, const QString& text)
+{
+    if (boxText(index) == text)
+        return;
+    // The editor already holds the text; only the author's edits are news to it.
+    QWidget* box = m_boxes[size_t(index)];
+    const QSignalBlocker quiet(box);
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit*>(box)->setPlainText(text);
+}
+
+} // namespace editor

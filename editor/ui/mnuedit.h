@@ -1,0 +1,55 @@
+#pragma once
+
+#include "lessoneditor.h"
+#include "programend.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+
+namespace editor {
+
+// The editor's one window: eleven field boxes with their labels, the four record buttons in
+// FileIOFrame, Open File and Exit. It shows what the LessonEditor holds after every command.
+class mnuedit : public QWidget {
+    Q_OBJECT
+public:
+    mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* parent = nullptr);
+
+    const LessonEditor& editor() const { return m_editor; }
+
+    // Start-up: the window maximised, with the Open dialog in front.
+    void Form_Load();
+
+protected:
+    // However the window is closed, it does what Exit does: the editor promises to keep every record
+    // when the author leaves it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OpenFile_Click();
+    void ExitButton_Click();
+    void AddRecord_Click();
+    void DeleteRecord_Click();
+    void PreviousRecord_Click();
+    void NextRecord_Click();
+    void FieldBoxes_Change(int index);
+
+    void createFieldBoxes();
+    void createButtons();
+    void follow(Outcome outcome);
+    void showEditor();
+    QString boxText(int index) const;
+    void setBoxText(int index, const QString& text);
+
+    LessonEditor m_editor;
+    ProgramEnd m_end;
+    std::array<QLabel*, kFieldBoxCount> m_labels{};
+    std::array<QWidget*, kFieldBoxCount> m_boxes{};
+    QGroupBox* m_frame = nullptr;
+};
+
+} // namespace editor

@@ -1,0 +1,77 @@
+#include "editorwindowtest.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cstring>
+
+EditorWindowTest::EditorWindowTest() : m_workingFolder(QDir::currentPath())
+{
+    window = std::make_unique<editor::mnuedit>(files, prompts, [this] { ++ends; });
+}
+
+EditorWindowTest::~EditorWindowTest()
+{
+    window.reset();
+    QDir::setCurrent(m_workingFolder);
+}
+
+void EditorWindowTest::startWith(const QString& path)
+{
+    prompts.files.push_back(path);
+    window->Form_Load();
+}
+
+void EditorWindowTest::click(const char* button)
+{
+    auto* found = window->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(found, nullptr) << button;
+    found->click();
+}
+
+void EditorWindowTest::type(int box, const QString& text)
+{
+    QWidget* widget = boxWidget(box);
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+}
+
+QString EditorWindowTest::box(int index) const
+{
+    QWidget* widget = boxWidget(index);
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text();
+    return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+}
+
+QWidget* EditorWindowTest::boxWidget(int index) const
+{
+    return window->findChild<QWidget*>(QStringLiteral("FieldBoxes%1").arg(index));
+}
+
+QLabel* EditorWindowTest::label(int number) const
+{
+    return window->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+}
+
+lesson::LessonRecord EditorWindowTest::recordOf(const QByteArray& file, int recordNumber)
+{
+    lesson::LessonRecord::Bytes bytes;
+    bytes.fill('\0');
+    const qsizetype at = qsizetype(recordNumber - 1) * lesson::kRecordLength;
+    if (at + lesson::kRecordLength <= file.size())
+        std::memcpy(bytes.data(), file.constData() + at, bytes.size());
+    return lesson::LessonRecord::fromBytes(bytes);
+}
+
+std::vector<QString> slotTexts(const lesson::LessonRecord& record)
+{
+    std::vector<QString> texts;
+    for (int slot = 1; slot <= lesson::kSlotCount; ++slot)
+        texts.push_back(record.text(slot));
+    return texts;
+}

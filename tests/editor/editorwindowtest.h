@@ -1,0 +1,45 @@
+#pragma once
+
+#include "faultyfilesystem.h"
+#include "lessonbuilder.h"
+#include "mnuedit.h"
+#include "scriptedprompts.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The editor's window on real files, with scripted answers and a file system whose calls can be
+// made to fail. The program's end is only counted, and the working folder put back afterwards.
+class EditorWindowTest : public ::testing::Test {
+protected:
+    EditorWindowTest();
+    ~EditorWindowTest() override;
+
+    // Starts the editor and picks `path` in its Open dialog.
+    void startWith(const QString& path);
+    void click(const char* button);
+    // The author replaces a box's text.
+    void type(int box, const QString& text);
+    QString box(int index) const;
+    QWidget* boxWidget(int index) const;
+    QLabel* label(int number) const;
+    const editor::EditorState& state() const { return window->editor().state(); }
+
+    // One record of a lesson file as it is on disk now.
+    static lesson::LessonRecord recordOf(const QByteArray& file, int recordNumber);
+
+    ScriptedPrompts prompts;
+    FaultyFileSystem files;
+    int ends = 0;
+    std::unique_ptr<editor::mnuedit> window;
+
+private:
+    QString m_workingFolder;
+};
+
+// Slot texts of a record, for readable expectations.
+std::vector<QString> slotTexts(const lesson::LessonRecord& record);

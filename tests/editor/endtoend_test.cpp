@@ -1,0 +1,37 @@
+#include "editorwindowtest.h"
+
+#include <QFile>
+
+namespace {
+
+using EndToEnd = EditorWindowTest;
+
+TEST_F(EndToEnd, ALessonWrittenThroughTheWindowHoldsExactlyItsRecords)
+{
+    TempLesson folder{QByteArray()};
+    const QString path = folder.folder() + QStringLiteral("/colours.txt");
+    prompts.answers = {Answer::Ok};
+    startWith(path);
+
+    const auto fill = [this](std::initializer_list<std::pair<int, const char*>> boxes) {
+        for (const auto& [index, text] : boxes)
+            type(index, QString::fromLatin1(text));
+    };
+    fill({{0, "Colours"}, {1, "14"}, {2, "Pick the colour"}, {6, "Click an answer"}, {10, "2"}});
+    click("AddRecord");
+    fill({{0, "The sky is"}, {2, "blue"}, {4, "red"}, {6, "green"}, {8, "grey"}});
+    click("AddRecord");
+    fill({{0, "Grass is"}, {2, "green"}, {4, "blue"}, {6, "black"}, {8, "white"}});
+    click("ExitButton");
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), LessonBuilder()
+                                  .header("Colours", "14", "Pick the colour", "Click an answer", "2")
+                                  .question("The sky is", "blue", "red", "green", "grey", "1")
+                                  .question("Grass is", "green", "blue", "black", "white", "2")
+                                  .bytes());
+    EXPECT_EQ(ends, 1);
+}
+
+} // namespace

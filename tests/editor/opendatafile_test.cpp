@@ -1,0 +1,184 @@
+#include "faultyfilesystem.h"
+#include "fileerrors.h"
+#include "lessonbuilder.h"
+#include "opendatafile.h"
+#include "scriptedprompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using editor::OpenDataFile;
+using Call = FaultyFileSystem::Call;
+
+namespace {
+
+class OpenDataFileTest : public ::testing::Test {
+protected:
+    std::optional<lesson::LessonFile> open(const QString& path, bool confirm = true)
+    {
+        return OpenDataFile(files, prompts, path, confirm);
+    }
+    QString missing() const { return lesson.folder() + QStringLiteral("/new.txt"); }
+
+    TempLesson lesson{QByteArray(404, ' ')};
+    ScriptedPrompts prompts;
+    FaultyFileSystem files;
+};
+
+TEST_F(OpenDataFileTest, AnExistingFileOpensWithoutAQuestion)
+{
+    EXPECT_TRUE(open(lesson.path()));
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(OpenDataFileTest, AMissingFileIsCreatedEmptyOnlyAfterOk)
+{
+    prompts.answers = {Answer::Cancel};
+    EXPECT_FALSE(open(missing()));
+    EXPECT_FALSE(QFile::exists(missing()));
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].text, QStringLiteral("The file ") + missing() +
+                                         QStringLiteral(" does not exist. Do you want to create it?"));
+    EXPECT_EQ(prompts.asked[0].title, QStringLiteral("Create File?"));
+    EXPECT_EQ(prompts.asked[0].buttons, Buttons::OkCancel);
+    EXPECT_EQ(prompts.asked[0].icon, Icon::None);
+
+    prompts.answers = {Answer::Ok};
+    EXPECT_TRUE(open(missing()));
+    EXPECT_EQ(QFileInfo(missing()).size(), 0);
+}
+
+TEST_F(OpenDataFileTest, WithoutConfirmAMissingFileIsCreatedWithoutAQuestion)
+{
+    EXPECT_TRUE(open(missing(), false));
+    EXPECT_TRUE(QFile::exists(missing()));
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+// What leads to each file-error box: a real condition where a test can make one, otherwise the
+// error a device would give.
+struct ErrorCase {
+    const char* condition;
+    int injected; // at the open; 0 for the real condition named
+    const char* text;
+    Buttons buttons;
+};
+
+class FileErrorBoxes : public OpenDataFileTest, public ::testing::WithParamInterface<ErrorCase> {
+protected:
+    QString pathFor(const char* condition) const
+    {
+        const QString name = QString::fromLatin1(condition);
+        if (name == QLatin1String("missing folder"))
+            return lesson.folder() + QStringLiteral("/no/such/lesson.txt");
+        if (name == QLatin1String("folder"))
+            return lesson.folder();
+        if (name == QLatin1String("too long"))
+            return lesson.folder() + QLatin1Char('/') + QString(300, QLatin1Char('x'));
+        if (name == QLatin1String("empty"))
+            return QString();
+        return lesson.path();
+    }
+};
+
+TEST_P(FileErrorBoxes, ShowTheirMessageAndGiveUp)
+{
+    const ErrorCase& c = GetParam();
+    if (c.injected != 0)
+        files.fail(Call::Open, c.injected);
+    prompts.answers = {c.buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::Ok};
+
+    EXPECT_FALSE(open(pathFor(c.condition)));
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].text, QString::fromLatin1(c.text));
+    EXPECT_EQ(prompts.asked[0].title, QStringLiteral("File Error"));
+    EXPECT_EQ(prompts.asked[0].buttons, c.buttons);
+    EXPECT_EQ(prompts.asked[0].icon, Icon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, FileErrorBoxes,
+    ::testing::Values(
+        ErrorCase{"missing folder", 0, "That path doesn't exist.", Buttons::Ok},
+        ErrorCase{"folder", 0, "Can't open your file for that type of access.", Buttons::Ok},
+        ErrorCase{"too long", 0, "That filename is illegal.", Buttons::Ok},
+        ErrorCase{"empty", 0, "That filename is illegal.", Buttons::Ok},
+        ErrorCase{"lesson", EIO, "The disk is full.", Buttons::Ok},
+        ErrorCase{"lesson", ENOSPC, "The disk is full.", Buttons::Ok},
+        ErrorCase{"lesson", ENXIO, "That device appears to be unavailable.", Buttons::RetryCancel},
+        ErrorCase{"lesson", ENODEV, "That device appears to be unavailable.", Buttons::RetryCancel},
+        ErrorCase{"lesson", ENOMEDIUM, "That device appears to be unavailable.", Buttons::RetryCancel},
+        ErrorCase{"lesson", EBUSY, "The disk is not ready.", Buttons::Ok}));
+
+TEST_F(OpenDataFileTest, RetryRepeatsTheFailedActionAsOftenAsTheAuthorAsks)
+{
+    // The look-up fails first: after Retry it is done again and the missing file is offered.
+    files.fail(Call::LookUp, ENOMEDIUM);
+    files.fail(Call::Open, ENXIO, 2);
+    prompts.answers = {Answer::Retry, Answer::Ok, Answer::Retry, Answer::Retry};
+
+    EXPECT_TRUE(open(missing()));
+    EXPECT_EQ(files.calls(Call::LookUp), 2);
+    EXPECT_EQ(files.calls(Call::Open), 3);
+    ASSERT_EQ(prompts.asked.size(), 4u);
+    EXPECT_EQ(prompts.asked[1].title, QStringLiteral("Create File?"));
+    EXPECT_TRUE(QFile::exists(missing()));
+}
+
+TEST_F(OpenDataFileTest, ErrorsWithoutANumberGiveUpInSilence)
+{
+    for (int error : {EACCES, EROFS, EPERM}) {
+        files.fail(Call::Open, error);
+        EXPECT_FALSE(open(lesson.path())) << error;
+    }
+    const QString loop = lesson.folder() + QStringLiteral("/loop.txt");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    EXPECT_FALSE(open(loop));
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(OpenDataFileTest, ASecondEditorOnTheSameLessonIsToldItIsOpen)
+{
+    FaultyFileSystem otherEditorsFiles;
+    std::optional<lesson::LessonFile> first = open(lesson.path());
+    ASSERT_TRUE(first);
+
+    ScriptedPrompts otherPrompts;
+    EXPECT_FALSE(OpenDataFile(otherEditorsFiles, otherPrompts, lesson.path(), true));
+    ASSERT_EQ(otherPrompts.messageTexts(),
+              std::vector<QString>{QStringLiteral("That file is already open.")});
+
+    first.reset();
+    EXPECT_TRUE(OpenDataFile(otherEditorsFiles, otherPrompts, lesson.path(), true));
+}
+
+TEST(ReportFileError, TurnsTheAnswerIntoWhatTheCallerDoesNext)
+{
+    using editor::FileErrorChoice;
+    const std::pair<Answer, FileErrorChoice> answers[] = {
+        {Answer::Retry, FileErrorChoice::Retry},  {Answer::Ignore, FileErrorChoice::Ignore},
+        {Answer::Ok, FileErrorChoice::GiveUp},    {Answer::Cancel, FileErrorChoice::GiveUp},
+        {Answer::Abort, FileErrorChoice::GiveUp}, {Answer::Yes, FileErrorChoice::NotRecognised},
+    };
+    for (const auto& [answer, choice] : answers) {
+        ScriptedPrompts prompts;
+        prompts.answers = {answer};
+        EXPECT_EQ(editor::ReportFileError(prompts, 68), choice);
+    }
+
+    ScriptedPrompts prompts;
+    EXPECT_EQ(editor::ReportFileError(prompts, 53), FileErrorChoice::NotRecognised);
+    EXPECT_TRUE(prompts.asked.empty());
+    editor::ReportFileError(prompts, 62);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].text,
+              QStringLiteral("This file has a nonstandard end-of-file marker,or an attempt was "
+                             "made to read beyond the end-of-file marker."));
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "editorwindowtest.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cerrno>
+
+using Call = FaultyFileSystem::Call;
+
+namespace {
+
+using StartUp = EditorWindowTest;
+
+TEST_F(StartUp, ShowsTheEmptyWindowWithTheOpenDialogAndEndsOnCancel)
+{
+    window->Form_Load();
+
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Record Editor"));
+    EXPECT_FALSE(window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"))->isEnabled());
+    for (const char* name :
+         {"AddRecord", "DeleteRecord", "PreviousRecord", "NextRecord", "OpenFile", "ExitButton"})
+        EXPECT_NE(window->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_NE(boxWidget(i), nullptr) << i;
+        EXPECT_NE(label(i + 1), nullptr) << i;
+    }
+    EXPECT_EQ(label(1)->text(), QStringLiteral("Question "));
+    EXPECT_EQ(label(11)->text(), QStringLiteral("Question Number:"));
+    EXPECT_EQ(label(12)->text(), QStringLiteral("RECORDS"));
+
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    const OpenFileRequest& request = prompts.asked[0].request;
+    EXPECT_EQ(request.title, QStringLiteral("Open File"));
+    EXPECT_EQ(request.filters,
+              (QStringList{QStringLiteral("Text File  (*.txt)"), QStringLiteral(" All Files (*.*)")}));
+    EXPECT_EQ(request.folder, QDir::homePath());
+    EXPECT_EQ(request.fileName, QStringLiteral("*.txt"));
+    EXPECT_EQ(ends, 1) << "Cancel ends the program at once, with nothing written";
+}
+
+TEST_F(StartUp, ANewLessonIsOneBlankHeaderShownAsRecordOneOfOne)
+{
+    TempLesson folder{QByteArray()};
+    const QString path = folder.folder() + QStringLiteral("/spell.txt");
+    prompts.answers = {Answer::Ok};
+    startWith(path);
+
+    EXPECT_EQ(folder.contents().size(), 0) << "the lesson.txt beside it is not touched";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(202, ' '));
+    EXPECT_EQ(window->windowTitle(), path + QStringLiteral(": Record  1 of  1"));
+    EXPECT_EQ(label(1)->text(), QStringLiteral("Title"));
+    EXPECT_TRUE(window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"))->isEnabled());
+    EXPECT_EQ(QDir::currentPath(), folder.folder()) << "the chosen file's folder is the working folder";
+    EXPECT_FALSE(state().Dirty);
+
+    click("ExitButton");
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), QByteArray(202, ' '));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUp, ScreenReadersNameEachBoxByItsLabel)
+{
+    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    startWith(lesson.path());
+    const std::pair<int, const char*> named[] = {{0, "Title"},
+                                                 {1, "Font Size"},
+                                                 {2, "Introduction #1"},
+                                                 {6, "Help #1 Text"},
+                                                 {10, "Total Number of Questions"}};
+    for (const auto& [index, name] : named)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(boxWidget(index))->text(QAccessible::Name),
+                  QString::fromLatin1(name));
+    auto* frame = window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name),
+              QStringLiteral("RECORDS"));
+}
+
+TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
+{
+    QByteArray contents(500, 'x');
+    contents.replace(400, 2, "12"); // a TotalQuestions that keeps the header as it is
+    TempLesson lesson(contents);
+    startWith(lesson.path());
+    EXPECT_EQ(state().RecordsInFile, 2);
+    EXPECT_EQ(files.calls(Call::Read), 1) << "opening reads the first record and no more";
+    EXPECT_EQ(window->windowTitle(), lesson.path() + QStringLiteral(": Record  1 of  2"));
+
+    click("ExitButton");
+    EXPECT_EQ(files.calls(Call::Write), 0) << "nothing changed, so no record is written";
+    EXPECT_EQ(lesson.contents(), contents.left(404));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUp, ClosingTheWindowSavesWhatWasTyped)
+{
+    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    startWith(lesson.path());
+    type(0, QStringLiteral("Shapes"));
+
+    window->close();
+    EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::Title), QStringLiteral("Shapes"));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUp, OpenFileSavesAndCompactsTheLessonBeforeTheDialog)
+{
+    const QByteArray contents = LessonBuilder().header("Colours", "12", "", "", "1").bytes() + "tail";
+    TempLesson lesson(contents);
+    startWith(lesson.path());
+    type(0, QStringLiteral("Shapes"));
+
+    prompts.whileAsking = [&](const ScriptedPrompts::Asked&) {
+        EXPECT_EQ(lesson.contents().size(), 202);
+        EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::Title), QStringLiteral("Shapes"));
+    };
+    click("OpenFile");
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(prompts.asked[1].request.fileName, lesson.path()) << "the dialog remembers the last path";
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUp, AFileShorterThanOneRecordIsLeftAloneAndTheDialogComesAgain)
+{
+    TempLesson notALesson(QByteArray("hello"));
+    startWith(notALesson.path());
+
+    EXPECT_EQ(prompts.messageTexts(),
+              std::vector<QString>{QStringLiteral("That file is not a lesson file.")});
+    EXPECT_EQ(prompts.asked.size(), 3u) << "dialog, message, dialog";
+    EXPECT_EQ(notALesson.contents(), QByteArray("hello"));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUp, AnOpenThatWasGivenUpShowsTheDialogAgain)
+{
+    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    files.fail(Call::Open, EACCES);
+    prompts.files = {lesson.path(), lesson.path()};
+    window->Form_Load();
+
+    EXPECT_TRUE(prompts.messageTexts().empty()) << "no message for an error without a number";
+    EXPECT_EQ(state().RecordsInFile, 1);
+    EXPECT_EQ(box(0), QStringLiteral("Colours"));
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
+{
+    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    startWith(lesson.path());
+
+    ScriptedPrompts otherPrompts;
+    FaultyFileSystem otherFiles;
+    int otherEnds = 0;
+    editor::mnuedit other(otherFiles, otherPrompts, [&] { ++otherEnds; });
+    otherPrompts.files = {lesson.path()};
+    other.Form_Load();
+
+    EXPECT_EQ(otherPrompts.messageTexts(),
+              std::vector<QString>{QStringLiteral("That file is already open.")});
+    EXPECT_EQ(otherPrompts.asked.size(), 3u) << "dialog, message, dialog";
+    EXPECT_EQ(otherEnds, 1);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StartUp, AFailureWhileShowingTheFirstRecordEndsWithItsDescription)
+{
+    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    files.fail(Call::Read, EIO);
+    startWith(lesson.path());
+
+    ASSERT_EQ(prompts.messageTexts(),
+              std::vector<QString>{QStringLiteral("Can't open that file!  Input/output error")});
+    EXPECT_EQ(prompts.asked.back().title, QStringLiteral("Quillmark"));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUp, TypingLimitsAreThoseOfTheBoxes)
+{
+    TempLesson lesson = LessonBuilder().header("", "", "", "", "").write();
+    startWith(lesson.path());
+    for (const auto& [index, limit] : {std::pair{1, 20}, std::pair{10, 2}}) {
+        auto* line = qobject_cast<QLineEdit*>(boxWidget(index));
+        line->clear();
+        QTest::keyClicks(line, QString(25, QLatin1Char('7')));
+        EXPECT_EQ(line->text().size(), limit) << index;
+    }
+    auto* text = boxWidget(0);
+    QTest::keyClicks(text, QString(520, QLatin1Char('a')));
+    EXPECT_EQ(box(0).size(), 512);
+}
+
+} // namespace
