@@ -1,4 +1,5 @@
 #include "editorwindowtest.h"
+#include "lessonloader.h"
 
 #include <QFile>
 
@@ -32,6 +33,19 @@ TEST_F(EndToEnd, ALessonWrittenThroughTheWindowHoldsExactlyItsRecords)
                                   .question("Grass is", "green", "blue", "black", "white", "2")
                                   .bytes());
     EXPECT_EQ(ends, 1);
+
+    // What the editor wrote, the runner runs.
+    runner::SessionState session;
+    runner::QuestionBank bank;
+    ScriptedPrompts runnerPrompts;
+    runnerPrompts.inputs.push_back(QStringLiteral("2"));
+    session.LessonPath = path;
+    ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts), runner::LoadOutcome::Loaded);
+    EXPECT_EQ(session.LessonTitle, QStringLiteral("Colours"));
+    EXPECT_EQ(session.LessonFontSize, 14);
+    EXPECT_EQ(session.QuestionsToAsk, 2);
+    ASSERT_EQ(bank.rowCount(), 2);
+    EXPECT_EQ(bank.cell(1, runner::CorrectAnswerText), QStringLiteral("green"));
 }
 
 } // namespace
