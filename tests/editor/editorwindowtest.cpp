@@ -58,6 +58,16 @@ QLabel* EditorWindowTest::label(int number) const
     return window->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
 
+LessonBuilder EditorWindowTest::colourLesson(const QString& introduction, const QString& help)
+{
+    return LessonBuilder()
+        .header("Colours", "14", introduction, help, "4")
+        .question("Sky", "blue", "red", "green", "grey", "1")
+        .question("Grass", "green", "blue", "black", "white", "2")
+        .question("Snow", "white", "green", "red", "blue", "3")
+        .question("Coal", "black", "white", "grey", "red", "4");
+}
+
 lesson::LessonRecord EditorWindowTest::recordOf(const QByteArray& file, int recordNumber)
 {
     lesson::LessonRecord::Bytes bytes;

@@ -29,6 +29,8 @@ protected:
     QLabel* label(int number) const;
     const editor::EditorState& state() const { return window->editor().state(); }
 
+    // A header and four questions, numbered as the editor numbers them.
+    static LessonBuilder colourLesson(const QString& introduction, const QString& help);
     // One record of a lesson file as it is on disk now.
     static lesson::LessonRecord recordOf(const QByteArray& file, int recordNumber);
 

@@ -20,13 +20,7 @@ protected:
         return texts;
     }
 
-    TempLesson lesson = LessonBuilder()
-                            .header("Colours", "14", "", "", "4")
-                            .question("Sky", "blue", "red", "green", "grey", "1")
-                            .question("Grass", "green", "blue", "black", "white", "2")
-                            .question("Snow", "white", "green", "red", "blue", "3")
-                            .question("Coal", "black", "white", "grey", "red", "4")
-                            .write();
+    TempLesson lesson = colourLesson("", "").write();
     const QByteArray before = lesson.contents();
 };
 

@@ -9,14 +9,7 @@ namespace {
 
 class Records : public EditorWindowTest {
 protected:
-    // A header and four questions, numbered as the editor numbers them.
-    TempLesson lesson = LessonBuilder()
-                            .header("Colours", "14", "Pick one", "Click", "4")
-                            .question("Sky", "blue", "red", "green", "grey", "1")
-                            .question("Grass", "green", "blue", "black", "white", "2")
-                            .question("Snow", "white", "green", "red", "blue", "3")
-                            .question("Coal", "black", "white", "grey", "red", "4")
-                            .write();
+    TempLesson lesson = colourLesson("Pick one", "Click").write();
     QString questionOf(int recordNumber) const
     {
         return recordOf(lesson.contents(), recordNumber).text(Question);
