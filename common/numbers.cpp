@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace lesson {
 namespace {
@@ -44,9 +44,19 @@ qsizetype numberLength(QStringView text)
     return i;
 }
 
-double toDouble(QStringView number)
+// Independent of the locale: a lesson's "12.5" is twelve and a half on every desktop.
+std::optional<double> toDouble(QStringView number)
 {
-    return std::strtod(number.toLatin1().constData(), nullptr);
+    const QByteArray text = number.toLatin1();
+    const char* begin = text.constData();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 QStringView skipBlanks(QStringView text)
@@ -66,10 +76,7 @@ std::optional<double> strictNumber(QStringView text)
     const qsizetype length = numberLength(text);
     if (length == 0 || length != text.size())
         return std::nullopt;
-    const double value = toDouble(text);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return toDouble(text);
 }
 
 double leadingNumber(QStringView text)
@@ -78,8 +85,7 @@ double leadingNumber(QStringView text)
     const qsizetype length = numberLength(text);
     if (length == 0)
         return 0;
-    const double value = toDouble(text.first(length));
-    return std::isfinite(value) ? value : 0;
+    return toDouble(text.first(length)).value_or(0);
 }
 
 double roundHalfToEven(double value)

@@ -68,6 +68,8 @@ QWidget* QtPrompts::owner() const
 Answer QtPrompts::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons), owner());
+    // Texts from a lesson file are shown as they stand, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     // Closing the box by its title bar answers as its last button does (Cancel, No) or OK.
     return answerFor(box.exec());
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 namespace editor {
 namespace {
@@ -231,7 +232,11 @@ QString mnuedit::boxText(int index) const
     QWidget* box = m_boxes[size_t(index)];
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->text();
-    return static_cast<QPlainTextEdit*>(box)->toPlainText();
+    // The raw text keeps a no-break space, which the plain-text view would turn into a blank.
+    QString text = static_cast<QPlainTextEdit*>(box)->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 void mnuedit::setBoxText(int index, const QString& text)

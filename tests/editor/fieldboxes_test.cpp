@@ -43,6 +43,13 @@ TEST_F(FieldBoxes, WhatTheSlotCannotHoldIsCutOrReplaced)
     EXPECT_EQ(box(0), QStringLiteral("?mega café"));
 }
 
+TEST_F(FieldBoxes, ANoBreakSpaceIsStoredAsTyped)
+{
+    type(0, QStringLiteral("10\u00A0km"));
+    click("NextRecord");
+    EXPECT_EQ(storedTitle(), QByteArray("10\xA0km").leftJustified(20, ' '));
+}
+
 TEST_F(FieldBoxes, ABoxThatGetsTheFocusSelectsItsWholeText)
 {
     window->activateWindow();
