@@ -40,13 +40,13 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     client->setPalette(navy);
     setCentralWidget(client);
 
-    auto* picture = new QLabel(client);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(twipsRect(0, 0, 9555, 5745));
-    picture->setPixmap(titleArt());
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setAccessibleName(QStringLiteral("Title picture: a chalkboard reading Multiple Choice, "
-                                              "above four answer tiles A to D"));
+    m_picture = new QLabel(client);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setGeometry(twipsRect(0, 0, 9555, 5745));
+    m_picture->setPixmap(titleArt());
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setAccessibleName(QStringLiteral("Title picture: a chalkboard reading Multiple Choice, "
+                                                "above four answer tiles A to D"));
 
     auto* banner = new ThreeDButton(QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00"), client);
     banner->setObjectName(QStringLiteral("Command3D1"));
@@ -75,6 +75,13 @@ void Form2::buildMenu()
     QAction* cont = menuBar()->addAction(QStringLiteral("&Continue"));
     cont->setObjectName(QStringLiteral("mcontinue"));
     connect(cont, &QAction::triggered, this, &Form2::mcontinue_Click);
+}
+
+void Form2::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The picture box is aligned to the top edge: as wide as the window, as high as its picture.
+    m_picture->resize(centralWidget()->width(), m_picture->height());
 }
 
 void Form2::Form_Load()

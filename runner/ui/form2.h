@@ -29,6 +29,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Form_Load();
     void buildMenu();
@@ -36,6 +39,7 @@ private:
     SessionState& m_state;
     QuestionBank& m_bank;
     RunnerServices& m_services;
+    QLabel* m_picture;
 };
 
 } // namespace runner

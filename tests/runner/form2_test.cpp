@@ -58,6 +58,8 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     auto* picture = window->findChild<QLabel*>(QStringLiteral("Picture1"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pixmap().size(), QSize(646, 381));
+    window->resize(1200, 700);
+    EXPECT_EQ(picture->width(), window->centralWidget()->width()) << "as wide as the window";
     EXPECT_FALSE(picture->accessibleName().isEmpty());
 
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mfile"))->title(), QStringLiteral("&File"));
