@@ -10,12 +10,13 @@ build="$top/build-test"
 tmp=$(mktemp -d)
 pulse_pid=""
 cupsd_pid=""
+queue_added=""
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 stop_services() {
     [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
+    [ -n "$queue_added" ] && { $sudo lpadmin -x QuizTestPDF 2>/dev/null || true; }
     if [ -n "$cupsd_pid" ]; then
-        $sudo lpadmin -x QuizTestPDF 2>/dev/null || true
         $sudo kill -TERM "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
     fi
@@ -38,11 +39,14 @@ export QUIZ_TEST_SINK=testsink
 
 # Printing: a CUPS server with a PDF queue as the default printer, unless one already runs.
 if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    # Ask for the password (if any) now, not from a server started in the background.
+    [ -n "$sudo" ] && sudo -v
     $sudo /usr/sbin/cupsd -f &
     cupsd_pid=$!
     for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
 fi
 $sudo lpadmin -p QuizTestPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
+queue_added=1
 # The test queue becomes the default printer only on a print server of our own.
 [ -n "$cupsd_pid" ] && $sudo lpadmin -d QuizTestPDF
 export QUIZ_TEST_PRINTER=QuizTestPDF
