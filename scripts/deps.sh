@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev
-    libsndfile1-dev libpulse-dev libgtest-dev libbenchmark-dev fonts-liberation)
+    libsndfile1-dev libpulse-dev libcups2-dev libgtest-dev libbenchmark-dev fonts-liberation)
 test_packages=(pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils)
 
 wanted=("${build_packages[@]}")

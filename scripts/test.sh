@@ -15,7 +15,10 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 stop_services() {
     [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
-    [ -n "$queue_added" ] && { $sudo lpadmin -x QuizTestPDF 2>/dev/null || true; }
+    if [ -n "$queue_added" ]; then
+        $sudo lpadmin -x QuizTestPDF 2>/dev/null || true
+        $sudo lpadmin -x QuizTestRefusing 2>/dev/null || true
+    fi
     if [ -n "$cupsd_pid" ]; then
         $sudo kill -TERM "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
@@ -46,10 +49,13 @@ if ! lpstat -r 2>/dev/null | grep -q "is running"; then
     for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
 fi
 $sudo lpadmin -p QuizTestPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
+# A second queue that refuses every job, as a queue an administrator has closed.
+$sudo lpadmin -p QuizTestRefusing -v file:/dev/null -E 2>/dev/null
+$sudo cupsreject QuizTestRefusing
 queue_added=1
 # The test queue becomes the default printer only on a print server of our own.
 [ -n "$cupsd_pid" ] && $sudo lpadmin -d QuizTestPDF
-export QUIZ_TEST_PRINTER=QuizTestPDF
+export QUIZ_TEST_PRINTER=QuizTestPDF QUIZ_TEST_REFUSING_PRINTER=QuizTestRefusing
 
 export QUIZ_REQUIRE_SERVICES=1
 cd "$build"

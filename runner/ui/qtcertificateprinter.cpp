@@ -7,11 +7,25 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <cups/cups.h>
+
 #include <future>
 #include <thread>
 
 namespace runner {
 namespace {
+
+// Qt hands a job to a queue that refuses jobs without a word, so the queue is asked first.
+bool acceptsJobs(const QString& printerName)
+{
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return true; // not a queue of the print server: Qt knows it by other means
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
+    cupsFreeDests(1, dest);
+    return accepts;
+}
 
 // Empty when the job went to the printer, otherwise why it did not.
 QString printOnPrinter(const std::function<QPrinterInfo()>& findPrinter, const QImage& image,
@@ -22,6 +36,8 @@ QString printOnPrinter(const std::function<QPrinterInfo()>& findPrinter, const Q
         return QStringLiteral("there is no printer");
     if (info.state() == QPrinter::Error)
         return QStringLiteral("the printer %1 is stopped").arg(info.printerName());
+    if (!acceptsJobs(info.printerName()))
+        return QStringLiteral("the printer %1 does not accept jobs").arg(info.printerName());
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(jobName);
     if (!paintOnPage(printer, image) || printer.printerState() == QPrinter::Error)

@@ -116,15 +116,23 @@ TEST(CertificatePrinter, WhereNothingCanBeWrittenItSaysSo)
     EXPECT_EQ(prompts.asked[0].icon, Icon::Warning);
 }
 
-// Through the print server: the test queue takes the job without a word to the learner.
-TEST(CertificatePrinter, PrintsOnARealQueue)
+// Through the print server: a queue that takes the job prints it without a word to the learner;
+// one that refuses jobs gets the PDF file and the message.
+struct QueueCase {
+    const char* variable; // names the test queue
+    bool prints;
+};
+
+class RealQueue : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(RealQueue, PrintsOrSavesThePdf)
 {
-    const QString queue = qEnvironmentVariable("QUIZ_TEST_PRINTER");
+    const QString queue = qEnvironmentVariable(GetParam().variable);
     const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
     if (queue.isEmpty() || info.isNull()) {
         if (servicesRequired())
-            FAIL() << "no test print queue";
-        GTEST_SKIP() << "no test print queue (QUIZ_TEST_PRINTER)";
+            FAIL() << "no test print queue " << GetParam().variable;
+        GTEST_SKIP() << "no test print queue (" << GetParam().variable << ")";
     }
     QTemporaryDir folder;
     ScriptedPrompts prompts;
@@ -135,6 +143,16 @@ TEST(CertificatePrinter, PrintsOnARealQueue)
     timer.start();
     QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
     EXPECT_LT(timer.elapsed(), 5000);
-    EXPECT_TRUE(prompts.asked.empty()) << prompts.asked.front().text.toStdString();
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    if (GetParam().prints) {
+        EXPECT_TRUE(prompts.asked.empty()) << prompts.asked.front().text.toStdString();
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    } else {
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_TRUE(prompts.asked.front().text.contains(QStringLiteral("does not accept jobs")));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(CertificatePrinter, RealQueue,
+                         ::testing::Values(QueueCase{"QUIZ_TEST_PRINTER", true},
+                                           QueueCase{"QUIZ_TEST_REFUSING_PRINTER", false}));
