@@ -4,8 +4,9 @@
 //
 //   mapwatch [--settle MS] PROGRAM [ARG...]
 //
-// Prints one line: "map_ms=... draw_ms=... width=... height=... peak_kb=..." where the times are
-// milliseconds since the fork, and peak_kb is the program's peak resident memory (VmHWM) MS
+// Prints one line: "map_ms=... draw_ms=... settled_ms=... width=... height=... peak_kb=..." where
+// the times are milliseconds since the fork (draw: the first drawing into the window; settled: the
+// last one before a quiet spell), and peak_kb is the program's peak resident memory (VmHWM) MS
 // milliseconds after that (default 300). The program is then ended with SIGTERM.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
         _exit(127);
     }
 
-    double mapped = -1, drawn = -1;
+    double mapped = -1, firstDrawn = -1, drawn = -1;
     unsigned width = 0, height = 0;
     xcb_window_t watched = XCB_NONE;
     // The server may report damage of its own at the map (the window's background); the window is
@@ -133,8 +134,11 @@ int main(int argc, char** argv)
                 xcb_flush(c);
             }
         } else if (type == damageExt->first_event + XCB_DAMAGE_NOTIFY) {
-            if (reinterpret_cast<xcb_damage_notify_event_t*>(e)->drawable == watched)
+            if (reinterpret_cast<xcb_damage_notify_event_t*>(e)->drawable == watched) {
                 drawn = nowMs() - start;
+                if (firstDrawn < 0)
+                    firstDrawn = drawn;
+            }
         }
         free(e);
     }
@@ -146,7 +150,8 @@ int main(int argc, char** argv)
     usleep(settleMs * 1000);
     const long kb = peakKb(pid);
     stop(pid);
-    printf("map_ms=%.2f draw_ms=%.2f width=%u height=%u peak_kb=%ld\n", mapped, drawn, width, height, kb);
+    printf("map_ms=%.2f draw_ms=%.2f settled_ms=%.2f width=%u height=%u peak_kb=%ld\n", mapped, firstDrawn,
+           drawn, width, height, kb);
     xcb_disconnect(c);
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times both programs and a bare Qt window of the same size from fork to their first window being
-# mapped and drawn, side by side in one run, alternating, and prints the medians and the ratios.
+# mapped, first drawn and done drawing, side by side in one run, alternating, and prints the medians and the ratios.
 #
 #   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
 #
@@ -58,7 +58,7 @@ for i in $(seq "$rounds"); do
         bare_e) line=$("$watch" "$bare" "$editor_w" "$editor_h") ;;
         editor) line=$("$watch" "$editor") ;;
         esac
-        echo "$name $(field map_ms <<<"$line") $(field draw_ms <<<"$line") $(field peak_kb <<<"$line")" >>"$tmp/results"
+        echo "$name $(field map_ms <<<"$line") $(field draw_ms <<<"$line") $(field settled_ms <<<"$line") $(field peak_kb <<<"$line")" >>"$tmp/results"
     done
 done
 
@@ -67,14 +67,14 @@ col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$tmp/results" | median; }
 
 printf "%d rounds on Xvfb %s, runner window %sx%s, editor window %sx%s\n" \
     "$rounds" "$display" "$runner_w" "$runner_h" "$editor_w" "$editor_h"
-printf "%-12s %10s %10s %10s\n" "" "map ms" "drawn ms" "peak kB"
+printf "%-8s %10s %10s %10s %10s\n" "" "map ms" "drawn ms" "settled ms" "peak kB"
 for name in bare_r runner bare_e editor; do
-    printf "%-12s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)"
+    printf "%-8s %10s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)" "$(col $name 5)"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 for pair in "runner bare_r" "editor bare_e"; do
     set -- $pair
-    printf "%s / bare: map %sx, drawn %sx, peak memory %sx\n" "$1" \
+    printf "%s / bare: map %sx, drawn %sx, settled %sx, peak memory %sx\n" "$1" \
         "$(ratio "$(col "$1" 2)" "$(col "$2" 2)")" "$(ratio "$(col "$1" 3)" "$(col "$2" 3)")" \
-        "$(ratio "$(col "$1" 4)" "$(col "$2" 4)")"
+        "$(ratio "$(col "$1" 4)" "$(col "$2" 4)")" "$(ratio "$(col "$1" 5)" "$(col "$2" 5)")"
 done
