@@ -86,7 +86,8 @@ bool needsQuotes(const QString& field)
             return true;
     }
     // Some readers drop blanks at either end of a field that has no quotes.
-    return !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    return !field.isEmpty() && (blank(field.front()) || blank(field.back()));
 }
 
 } // namespace
