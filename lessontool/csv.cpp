@@ -22,22 +22,28 @@ public:
     QChar peek() const { return atEnd() ? QChar() : m_text[m_at]; }
     const CsvPlace& place() const { return m_place; }
 
-    // Takes one character; a CR LF pair is taken whole and comes back as "\n".
-    QString take()
+    // Takes one character and returns its first code unit; a CR LF pair is taken whole and comes
+    // back as '\n', as any line end does. The character is appended to `into` when one is given.
+    QChar take(QString* into = nullptr)
     {
-        const QChar c = m_text[m_at++];
+        QChar c = m_text[m_at++];
         if (isLineEnd(c)) {
             if (c == QLatin1Char('\r') && peek() == QLatin1Char('\n'))
                 ++m_at;
+            c = QLatin1Char('\n');
             ++m_place.line;
             m_place.column = 1;
-            return QStringLiteral("\n");
+        } else {
+            ++m_place.column;
         }
-        QString taken(c);
-        if (c.isHighSurrogate() && !atEnd() && m_text[m_at].isLowSurrogate())
-            taken += m_text[m_at++];
-        ++m_place.column;
-        return taken;
+        if (into)
+            into->append(c);
+        if (c.isHighSurrogate() && !atEnd() && m_text[m_at].isLowSurrogate()) {
+            if (into)
+                into->append(m_text[m_at]);
+            ++m_at;
+        }
+        return c;
     }
 
 private:
@@ -55,13 +61,13 @@ std::optional<CsvError> readQuoted(Cursor& in, QString& text)
         if (in.atEnd())
             return CsvError{opened, QStringLiteral("the quoted field that starts here has no closing quote")};
         if (in.peek() != kQuote) {
-            text += in.take();
+            in.take(&text);
             continue;
         }
         in.take();
         if (in.peek() != kQuote)
             break;
-        text += in.take(); // a doubled quote stands for one
+        in.take(&text); // a doubled quote stands for one
     }
     if (!in.atEnd() && in.peek() != kComma && !isLineEnd(in.peek()))
         return CsvError{in.place(), QStringLiteral("a quoted field goes on after its closing quote")};
@@ -124,7 +130,7 @@ CsvTable readCsv(const QByteArray& utf8)
             }
         } else {
             while (!in.atEnd() && in.peek() != kComma && !isLineEnd(in.peek()))
-                field.text += in.take();
+                in.take(&field.text);
         }
         row.push_back(std::move(field));
         if (in.atEnd())
