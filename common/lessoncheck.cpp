@@ -123,6 +123,11 @@ CheckedLesson checkLessonFile(const QString& path)
         [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); });
 }
 
+QString questionsText(int count)
+{
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+
 QString problemLine(const QString& fileName, const LessonProblem& problem)
 {
     QString line = fileName;

@@ -36,6 +36,9 @@ using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
 CheckedLesson checkLesson(const RecordReader& read);
 CheckedLesson checkLessonFile(const QString& path);
 
+// "1 question", "12 questions".
+QString questionsText(int count);
+
 // "file:record:field: message" as compilers report; a reason about the whole file leaves out the
 // record and the field, one about a whole record the field.
 QString problemLine(const QString& fileName, const LessonProblem& problem);

@@ -9,7 +9,7 @@ namespace editor {
 QString lessonStatus(const lesson::CheckedLesson& checked)
 {
     if (checked.runs())
-        return QStringLiteral("Ready for the runner: %1 questions").arg(checked.questionCount());
+        return QStringLiteral("Ready for the runner: ") + lesson::questionsText(checked.questionCount());
     const lesson::LessonProblem& first = checked.problems.front();
     QString status = QStringLiteral("Not ready: ");
     if (first.record != 0)

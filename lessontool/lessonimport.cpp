@@ -37,17 +37,20 @@ std::optional<QString> storingProblem(const QString& text, Overlong overlong)
 LessonRecord headerRecord(const LessonHeader& header, qsizetype questions, Overlong overlong,
                           std::vector<ImportProblem>& problems)
 {
-    const std::array<std::pair<int, std::pair<const char*, const QString*>>, 4> texts = {{
-        {Title, {"--title", &header.title}},
-        {FontSize, {"--font-size", &header.fontSize}},
-        {Introduction1, {"--introduction", &header.introduction}},
-        {Help1, {"--help-text", &header.help}},
-    }};
+    struct HeaderText {
+        int slot;
+        const char* option;
+        const QString& text;
+    };
+    const HeaderText texts[] = {{Title, "--title", header.title},
+                                {FontSize, "--font-size", header.fontSize},
+                                {Introduction1, "--introduction", header.introduction},
+                                {Help1, "--help-text", header.help}};
     LessonRecord record;
-    for (const auto& [slot, option] : texts) {
-        if (auto problem = storingProblem(*option.second, overlong))
-            problems.push_back({std::nullopt, QString::fromLatin1(option.first), *problem});
-        record.setText(slot, storedLineBreaks(*option.second));
+    for (const HeaderText& given : texts) {
+        if (auto problem = storingProblem(given.text, overlong))
+            problems.push_back({std::nullopt, QString::fromLatin1(given.option), *problem});
+        record.setText(given.slot, storedLineBreaks(given.text));
     }
     record.setText(TotalQuestions, QString::number(questions));
     return record;

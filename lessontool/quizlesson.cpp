@@ -120,7 +120,8 @@ int check(const QStringList& lessons, QTextStream& out)
         for (const auto& problem : checked.problems)
             out << lesson::problemLine(path, problem) << '\n';
         if (checked.runs())
-            out << path << ": ready for the runner: " << checked.questionCount() << " questions\n";
+            out << path << ": ready for the runner: " << lesson::questionsText(checked.questionCount())
+                << '\n';
         else
             status = kExitRefused;
     }
@@ -157,11 +158,13 @@ int import(const Arguments& arguments, QTextStream& err)
 
     const ImportedLesson imported = importLesson(table, header, overlong);
     for (const ImportProblem& problem : imported.problems) {
-        err << csvPath;
+        // A header text comes from the command line, not from the file.
+        if (!problem.subject.isEmpty())
+            err << kProgram << ": " << problem.subject;
+        else
+            err << csvPath;
         if (problem.place)
             err << ':' << problem.place->line << ':' << problem.place->column;
-        else if (!problem.subject.isEmpty())
-            err << ": " << problem.subject;
         err << ": " << problem.message << '\n';
     }
     if (!imported.problems.empty())

@@ -176,7 +176,8 @@ TEST_F(Import, RefusesWhatCannotBecomeALessonAndWritesNothing)
     for (const auto& [text, message] : cases) {
         const Outcome run = import(text);
         EXPECT_EQ(run.status, kExitRefused);
-        EXPECT_TRUE(run.err.contains(QStringLiteral("/") + QString::fromUtf8(message))) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("/") + QString::fromUtf8(message)))
+            << qPrintable(run.err);
         EXPECT_FALSE(QFile::exists(lessonPath())) << message;
     }
     hundred.truncate(hundred.lastIndexOf("q100"));
@@ -193,7 +194,7 @@ TEST_F(Import, AHeaderTheRunnerWouldRefuseIsRefused)
     const Outcome longTitle =
         import("a,b,c,d,e\n", {QStringLiteral("--title"), QStringLiteral("A title of 21 letters")});
     EXPECT_EQ(longTitle.status, kExitRefused);
-    EXPECT_TRUE(longTitle.err.contains(QStringLiteral("/words.csv: --title: ")))
+    EXPECT_TRUE(longTitle.err.startsWith(QStringLiteral("quizlesson: --title: ")))
         << qPrintable(longTitle.err);
     EXPECT_FALSE(QFile::exists(lessonPath()));
 }
@@ -225,7 +226,7 @@ TEST(QuizLesson, CheckReportsEveryLessonAndExitsByTheWorst)
 
     const Outcome fine = quizlesson({QStringLiteral("check"), good.path()});
     EXPECT_EQ(fine.status, kExitOk);
-    EXPECT_EQ(fine.out, good.path() + QStringLiteral(": ready for the runner: 1 questions\n"));
+    EXPECT_EQ(fine.out, good.path() + QStringLiteral(": ready for the runner: 1 question\n"));
 
     const Outcome refused = quizlesson({QStringLiteral("check"), good.path(), bad.path()});
     EXPECT_EQ(refused.status, kExitRefused);
