@@ -115,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {4, kNumber, kBlank}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LessonCheck, TheRunnerTellsStandardErrorEveryReason)
+{
+    const TempLesson lesson =
+        LessonBuilder().header(QStringLiteral("T"), {}, {}, {}, QStringLiteral("0")).write();
+    runner::SessionState state;
+    runner::QuestionBank bank;
+    ScriptedPrompts prompts;
+    state.LessonPath = lesson.path();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runner::loadLesson(state, bank, prompts), runner::LoadOutcome::Failed);
+    const QString printed = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    const QString prefix = QStringLiteral("quizrunner: ") + lesson.path();
+    EXPECT_EQ(
+        printed,
+        prefix + QStringLiteral(":1:Font Size: is blank, but must be a number\n") + prefix +
+            QStringLiteral(":1:Total Number of Questions: is 0, but a lesson needs at least 1 question\n"));
+}
+
 TEST(LessonCheck, RefusesWhatIsNoLessonFile)
 {
     const TempLesson empty{QByteArray()};
