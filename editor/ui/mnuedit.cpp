@@ -2,6 +2,8 @@
 
 #include "fieldboxes.h"
 #include "geometry.h"
+#include "statusline.h"
+#include "typingmarks.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -77,6 +79,7 @@ mnuedit::mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* p
     resize(twips(9270), twips(6765));
     createFieldBoxes();
     createButtons();
+    createStatusLine();
     // The end of the desktop session closes the window like its title bar does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { close(); });
     showEditor();
@@ -145,6 +148,15 @@ void mnuedit::createButtons()
             &mnuedit::ExitButton_Click);
 }
 
+void mnuedit::createStatusLine()
+{
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("StatusLine"));
+    m_status->setGeometry(twipsRect(0, 6480, 7995, 255));
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->setTextFormat(Qt::PlainText);
+}
+
 void mnuedit::Form_Load()
 {
     showMaximized();
@@ -200,6 +212,8 @@ void mnuedit::NextRecord_Click()
 void mnuedit::FieldBoxes_Change(int index)
 {
     m_editor.changeBox(index, boxText(index));
+    showTypingMarks(m_boxes[size_t(index)], unstoredText(boxText(index), lesson::slotWidth(index + 1)));
+    showStatus();
 }
 
 void mnuedit::follow(Outcome outcome)
@@ -223,8 +237,26 @@ void mnuedit::showEditor()
         setBoxText(i, m_editor.boxText(i));
     }
     m_frame->setEnabled(m_editor.recordButtonsEnabled());
+    m_lessonStatus = lessonStatus(m_editor.state());
+    for (int i = 0; i < kFieldBoxCount; ++i)
+        showTypingMarks(m_boxes[size_t(i)], unstoredText(boxText(i), lesson::slotWidth(i + 1)));
+    showStatus();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
+}
+
+void mnuedit::showStatus()
+{
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        const QString text = boxText(i);
+        const int width = lesson::slotWidth(i + 1);
+        if (const QString typing = typingStatus(unstoredText(text, width), text.size(), width);
+            !typing.isEmpty()) {
+            m_status->setText(typing);
+            return;
+        }
+    }
+    m_status->setText(m_lessonStatus);
 }
 
 QString mnuedit::boxText(int index) const

@@ -40,16 +40,21 @@ private:
 
     void createFieldBoxes();
     void createButtons();
+    void createStatusLine();
     void follow(Outcome outcome);
     void showEditor();
     QString boxText(int index) const;
     void setBoxText(int index, const QString& text);
+    // The first box whose text will not be stored whole says so; otherwise the lesson's status.
+    void showStatus();
 
     LessonEditor m_editor;
     ProgramEnd m_end;
     std::array<QLabel*, kFieldBoxCount> m_labels{};
     std::array<QWidget*, kFieldBoxCount> m_boxes{};
     QGroupBox* m_frame = nullptr;
+    QLabel* m_status = nullptr;
+    QString m_lessonStatus; // as the file held the lesson when a record was last shown or saved
 };
 
 } // namespace editor
