@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -92,6 +93,11 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
         dialog.selectNameFilter(request.filters.first());
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    QList<QUrl> sideBar = dialog.sidebarUrls();
+    for (const QString& folder : m_places)
+        if (!folder.isEmpty() && !sideBar.contains(QUrl::fromLocalFile(folder)))
+            sideBar << QUrl::fromLocalFile(folder);
+    dialog.setSidebarUrls(sideBar);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().first();

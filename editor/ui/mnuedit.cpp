@@ -145,11 +145,11 @@ void mnuedit::createButtons()
             &mnuedit::ExitButton_Click);
 }
 
-void mnuedit::Form_Load()
+void mnuedit::Form_Load(const std::optional<QString>& lesson)
 {
     showMaximized();
     activateWindow();
-    OpenFile_Click();
+    follow(m_editor.openFile(lesson));
 }
 
 void mnuedit::closeEvent(QCloseEvent* event)
