@@ -10,6 +10,6 @@ quizbuilder) dir=editor ;;
 esac
 
 "$top/scripts/deps.sh"
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$top/build" --target "$program" -j "$(nproc)"
 exec "$top/build/$dir/$program"
