@@ -93,6 +93,9 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
         dialog.selectNameFilter(request.filters.first());
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    // Qt's own dialog on every desktop: the GTK one that GNOME would give has no side bar of ours
+    // and no box for the name of a file that does not exist yet.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     QList<QUrl> sideBar = dialog.sidebarUrls();
     for (const QString& folder : m_places)
         if (!folder.isEmpty() && !sideBar.contains(QUrl::fromLocalFile(folder)))
