@@ -16,7 +16,6 @@ int main(int argc, char** argv)
         return *commandLine.exitCode;
 
     QApplication app(argc, argv);
-    startup::present(program);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     editor::PosixFileSystem files;
@@ -27,5 +26,7 @@ int main(int argc, char** argv)
     // Started from the event loop, so that ending the program at the first dialog ends it.
     QMetaObject::invokeMethod(
         &window, [&window, &commandLine] { window.Form_Load(commandLine.lesson); }, Qt::QueuedConnection);
+    // After the start-up above, so that the window is up before its icon is loaded.
+    startup::present(program);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -89,7 +90,9 @@ void present(const Program& program)
     QApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
     // Wayland compositors find the icon and the name through the desktop entry.
     QGuiApplication::setDesktopFileName(program.iconName);
-    QApplication::setWindowIcon(programIcon(program));
+    // Loading the SVG engine and the icon theme takes a third of what a bare window needs to
+    // appear: the first window does not wait for it.
+    QTimer::singleShot(0, qApp, [program] { QApplication::setWindowIcon(programIcon(program)); });
 }
 
 QString sampleLessonsFolder(const QString& programFolder)

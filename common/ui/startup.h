@@ -28,7 +28,8 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
 // its own without one.
 CommandLine prepare(const Program& program, int argc, char** argv);
 
-// After QApplication: the name, version and icon every window and dialog carries.
+// After QApplication: the name, version and icon every window and dialog carries. The icon comes
+// from the event loop, after the windows that are already waiting to be shown.
 void present(const Program& program);
 QIcon programIcon(const Program& program);
 
