@@ -13,6 +13,6 @@ esac
 
 # Build messages go to standard error, so that what the program writes can be piped.
 "$top/scripts/deps.sh" >&2
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$top/build" --target "$program" -j "$(nproc)" >&2
 exec "$top/build/$dir/$program" "${@:2}"

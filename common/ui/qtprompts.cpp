@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -92,6 +93,14 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
         dialog.selectNameFilter(request.filters.first());
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    // Qt's own dialog on every desktop: the GTK one that GNOME would give has no side bar of ours
+    // and no box for the name of a file that does not exist yet.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QList<QUrl> sideBar = dialog.sidebarUrls();
+    for (const QString& folder : m_places)
+        if (!folder.isEmpty() && !sideBar.contains(QUrl::fromLocalFile(folder)))
+            sideBar << QUrl::fromLocalFile(folder);
+    dialog.setSidebarUrls(sideBar);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().first();

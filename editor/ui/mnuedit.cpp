@@ -157,11 +157,11 @@ void mnuedit::createStatusLine()
     m_status->setTextFormat(Qt::PlainText);
 }
 
-void mnuedit::Form_Load()
+void mnuedit::Form_Load(const std::optional<QString>& lesson)
 {
     showMaximized();
     activateWindow();
-    OpenFile_Click();
+    follow(m_editor.openFile(lesson));
 }
 
 void mnuedit::closeEvent(QCloseEvent* event)

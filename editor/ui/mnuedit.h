@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -21,8 +22,9 @@ public:
 
     const LessonEditor& editor() const { return m_editor; }
 
-    // Start-up: the window maximised, with the Open dialog in front.
-    void Form_Load();
+    // Start-up: the window maximised, with the Open dialog in front, or with the given lesson open
+    // as if the dialog had chosen it.
+    void Form_Load(const std::optional<QString>& lesson = std::nullopt);
 
 protected:
     // However the window is closed, it does what Exit does: the editor promises to keep every record

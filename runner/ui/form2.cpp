@@ -94,7 +94,12 @@ void Form2::Form_Load()
 
 void Form2::mcontinue_Click()
 {
-    m_state.LessonPath = m_services.prompts.openFile(openDataFileRequest()).value_or(QString());
+    openLesson(m_services.prompts.openFile(openDataFileRequest()).value_or(QString()));
+}
+
+void Form2::openLesson(const QString& path)
+{
+    m_state.LessonPath = path;
     switch (loadLesson(m_state, m_bank, m_services.prompts)) {
     case LoadOutcome::Failed:
         m_services.prompts.message(kDataFileMessage, kRunnerTitle, Buttons::Ok, Icon::None);

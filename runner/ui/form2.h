@@ -19,6 +19,9 @@ public:
     Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, QWidget* parent = nullptr);
 
     void mcontinue_Click();
+    // What "&Continue" does once the Open dialog has chosen `path`: the lesson named on the command
+    // line starts here.
+    void openLesson(const QString& path);
     void mexit_Click();
     void mhelps_Click();
 
