@@ -96,6 +96,7 @@ for lesson in spelling arithmetic antonyms; do
     [ -f "$root/usr/share/quizmaker/lessons/$lesson.txt" ] || fail "sample lesson $lesson is missing"
 done
 [ -f "$root/usr/share/quizmaker/lessons/spelling/01.wav" ] || fail "the spelling lesson's sounds are missing"
+[ -f "$root/usr/share/man/man1/quizlesson.1.gz" ] || fail "the manual page of quizlesson is missing"
 
 # The validators pass quietly: a warning fails the check as an error does.
 report=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1) || fail "$report"
@@ -110,4 +111,6 @@ env -u LD_LIBRARY_PATH "$root/usr/bin/quizrunner" --version | grep -qx "quizrunn
     || fail "quizrunner --version"
 env -u LD_LIBRARY_PATH "$root/usr/bin/quizbuilder" --help | grep -q "^Usage: quizbuilder" \
     || fail "quizbuilder --help"
+env -u LD_LIBRARY_PATH "$root/usr/bin/quizlesson" check "$root"/usr/share/quizmaker/lessons/*.txt \
+    || fail "quizlesson check of the installed sample lessons"
 echo "Packaging check passed: $(basename "$deb")"
