@@ -87,9 +87,15 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
     // AnyFile: the person may type the name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(request.filters);
-    if (!request.filters.isEmpty())
-        dialog.selectNameFilter(request.filters.first());
+    // The dialog shows each description as it stands and lists by the pattern behind it, so that
+    // "All Files (*.*)" can list names without a dot.
+    QStringList filters;
+    for (const NameFilter& filter : request.filters)
+        filters.append(QStringLiteral("%1 (%2)").arg(filter.description, filter.pattern));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QLabel;
+class ScaledArea;
 
 namespace editor {
 
@@ -50,6 +51,7 @@ private:
     std::array<QLabel*, kFieldBoxCount> m_labels{};
     std::array<QWidget*, kFieldBoxCount> m_boxes{};
     QGroupBox* m_frame = nullptr;
+    ScaledArea* m_area = nullptr;
 };
 
 } // namespace editor
