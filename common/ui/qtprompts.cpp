@@ -81,9 +81,10 @@ QString QtPrompts::input(const QString& prompt, const QString& title, const QStr
     return ok ? text : QString();
 }
 
-std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
+void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request)
 {
-    QFileDialog dialog(owner(), request.title, request.folder);
+    dialog.setWindowTitle(request.title);
+    dialog.setDirectory(request.folder);
     // AnyFile: the person may type the name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -98,6 +99,12 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
         dialog.selectNameFilter(filters.first());
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+}
+
+std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
+{
+    QFileDialog dialog(owner());
+    setUpOpenDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().first();

@@ -2,6 +2,7 @@
 
 #include "prompts.h"
 
+class QFileDialog;
 class QWidget;
 
 // The real Prompts: modal Qt dialogs.
@@ -19,3 +20,6 @@ private:
     QWidget* owner() const;
     QWidget* m_parent;
 };
+
+// Title, folder, file types and name of the Open dialog as the request asks.
+void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request);
