@@ -51,12 +51,15 @@ QString sendToPrintServer(const QByteArray& pdf, const QString& queue, const QSt
                           Clock::time_point deadline)
 {
     const auto late = [&deadline] { return Clock::now() >= deadline; };
+    const auto unanswered = [&late] {
+        return late() ? QStringLiteral("the printer did not answer") : QStringLiteral("there is no printer");
+    };
     const int patience = int(std::max<long long>(
         1, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
     http_t* http =
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, patience, nullptr);
     if (!http)
-        return late() ? QStringLiteral("the printer did not answer") : QStringLiteral("there is no printer");
+        return unanswered();
     httpSetTimeout(http, 0.1, &beforeDeadline, &deadline);
 
     QString problem;
@@ -64,13 +67,13 @@ QString sendToPrintServer(const QByteArray& pdf, const QString& queue, const QSt
     const QString printer = answer ? QString::fromUtf8(ippGetString(
                                          ippFindAttribute(answer, "printer-name", IPP_TAG_NAME), 0, nullptr))
                                    : QString();
+    ipp_attribute_t* accepting = ippFindAttribute(answer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     if (printer.isEmpty()) {
-        problem =
-            late() ? QStringLiteral("the printer did not answer") : QStringLiteral("there is no printer");
+        problem = unanswered();
     } else if (ippGetInteger(ippFindAttribute(answer, "printer-state", IPP_TAG_ENUM), 0) ==
                IPP_PSTATE_STOPPED) {
         problem = QStringLiteral("the printer %1 is stopped").arg(printer);
-    } else if (!ippGetBoolean(ippFindAttribute(answer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0)) {
+    } else if (accepting && !ippGetBoolean(accepting, 0)) {
         problem = QStringLiteral("the printer %1 does not accept jobs").arg(printer);
     } else {
         const QByteArray name = printer.toUtf8();
