@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 // The real Prompts: modal Qt dialogs.
@@ -25,3 +26,7 @@ private:
     QWidget* m_parent;
     QStringList m_places;
 };
+
+// Title, folder, file types and name of the Open dialog as the request asks, with the given folders
+// added to its side bar.
+void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request, const QStringList& places = {});

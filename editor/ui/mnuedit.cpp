@@ -2,6 +2,7 @@
 
 #include "fieldboxes.h"
 #include "geometry.h"
+#include "scaledarea.h"
 #include "statusline.h"
 #include "typingmarks.h"
 
@@ -50,6 +51,9 @@ constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
     {3960, 0, 675, 315},
 }};
 
+// The controls reach 9555 twips across and 6855 down, a little past the window's old outer size.
+constexpr QSize kDesignSize(twips(9555), twips(6855));
+
 constexpr int kMultiLineLimit = 512;
 constexpr int kSingleLineLimit = 20;
 constexpr int kQuestionNumberLimit = 2;
@@ -76,10 +80,11 @@ mnuedit::mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* p
 {
     setObjectName(QStringLiteral("mnuedit"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    resize(twips(9270), twips(6765));
+    resize(kDesignSize);
     createFieldBoxes();
     createButtons();
     createStatusLine();
+    m_area = new ScaledArea(*this, kDesignSize);
     // The end of the desktop session closes the window like its title bar does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { close(); });
     showEditor();
@@ -232,7 +237,7 @@ void mnuedit::showEditor()
         m_labels[at]->setText(layout.labels[at]);
         m_labels[at]->setVisible(layout.rowVisible[at]);
         m_boxes[at]->setVisible(layout.rowVisible[at]);
-        if (i != kQuestionNumberBox && m_boxes[at]->font().pointSizeF() != layout.boxPoints[at])
+        if (i != kQuestionNumberBox && m_area->designFont(*m_boxes[at]).pointSizeF() != layout.boxPoints[at])
             m_boxes[at]->setFont(boxFont(layout.boxPoints[at]));
         setBoxText(i, m_editor.boxText(i));
     }

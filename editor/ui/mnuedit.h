@@ -10,6 +10,7 @@
 
 class QGroupBox;
 class QLabel;
+class ScaledArea;
 
 namespace editor {
 
@@ -57,6 +58,7 @@ private:
     QGroupBox* m_frame = nullptr;
     QLabel* m_status = nullptr;
     QString m_lessonStatus; // as the file held the lesson when a record was last shown or saved
+    ScaledArea* m_area = nullptr;
 };
 
 } // namespace editor

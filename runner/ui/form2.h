@@ -6,10 +6,6 @@
 
 #include <QMainWindow>
 
-class QAction;
-class QLabel;
-class ThreeDButton;
-
 namespace runner {
 
 // The welcome window: title picture, banner and the runner's menu. "&Continue" starts a run.
@@ -32,9 +28,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void Form_Load();
     void buildMenu();
@@ -42,7 +35,6 @@ private:
     SessionState& m_state;
     QuestionBank& m_bank;
     RunnerServices& m_services;
-    QLabel* m_picture;
 };
 
 } // namespace runner
