@@ -39,6 +39,11 @@ QByteArray toCodePage(const QString& text)
     return out;
 }
 
+bool inCodePage(char32_t character)
+{
+    return encodeTable().contains(character);
+}
+
 QString fromCodePage(QByteArrayView bytes)
 {
     QString out;

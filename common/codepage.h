@@ -11,6 +11,8 @@ namespace lesson {
 // same number, so that every byte survives a round trip.
 QByteArray toCodePage(const QString& text);
 QString fromCodePage(QByteArrayView bytes);
+// Whether the code page holds the character, so that it is stored as itself and not as '?'.
+bool inCodePage(char32_t character);
 
 // Line breaks are stored as CR LF; windows show them as a plain line feed.
 QString storedLineBreaks(const QString& shown);

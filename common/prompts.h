@@ -11,11 +11,18 @@ enum class Buttons { Ok, OkCancel, YesNo, RetryCancel };
 enum class Icon { None, Warning, Information };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort };
 
+// An entry of the Open dialog's file type list: what it says, and the names it lists.
+struct NameFilter {
+    QString description;
+    QString pattern;
+    bool operator==(const NameFilter&) const = default;
+};
+
 struct OpenFileRequest {
     QString title;
-    QStringList filters; // "Description (pattern)" entries, the first one selected
-    QString folder;      // where the dialog starts
-    QString fileName;    // name shown at the start
+    QList<NameFilter> filters; // the first one selected
+    QString folder;            // where the dialog starts
+    QString fileName;          // name shown at the start
 };
 
 class Prompts {

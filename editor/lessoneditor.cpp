@@ -24,7 +24,7 @@ LessonEditor::LessonEditor(FileSystem& files, Prompts& prompts)
 {
 }
 
-Outcome LessonEditor::openFile()
+Outcome LessonEditor::openFile(std::optional<QString> given)
 {
     if (m_state.RecordsInFile > 0) {
         if (!succeeded([this] { return StoreRecord(); }))
@@ -33,7 +33,8 @@ Outcome LessonEditor::openFile()
         closeLesson();
     }
     for (;;) {
-        const std::optional<QString> chosen = m_prompts.openFile(openDialogRequest());
+        const std::optional<QString> chosen =
+            given ? std::exchange(given, std::nullopt) : m_prompts.openFile(openDialogRequest());
         if (!chosen)
             return Outcome::EndProgram;
         m_dialogFileName = *chosen;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace editor {
 
@@ -22,7 +23,8 @@ public:
     LessonEditor(FileSystem& files, Prompts& prompts);
 
     // Saves and compacts the lesson that is open, then opens or creates the one the author chooses.
-    Outcome openFile();
+    // A given lesson stands for the first choice in the Open dialog.
+    Outcome openFile(std::optional<QString> given = std::nullopt);
     // Saves when a box changed, compacts and closes the lesson. False when the record shown could not
     // be saved: the author stays on it.
     bool exitEditor();

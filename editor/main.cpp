@@ -1,20 +1,32 @@
 #include "mnuedit.h"
 #include "posixfilesystem.h"
 #include "qtprompts.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>
 
 int main(int argc, char** argv)
 {
+    const startup::Program program{QStringLiteral("quizbuilder"),
+                                   QStringLiteral("Writes multiple-choice lessons for quizrunner."),
+                                   QStringLiteral("org.quizmaker.quizbuilder")};
+    const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
     QApplication app(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     editor::PosixFileSystem files;
     QtPrompts prompts;
+    prompts.setPlaces({startup::sampleLessonsFolder(QCoreApplication::applicationDirPath())});
     editor::mnuedit window(files, prompts, [] { QCoreApplication::exit(0); });
     prompts.setParent(&window);
     // Started from the event loop, so that ending the program at the first dialog ends it.
-    QMetaObject::invokeMethod(&window, &editor::mnuedit::Form_Load, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&window, &commandLine] { window.Form_Load(commandLine.lesson); }, Qt::QueuedConnection);
+    // After the start-up above, so that the window is up before its icon is loaded.
+    startup::present(program);
     return app.exec();
 }

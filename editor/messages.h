@@ -1,5 +1,7 @@
 #pragma once
 
+#include "prompts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,10 +37,11 @@ inline QString openDialogFileName()
 {
     return QStringLiteral("*.txt");
 }
-// Each description already ends with its pattern in brackets, which is how the dialog reads a filter.
-inline QStringList openDialogFilters()
+// "*.*" is how the descriptions have always put it; on Linux only "*" lists names without a dot.
+inline QList<NameFilter> openDialogFilters()
 {
-    return {QStringLiteral("Text File  (*.txt)"), QStringLiteral(" All Files (*.*)")};
+    return {{QStringLiteral("Text File  (*.txt)"), QStringLiteral("*.txt")},
+            {QStringLiteral(" All Files (*.*)"), QStringLiteral("*")}};
 }
 
 inline QString createFileTitle()

@@ -3,20 +3,31 @@
 #include "qtcertificateprinter.h"
 #include "qtprompts.h"
 #include "runnerapp.h"
+#include "startup.h"
 #include "systemclock.h"
 #include "systemsound.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
+    const startup::Program program{QStringLiteral("quizrunner"),
+                                   QStringLiteral("Runs a multiple-choice lesson as a test."),
+                                   QStringLiteral("org.quizmaker.quizrunner")};
+    const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quizrunner"));
+    startup::present(program);
     QApplication::setStyle(new runner::LazyIconStyle);
     // Every way out goes through the program end below, also closing a window by its frame.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPrompts prompts;
+    prompts.setPlaces({startup::sampleLessonsFolder(QApplication::applicationDirPath())});
     SystemClock clock;
     MtRandomSource random;
     runner::QtCertificatePrinter printer(prompts);
@@ -27,5 +38,14 @@ int main(int argc, char** argv)
 
     runner::RunnerApp runnerApp(services);
     runnerApp.showWelcome();
+    if (commandLine.lesson) {
+        // As the Open dialog does on OK, and from the event loop, so that a lesson that ends the
+        // program ends it.
+        QDir::setCurrent(QFileInfo(*commandLine.lesson).absolutePath());
+        QMetaObject::invokeMethod(
+            runnerApp.welcome(),
+            [&runnerApp, &commandLine] { runnerApp.welcome()->openLesson(*commandLine.lesson); },
+            Qt::QueuedConnection);
+    }
     return app.exec();
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build (and, with "test", the test run) needs.
+# Installs the Debian packages a build of the two programs needs; with "test", also what the test
+# run needs: the test libraries, the sound and print servers, and the packaging checks.
 # Asks apt only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev
-    libsndfile1-dev libpulse-dev libcups2-dev libgtest-dev libbenchmark-dev fonts-liberation)
-test_packages=(pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils
-    xvfb libxcb-damage0-dev)
+build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6
+    libsndfile1-dev libpulse-dev libcups2-dev fonts-liberation)
+test_packages=(libgtest-dev libbenchmark-dev
+    pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils
+    dpkg-dev file lintian desktop-file-utils appstream xvfb libxcb-damage0-dev)
 
 wanted=("${build_packages[@]}")
 [ "${1:-}" = test ] && wanted+=("${test_packages[@]}")

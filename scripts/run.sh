@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds both programs and starts one: quizrunner (the default) or quizbuilder.
+# Builds a program and starts it: quizrunner (the default), quizbuilder, or quizlesson with the
+# arguments that follow.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-quizrunner}
 case "$program" in
 quizrunner) dir=runner ;;
 quizbuilder) dir=editor ;;
-*) echo "usage: $0 [quizrunner|quizbuilder]" >&2; exit 2 ;;
+quizlesson) dir=lessontool ;;
+*) echo "usage: $0 [quizrunner|quizbuilder|quizlesson ARGUMENTS...]" >&2; exit 2 ;;
 esac
 
-"$top/scripts/deps.sh"
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build" --target "$program" -j "$(nproc)"
-exec "$top/build/$dir/$program"
+# Build messages go to standard error, so that what the program writes can be piped.
+"$top/scripts/deps.sh" >&2
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$top/build" --target "$program" -j "$(nproc)" >&2
+exec "$top/build/$dir/$program" "${@:2}"

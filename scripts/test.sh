@@ -60,3 +60,57 @@ export QUIZ_TEST_PRINTER=QuizTestPDF QUIZ_TEST_REFUSING_PRINTER=QuizTestRefusing
 export QUIZ_REQUIRE_SERVICES=1
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"
+
+# ---- Packaging check ----------------------------------------------------------------------
+# A user's build, without the test libraries, made into a Debian package with Debian's hardening
+# flags; then unpacked and looked at as a desktop and the Debian tools see it.
+package_build="$top/build-package"
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$top" -B "$package_build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DQUIZ_WERROR=ON \
+    -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+    -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build "$package_build" -j "$(nproc)"
+rm -f "$package_build"/*.deb
+(cd "$package_build" && cpack -G DEB >/dev/null)
+deb=$(echo "$package_build"/quizmaker_*.deb)
+root="$tmp/package"
+dpkg -x "$deb" "$root"
+
+fail() { echo "Packaging check: $*" >&2; exit 1; }
+for program in quizrunner quizbuilder; do
+    id=org.quizmaker.$program
+    entry="$root/usr/share/applications/$id.desktop"
+    for file in "$entry" "$root/usr/share/metainfo/$id.metainfo.xml" \
+        "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" "$root/usr/share/man/man1/$program.1.gz"; do
+        [ -f "$file" ] || fail "${file#"$root"} is missing"
+    done
+    # What the menu starts and shows must be in the package under those names.
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    icon_name=$(sed -n 's/^Icon=//p' "$entry")
+    [ -x "$root/usr/bin/$exec_name" ] || fail "$id.desktop starts $exec_name, which is not in usr/bin"
+    [ "$icon_name" = "$id" ] || fail "$id.desktop shows the icon $icon_name"
+done
+for lesson in spelling arithmetic antonyms; do
+    [ -f "$root/usr/share/quizmaker/lessons/$lesson.txt" ] || fail "sample lesson $lesson is missing"
+done
+[ -f "$root/usr/share/quizmaker/lessons/spelling/01.wav" ] || fail "the spelling lesson's sounds are missing"
+[ -f "$root/usr/share/man/man1/quizlesson.1.gz" ] || fail "the manual page of quizlesson is missing"
+
+# The validators pass quietly: a warning fails the check as an error does.
+report=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1) || fail "$report"
+[ -z "$report" ] || fail "$report"
+appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.xml || fail "AppStream metainfo"
+appstreamcli validate-tree --no-net "$root" >/dev/null || fail "AppStream metainfo against the desktop entries"
+lintian --fail-on error,warning "$deb" || fail "lintian"
+
+# The unpacked programs start on the system's libraries alone.
+version=$(dpkg-deb -f "$deb" Version)
+env -u LD_LIBRARY_PATH "$root/usr/bin/quizrunner" --version | grep -qx "quizrunner $version" \
+    || fail "quizrunner --version"
+env -u LD_LIBRARY_PATH "$root/usr/bin/quizbuilder" --help | grep -q "^Usage: quizbuilder" \
+    || fail "quizbuilder --help"
+env -u LD_LIBRARY_PATH "$root/usr/bin/quizlesson" check "$root"/usr/share/quizmaker/lessons/*.txt \
+    || fail "quizlesson check of the installed sample lessons"
+echo "Packaging check passed: $(basename "$deb")"

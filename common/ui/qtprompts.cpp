@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -81,17 +82,38 @@ QString QtPrompts::input(const QString& prompt, const QString& title, const QStr
     return ok ? text : QString();
 }
 
-std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
+void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request, const QStringList& places)
 {
-    QFileDialog dialog(owner(), request.title, request.folder);
+    dialog.setWindowTitle(request.title);
+    dialog.setDirectory(request.folder);
     // AnyFile: the person may type the name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(request.filters);
-    if (!request.filters.isEmpty())
-        dialog.selectNameFilter(request.filters.first());
+    // The dialog shows each description as it stands and lists by the pattern behind it, so that
+    // "All Files (*.*)" can list names without a dot.
+    QStringList filters;
+    for (const NameFilter& filter : request.filters)
+        filters.append(QStringLiteral("%1 (%2)").arg(filter.description, filter.pattern));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    // Qt's own dialog on every desktop: the GTK one that GNOME would give has no side bar of ours
+    // and no box for the name of a file that does not exist yet.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QList<QUrl> sideBar = dialog.sidebarUrls();
+    for (const QString& folder : places)
+        if (!folder.isEmpty() && !sideBar.contains(QUrl::fromLocalFile(folder)))
+            sideBar << QUrl::fromLocalFile(folder);
+    dialog.setSidebarUrls(sideBar);
+}
+
+std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
+{
+    QFileDialog dialog(owner());
+    setUpOpenDialog(dialog, request, m_places);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().first();

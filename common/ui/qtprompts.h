@@ -2,6 +2,9 @@
 
 #include "prompts.h"
 
+#include <QStringList>
+
+class QFileDialog;
 class QWidget;
 
 // The real Prompts: modal Qt dialogs.
@@ -9,6 +12,9 @@ class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
+    // Folders the Open dialog lists in its side bar besides the usual places, such as the sample
+    // lessons, so a newcomer finds them in one click.
+    void setPlaces(const QStringList& folders) { m_places = folders; }
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
@@ -18,4 +24,9 @@ private:
     // The given parent, or else the window in front, so boxes open over what the person sees.
     QWidget* owner() const;
     QWidget* m_parent;
+    QStringList m_places;
 };
+
+// Title, folder, file types and name of the Open dialog as the request asks, with the given folders
+// added to its side bar.
+void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request, const QStringList& places = {});

@@ -1,5 +1,7 @@
 #include "threedbutton.h"
 
+#include <QKeyEvent>
+
 ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
     applyStyle();
@@ -11,10 +13,26 @@ void ThreeDButton::setTextColor(const QColor& color)
     applyStyle();
 }
 
+void ThreeDButton::setGround(const QColor& color)
+{
+    m_ground = color;
+    applyStyle();
+}
+
+void ThreeDButton::keyPressEvent(QKeyEvent* event)
+{
+    // Outside a dialog a push button takes only Space; a keyboard user expects Return as well.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void ThreeDButton::applyStyle()
 {
-    setStyleSheet(QStringLiteral("QPushButton { background: #c0c0c0; color: %1; border: 3px outset #e8e8e8; }"
-                                 "QPushButton:pressed { border: 3px inset #808080; }"
-                                 "QPushButton:focus { outline: 1px dotted black; }")
-                      .arg(m_textColor.name()));
+    setStyleSheet(QStringLiteral("QPushButton { background: %2; color: %1; border: 3px outset #e8e8e8; }"
+                                 "QPushButton:focus { border: 3px dotted black; }"
+                                 "QPushButton:pressed { border: 3px inset #808080; }")
+                      .arg(m_textColor.name(), m_ground.name()));
 }

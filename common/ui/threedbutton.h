@@ -3,16 +3,22 @@
 #include <QColor>
 #include <QPushButton>
 
-// The bevelled command button of the programs: a caption with an '&' mnemonic, its own font
-// and text colour, and a click.
+// The bevelled command button of the programs: a caption with an '&' mnemonic, its own font,
+// text colour and ground, and a click. Space or Return presses it when it has the focus.
 class ThreeDButton : public QPushButton {
     Q_OBJECT
 public:
     explicit ThreeDButton(const QString& caption, QWidget* parent = nullptr);
     void setTextColor(const QColor& color);
+    void setGround(const QColor& color);
     QColor textColor() const { return m_textColor; }
+    QColor ground() const { return m_ground; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyStyle();
     QColor m_textColor = Qt::black;
+    QColor m_ground = QColor(0xc0, 0xc0, 0xc0);
 };

@@ -1,8 +1,6 @@
 #include "threedpanel.h"
 
-#include <QMouseEvent>
-
-ThreeDPanel::ThreeDPanel(QWidget* parent) : QLabel(parent)
+ThreeDPanel::ThreeDPanel(QWidget* parent) : FittedLabel(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
@@ -16,20 +14,4 @@ void ThreeDPanel::setColors(const QColor& text, const QColor& ground)
     colors.setColor(QPalette::WindowText, text);
     colors.setColor(QPalette::Window, ground);
     setPalette(colors);
-}
-
-void ThreeDPanel::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void ThreeDPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
 }

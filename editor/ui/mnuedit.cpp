@@ -2,6 +2,9 @@
 
 #include "fieldboxes.h"
 #include "geometry.h"
+#include "scaledarea.h"
+#include "statusline.h"
+#include "typingmarks.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -48,6 +51,9 @@ constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
     {3960, 0, 675, 315},
 }};
 
+// The controls reach 9555 twips across and 6855 down, a little past the window's old outer size.
+constexpr QSize kDesignSize(twips(9555), twips(6855));
+
 constexpr int kMultiLineLimit = 512;
 constexpr int kSingleLineLimit = 20;
 constexpr int kQuestionNumberLimit = 2;
@@ -74,9 +80,11 @@ mnuedit::mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* p
 {
     setObjectName(QStringLiteral("mnuedit"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    resize(twips(9270), twips(6765));
+    resize(kDesignSize);
     createFieldBoxes();
     createButtons();
+    createStatusLine();
+    m_area = new ScaledArea(*this, kDesignSize);
     // The end of the desktop session closes the window like its title bar does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { close(); });
     showEditor();
@@ -145,11 +153,20 @@ void mnuedit::createButtons()
             &mnuedit::ExitButton_Click);
 }
 
-void mnuedit::Form_Load()
+void mnuedit::createStatusLine()
+{
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("StatusLine"));
+    m_status->setGeometry(twipsRect(0, 6480, 7995, 255));
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->setTextFormat(Qt::PlainText);
+}
+
+void mnuedit::Form_Load(const std::optional<QString>& lesson)
 {
     showMaximized();
     activateWindow();
-    OpenFile_Click();
+    follow(m_editor.openFile(lesson));
 }
 
 void mnuedit::closeEvent(QCloseEvent* event)
@@ -200,6 +217,8 @@ void mnuedit::NextRecord_Click()
 void mnuedit::FieldBoxes_Change(int index)
 {
     m_editor.changeBox(index, boxText(index));
+    showTypingMarks(m_boxes[size_t(index)], unstoredText(boxText(index), lesson::slotWidth(index + 1)));
+    showStatus();
 }
 
 void mnuedit::follow(Outcome outcome)
@@ -218,13 +237,31 @@ void mnuedit::showEditor()
         m_labels[at]->setText(layout.labels[at]);
         m_labels[at]->setVisible(layout.rowVisible[at]);
         m_boxes[at]->setVisible(layout.rowVisible[at]);
-        if (i != kQuestionNumberBox && m_boxes[at]->font().pointSizeF() != layout.boxPoints[at])
+        if (i != kQuestionNumberBox && m_area->designFont(*m_boxes[at]).pointSizeF() != layout.boxPoints[at])
             m_boxes[at]->setFont(boxFont(layout.boxPoints[at]));
         setBoxText(i, m_editor.boxText(i));
     }
     m_frame->setEnabled(m_editor.recordButtonsEnabled());
+    m_lessonStatus = lessonStatus(m_editor.state());
+    for (int i = 0; i < kFieldBoxCount; ++i)
+        showTypingMarks(m_boxes[size_t(i)], unstoredText(boxText(i), lesson::slotWidth(i + 1)));
+    showStatus();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
+}
+
+void mnuedit::showStatus()
+{
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        const QString text = boxText(i);
+        const int width = lesson::slotWidth(i + 1);
+        if (const QString typing = typingStatus(unstoredText(text, width), text.size(), width);
+            !typing.isEmpty()) {
+            m_status->setText(typing);
+            return;
+        }
+    }
+    m_status->setText(m_lessonStatus);
 }
 
 QString mnuedit::boxText(int index) const

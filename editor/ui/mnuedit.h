@@ -6,9 +6,11 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
+class ScaledArea;
 
 namespace editor {
 
@@ -21,8 +23,9 @@ public:
 
     const LessonEditor& editor() const { return m_editor; }
 
-    // Start-up: the window maximised, with the Open dialog in front.
-    void Form_Load();
+    // Start-up: the window maximised, with the Open dialog in front, or with the given lesson open
+    // as if the dialog had chosen it.
+    void Form_Load(const std::optional<QString>& lesson = std::nullopt);
 
 protected:
     // However the window is closed, it does what Exit does: the editor promises to keep every record
@@ -40,16 +43,22 @@ private:
 
     void createFieldBoxes();
     void createButtons();
+    void createStatusLine();
     void follow(Outcome outcome);
     void showEditor();
     QString boxText(int index) const;
     void setBoxText(int index, const QString& text);
+    // The first box whose text will not be stored whole says so; otherwise the lesson's status.
+    void showStatus();
 
     LessonEditor m_editor;
     ProgramEnd m_end;
     std::array<QLabel*, kFieldBoxCount> m_labels{};
     std::array<QWidget*, kFieldBoxCount> m_boxes{};
     QGroupBox* m_frame = nullptr;
+    QLabel* m_status = nullptr;
+    QString m_lessonStatus; // as the file held the lesson when a record was last shown or saved
+    ScaledArea* m_area = nullptr;
 };
 
 } // namespace editor

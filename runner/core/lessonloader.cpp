@@ -1,21 +1,15 @@
 #include "lessonloader.h"
 
-#include "lessonfile.h"
+#include "lessoncheck.h"
 #include "lessonrules.h"
 #include "numbers.h"
+
+#include <cstdio>
 
 namespace runner {
 namespace {
 
 using lesson::LessonRecord;
-
-struct LoadedLesson {
-    QString title;
-    qint16 fontSize = 20;
-    QString introduction;
-    QString help;
-    QuestionBank bank;
-};
 
 QuestionBank::Row bankRow(const LessonRecord& record)
 {
@@ -26,37 +20,13 @@ QuestionBank::Row bankRow(const LessonRecord& record)
             record.text(WrongSound3)};
 }
 
-// Reads only the header and the question records it names; a TotalQuestions beyond the end of
-// the file refuses the lesson.
-std::optional<LoadedLesson> readLesson(const QString& path)
+// The learner sees one sentence for every cause; whoever started the runner from a terminal gets
+// the reasons.
+void reportProblems(const QString& path, const lesson::CheckedLesson& checked)
 {
-    int error = 0;
-    const auto file = lesson::LessonFile::open(path, lesson::LessonFile::Access::ReadOnly, false, error);
-    if (!file)
-        return std::nullopt;
-
-    LessonRecord header;
-    if (file->read(1, header) != 0)
-        return std::nullopt;
-    LoadedLesson loaded;
-    loaded.title = header.text(lesson::Title);
-    const auto fontSize = lessonFontSize(header.text(lesson::FontSize));
-    const auto questions = wholeNumber(header.text(lesson::TotalQuestions));
-    if (!fontSize || !questions || *questions < 1)
-        return std::nullopt;
-    loaded.fontSize = *fontSize;
-    loaded.introduction = header.text(lesson::Introduction1);
-    loaded.help = header.text(lesson::Help1);
-
-    const int count = int(*questions); // at most 99: the slot holds two characters
-    loaded.bank.rows.reserve(size_t(count));
-    for (int k = 1; k <= count; ++k) {
-        LessonRecord record;
-        if (file->read(k + 1, record) != 0 || !wholeNumber(record.text(lesson::QuestionNumber)))
-            return std::nullopt;
-        loaded.bank.rows.push_back(bankRow(record));
-    }
-    return loaded;
+    for (const auto& problem : checked.problems)
+        std::fprintf(stderr, "quizrunner: %s\n",
+                     lesson::problemLine(path, problem).toLocal8Bit().constData());
 }
 
 } // namespace
@@ -67,16 +37,21 @@ LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts
     state.Score = 0;
     bank = {};
 
-    auto loaded = readLesson(state.LessonPath);
-    if (!loaded)
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(state.LessonPath);
+    if (!checked.runs()) {
+        reportProblems(state.LessonPath, checked);
         return LoadOutcome::Failed;
+    }
 
-    state.LessonTitle = loaded->title;
-    state.LessonFontSize = loaded->fontSize;
-    state.IntroductionText = loaded->introduction;
-    state.HelpText = loaded->help;
-    state.QuestionsInLesson = loaded->bank.rowCount();
-    bank = std::move(loaded->bank);
+    const LessonRecord& header = checked.records.front();
+    state.LessonTitle = header.text(lesson::Title);
+    state.LessonFontSize = *lesson::lessonFontSize(header.text(lesson::FontSize));
+    state.IntroductionText = header.text(lesson::Introduction1);
+    state.HelpText = header.text(lesson::Help1);
+    bank.rows.reserve(checked.records.size() - 1);
+    for (auto record = checked.records.begin() + 1; record != checked.records.end(); ++record)
+        bank.rows.push_back(bankRow(*record));
+    state.QuestionsInLesson = bank.rowCount();
 
     const QString offered = QString::number(state.QuestionsInLesson);
     const QString answer = prompts.input(kCountPrompt + offered, state.LessonTitle, offered);

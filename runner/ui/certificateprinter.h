@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QDate>
-#include <QImage>
+#include <QPicture>
+#include <QSize>
 #include <QString>
 
 namespace runner {
 
 struct Certificate {
-    QImage image; // the results window as the learner sees it, without its two buttons
+    QPicture page; // the results window's design area as drawing commands, without its two buttons
+    QSize size;    // the area the page was drawn in
     QString lessonTitle;
     QString learnerName;
     QDate date;

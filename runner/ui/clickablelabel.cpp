@@ -4,7 +4,7 @@
 
 namespace runner {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+ClickableLabel::ClickableLabel(QWidget* parent) : FittedLabel(parent)
 {
     setAttribute(Qt::WA_NoMousePropagation);
 }

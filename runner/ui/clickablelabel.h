@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "fittedlabel.h"
 
 namespace runner {
 
 // A label that reports its own clicks and double-clicks, and passes no mouse event on to the
 // window behind it, so that only a double-click on the bare window counts as one on the window.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public FittedLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);

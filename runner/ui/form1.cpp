@@ -3,12 +3,13 @@
 #include "clickablelabel.h"
 #include "codepage.h"
 #include "faces.h"
-#include "fittedtext.h"
+#include "fittedlabel.h"
 #include "geometry.h"
 #include "keypreview.h"
 #include "keytable.h"
 #include "palette.h"
 #include "playwav.h"
+#include "scaledarea.h"
 #include "threedbutton.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,9 @@
 
 namespace runner {
 namespace {
+
+// The controls span 120 to 9375 by 120 to 6375 twips; the design keeps that margin all round.
+constexpr QSize kDesignSize(twips(9495), twips(6495));
 
 constexpr std::array<int, 4> kRowTops = {2520, 3360, 4200, 5040};
 const std::array<QString, 4> kFirstCaptions = {QStringLiteral("&A"), QStringLiteral("&B"),
@@ -36,6 +40,15 @@ void setGround(QWidget& widget, const QColor& ground)
     colors.setColor(QPalette::Window, ground);
     widget.setPalette(colors);
     widget.setAutoFillBackground(true);
+}
+
+// A pinned ground gets a pinned text colour, or a dark desktop theme writes near-white on it.
+void setColors(QWidget& widget, const QColor& text, const QColor& ground)
+{
+    setGround(widget, ground);
+    QPalette colors = widget.palette();
+    colors.setColor(QPalette::WindowText, text);
+    widget.setPalette(colors);
 }
 
 QFont lessonFont(const SessionState& state)
@@ -68,10 +81,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
     m_question->setWordWrap(true);
     m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_question->setMargin(2);
-    setGround(*m_question, QColor(128, 255, 255));
-    QPalette red = m_question->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    m_question->setPalette(red);
+    setColors(*m_question, QColor(255, 0, 0), QColor(128, 255, 255));
     connect(m_question, &ClickableLabel::doubleClicked, this, &Form1::Label1_DblClick);
 
     const QFont answerButtonFont = namedFont(QStringLiteral("Times New Roman"), 15.75, true);
@@ -82,7 +92,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
                                                &Form1::Picture5_Click, &Form1::Picture6_Click};
     for (size_t i = 0; i < 4; ++i) {
         const int top = kRowTops[i];
-        auto* label = new QLabel(this);
+        auto* label = new FittedLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         label->setGeometry(twipsRect(960, top, 8415, 735));
         label->setTextFormat(Qt::PlainText);
@@ -92,7 +102,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         label->setAttribute(Qt::WA_NoMousePropagation);
-        setGround(*label, QColor(255, 255, 128));
+        setColors(*label, Qt::black, QColor(255, 255, 128));
         m_answers[i] = label;
 
         m_buttons[i] = makeButton(QStringLiteral("Command3D%1").arg(i + 1), kFirstCaptions[i],
@@ -123,6 +133,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
     connect(exit, &QPushButton::clicked, this, &Form1::Command3D6_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
+    new ScaledArea(*this, kDesignSize);
     Form_Load();
 }
 
@@ -136,9 +147,16 @@ void Form1::Form_Load()
 
     m_run.drawQuestion();
     const QFont font = lessonFont(m_state);
-    showFitted(*m_question, lesson::shownLineBreaks(m_run.question()), font);
-    for (int position = 1; position <= 4; ++position)
-        showFitted(*m_answers[size_t(position - 1)], lesson::shownLineBreaks(m_run.answerAt(position)), font);
+    m_question->setFont(font);
+    m_question->setText(lesson::shownLineBreaks(m_run.question()));
+    for (size_t i = 0; i < 4; ++i) {
+        const QString answer = lesson::shownLineBreaks(m_run.answerAt(int(i) + 1));
+        m_answers[i]->setFont(font);
+        m_answers[i]->setText(answer);
+        // A screen reader says the answer with its letter, as the eye reads the row.
+        m_buttons[i]->setAccessibleName(
+            QStringLiteral("%1: %2").arg(QChar(u'A' + int(i))).arg(QString(answer).replace(u'\n', u' ')));
+    }
 }
 
 void Form1::resetAnswerButtons()

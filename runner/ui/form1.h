@@ -9,8 +9,8 @@
 
 #include <array>
 
+class FittedLabel;
 class QKeyEvent;
-class QLabel;
 class ThreeDButton;
 
 namespace runner {
@@ -63,7 +63,7 @@ private:
     RunnerServices& m_services;
     QuestionRun m_run;
     ClickableLabel* m_question = nullptr;
-    std::array<QLabel*, 4> m_answers{};
+    std::array<FittedLabel*, 4> m_answers{};
     std::array<ThreeDButton*, 4> m_buttons{};
     std::array<ClickableLabel*, 4> m_marks{};
     ThreeDButton* m_counter = nullptr;

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "helptext.h"
 #include "lessonloader.h"
+#include "scaledarea.h"
 #include "threedbutton.h"
 #include "titleart.h"
 
@@ -14,11 +15,15 @@
 namespace runner {
 namespace {
 
+// The title picture and the banner under it.
+constexpr QSize kDesignSize(twips(9555), twips(6495));
+
 OpenFileRequest openDataFileRequest()
 {
     // The home folder stands where lessons were kept on the old machines' C: drive.
     return {QStringLiteral("Open Data File"),
-            {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")},
+            {{QStringLiteral("Text Files (*.txt)"), QStringLiteral("*.txt")},
+             {QStringLiteral("All Files (*.*)"), QStringLiteral("*")}},
             QDir::homePath(),
             QString()};
 }
@@ -40,19 +45,24 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     client->setPalette(navy);
     setCentralWidget(client);
 
-    m_picture = new QLabel(client);
-    m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->setGeometry(twipsRect(0, 0, 9555, 5745));
-    m_picture->setPixmap(titleArt());
-    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_picture->setAccessibleName(QStringLiteral("Title picture: a chalkboard reading Multiple Choice, "
-                                                "above four answer tiles A to D"));
+    auto* picture = new QLabel(client);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(twipsRect(0, 0, 9555, 5745));
+    picture->setPixmap(titleArt());
+    picture->setScaledContents(true);
+    picture->setAccessibleName(QStringLiteral("Title picture: a chalkboard reading Multiple Choice, "
+                                              "above four answer tiles A to D"));
 
     auto* banner = new ThreeDButton(QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00"), client);
     banner->setObjectName(QStringLiteral("Command3D1"));
     banner->setGeometry(twipsRect(0, 5760, 9525, 735));
     banner->setFont(namedFont(QStringLiteral("Times New Roman"), 15.75, true));
     banner->setFocusPolicy(Qt::NoFocus);
+
+    new ScaledArea(*client, kDesignSize);
+    // A fixed frame: never smaller than the design, whatever the window manager makes of a
+    // double-click on the title bar.
+    client->setMinimumSize(kDesignSize);
 
     buildMenu();
     Form_Load();
@@ -77,13 +87,6 @@ void Form2::buildMenu()
     connect(cont, &QAction::triggered, this, &Form2::mcontinue_Click);
 }
 
-void Form2::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    // The picture box is aligned to the top edge: as wide as the window, as high as its picture.
-    m_picture->resize(centralWidget()->width(), m_picture->height());
-}
-
 void Form2::Form_Load()
 {
     m_state.LessonTitle = kDefaultLessonTitle;
@@ -94,7 +97,12 @@ void Form2::Form_Load()
 
 void Form2::mcontinue_Click()
 {
-    m_state.LessonPath = m_services.prompts.openFile(openDataFileRequest()).value_or(QString());
+    openLesson(m_services.prompts.openFile(openDataFileRequest()).value_or(QString()));
+}
+
+void Form2::openLesson(const QString& path)
+{
+    m_state.LessonPath = path;
     switch (loadLesson(m_state, m_bank, m_services.prompts)) {
     case LoadOutcome::Failed:
         m_services.prompts.message(kDataFileMessage, kRunnerTitle, Buttons::Ok, Icon::None);

@@ -6,10 +6,6 @@
 
 #include <QMainWindow>
 
-class QAction;
-class QLabel;
-class ThreeDButton;
-
 namespace runner {
 
 // The welcome window: title picture, banner and the runner's menu. "&Continue" starts a run.
@@ -19,6 +15,9 @@ public:
     Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, QWidget* parent = nullptr);
 
     void mcontinue_Click();
+    // What "&Continue" does once the Open dialog has chosen `path`: the lesson named on the command
+    // line starts here.
+    void openLesson(const QString& path);
     void mexit_Click();
     void mhelps_Click();
 
@@ -29,9 +28,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void Form_Load();
     void buildMenu();
@@ -39,7 +35,6 @@ private:
     SessionState& m_state;
     QuestionBank& m_bank;
     RunnerServices& m_services;
-    QLabel* m_picture;
 };
 
 } // namespace runner

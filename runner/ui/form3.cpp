@@ -1,14 +1,16 @@
 #include "form3.h"
 
-#include "fittedtext.h"
 #include "geometry.h"
 #include "keypreview.h"
 #include "numbers.h"
 #include "results.h"
+#include "scaledarea.h"
+#include "threedbutton.h"
 #include "threedpanel.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPicture>
 
 #include <algorithm>
 
@@ -24,6 +26,9 @@ const QColor kLightYellow(255, 255, 128);
 const QColor kLightGreen(128, 255, 128);
 const QColor kLightCyan(128, 255, 255);
 const QColor kGrey(128, 128, 128);
+
+// The panels span 360 to 9255 by 120 to 6735 twips; the design keeps those margins all round.
+constexpr QSize kDesignSize(twips(9615), twips(6855));
 
 int colourPart(double r)
 {
@@ -48,14 +53,14 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
                             namedFont(QStringLiteral("Times New Roman"), 18.75), kRed, kLightGreen);
     m_grade = addPanel("Panel3D2", twipsRect(3840, 4920, 1935, 1815),
                        namedFont(QStringLiteral("Times New Roman"), 78, true), kRed, kLightGreen);
-    m_print = addPanel("Panel3D3", twipsRect(360, 5520, 1815, 855), serif24Bold, kRed, kLightCyan);
-    m_exit = addPanel("Panel3D1", twipsRect(7440, 5520, 1815, 855), serif24Bold, kRed, kLightCyan);
-    m_print->setText(QStringLiteral("PRINT"));
-    m_exit->setText(QStringLiteral("EXIT"));
-    connect(m_print, &ThreeDPanel::clicked, this, &Form3::Panel3D3_Click);
-    connect(m_exit, &ThreeDPanel::clicked, this, &Form3::Panel3D1_Click);
+    // The two panels that act as buttons are buttons, so that the keyboard and screen readers reach them.
+    m_print = addButton("Panel3D3", QStringLiteral("PRINT"), twipsRect(360, 5520, 1815, 855), serif24Bold);
+    m_exit = addButton("Panel3D1", QStringLiteral("EXIT"), twipsRect(7440, 5520, 1815, 855), serif24Bold);
+    connect(m_print, &QPushButton::clicked, this, &Form3::Panel3D3_Click);
+    connect(m_exit, &QPushButton::clicked, this, &Form3::Panel3D1_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
+    m_area = new ScaledArea(*this, kDesignSize);
     Form_Load();
 }
 
@@ -69,6 +74,18 @@ ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFont& 
     panel->setFont(font);
     panel->setColors(text, ground);
     return panel;
+}
+
+ThreeDButton* Form3::addButton(const char* name, const QString& caption, const QRect& place,
+                               const QFont& font)
+{
+    auto* button = new ThreeDButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(font);
+    button->setTextColor(kRed);
+    button->setGround(kLightCyan);
+    return button;
 }
 
 void Form3::Form_Load()
@@ -91,16 +108,21 @@ void Form3::Form_Load()
     m_elapsed->setText(QStringLiteral("TOTAL TIME ELAPSED : ") + results.elapsed);
     m_questions->setText(QStringLiteral("TOTAL NUMBER OF QUESTION : %1").arg(results.questions));
     m_date->setText(QStringLiteral("TODAY'S DATE : ") + m_services.clock.shortDate(m_services.clock.today()));
-    showFitted(*m_title, m_state.LessonTitle, m_title->font());
+    m_title->setText(m_state.LessonTitle);
 }
 
 void Form3::printCertificate(const QString& name)
 {
-    showFitted(*m_name, name, m_name->font());
+    m_name->setText(name);
     m_exit->hide();
     m_print->hide();
     repaint();
-    m_services.printer.print({grab().toImage(), m_state.LessonTitle, name, m_services.clock.today()});
+    // The design area alone, drawn as drawing commands, so that the printer draws it again at its
+    // own resolution; the margins of the maximised window stay off the paper.
+    const QRect area = m_area->area();
+    QPicture page;
+    render(&page, QPoint(), QRegion(area));
+    m_services.printer.print({page, area.size(), m_state.LessonTitle, name, m_services.clock.today()});
 }
 
 void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class ScaledArea;
+class ThreeDButton;
 class ThreeDPanel;
 
 namespace runner {
@@ -31,6 +33,7 @@ private:
     void Form_Load();
     ThreeDPanel* addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
                           const QColor& ground);
+    ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place, const QFont& font);
     void printCertificate(const QString& name);
 
     SessionState& m_state;
@@ -42,8 +45,9 @@ private:
     ThreeDPanel* m_name = nullptr;
     ThreeDPanel* m_percentage = nullptr;
     ThreeDPanel* m_grade = nullptr;
-    ThreeDPanel* m_print = nullptr;
-    ThreeDPanel* m_exit = nullptr;
+    ThreeDButton* m_print = nullptr;
+    ThreeDButton* m_exit = nullptr;
+    ScaledArea* m_area = nullptr;
     bool m_anotherRunChosen = false;
 };
 

@@ -3,30 +3,31 @@
 #include "certificateprinter.h"
 #include "prompts.h"
 
-#include <QPrinterInfo>
-
 #include <chrono>
-#include <functional>
-
-class QPrinter;
+#include <future>
+#include <vector>
 
 namespace runner {
 
 struct PrintSettings {
-    // Which printer to use; the system's default printer, or a null one when there is none.
-    std::function<QPrinterInfo()> printer = &QPrinterInfo::defaultPrinter;
+    // The print queue to use; empty for the print server's default.
+    QString printer;
     // Where a certificate goes as a PDF file when it cannot be printed.
     QString pdfFolder;
-    // How long the window waits for a printer that does not answer.
+    // How long the learner waits for a print server that does not answer.
     std::chrono::milliseconds patience{5000};
 };
 
-// Prints the certificate on the default printer, scaled to the page with its proportions kept.
-// When there is no printer, or it is stopped, fails or does not answer in time, the certificate
-// is saved as a PDF file in the documents folder and the learner is told where.
+// Prints the certificate on the default printer: one page, the results as large as fits within
+// the margins, centred, in colour. The print server is asked on a thread of its own while the
+// window goes on repainting; when there is no printer, or it is stopped, refuses the job or does not
+// answer in time, the certificate is saved as a PDF file in the documents folder and the learner is
+// told where.
 class QtCertificatePrinter final : public CertificatePrinter {
 public:
     explicit QtCertificatePrinter(Prompts& prompts, PrintSettings settings = defaultSettings());
+    // Waits for a job still talking to the print server; it gives up at its own deadline.
+    ~QtCertificatePrinter() override;
     void print(const Certificate& certificate) override;
 
     static PrintSettings defaultSettings();
@@ -34,9 +35,10 @@ public:
 private:
     Prompts& m_prompts;
     PrintSettings m_settings;
+    std::vector<std::future<QString>> m_jobs;
 };
 
-// Paints the image on one page of the printer, as large as fits, centred, proportions kept.
-bool paintOnPage(QPrinter& printer, const QImage& image);
+// The certificate as a one-page PDF document, made without asking the print server.
+QByteArray certificatePdf(const Certificate& certificate);
 
 } // namespace runner

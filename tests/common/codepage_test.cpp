@@ -25,6 +25,7 @@ TEST_P(CodePageCharacters, EncodeAsWindows1252)
 {
     const QString text = QString::fromUcs4(&GetParam().code, 1);
     EXPECT_EQ(toCodePage(text), QByteArray(1, char(GetParam().byte)));
+    EXPECT_EQ(inCodePage(GetParam().code), GetParam().byte != '?');
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson, CodePageCharacters,

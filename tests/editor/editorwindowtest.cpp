@@ -1,5 +1,7 @@
 #include "editorwindowtest.h"
 
+#include "scaledarea.h"
+
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +48,11 @@ QString EditorWindowTest::box(int index) const
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text();
     return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+}
+
+double EditorWindowTest::boxPoints(int index) const
+{
+    return ScaledArea::of(*window)->designFont(*boxWidget(index)).pointSizeF();
 }
 
 QWidget* EditorWindowTest::boxWidget(int index) const

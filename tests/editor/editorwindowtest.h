@@ -26,6 +26,8 @@ protected:
     void type(int box, const QString& text);
     QString box(int index) const;
     QWidget* boxWidget(int index) const;
+    // A box's font size as the layout sets it; the window shows it scaled with the window.
+    double boxPoints(int index) const;
     QLabel* label(int number) const;
     const editor::EditorState& state() const { return window->editor().state(); }
 

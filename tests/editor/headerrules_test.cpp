@@ -54,8 +54,8 @@ TEST_P(FontSizeRule, GivesTheQuestionsTheirSizeAndStoresAtMost45)
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(FontSize), QString::fromLatin1(c.stored));
     EXPECT_EQ(files.calls(Call::Write), c.typed ? 1 : 0);
     for (int box : {0, 2, 4, 6, 8})
-        EXPECT_EQ(boxWidget(box)->font().pointSizeF(), c.questionPoints) << box;
-    EXPECT_EQ(boxWidget(1)->font().pointSizeF(), 12) << "a sound-file box keeps its size";
+        EXPECT_EQ(boxPoints(box), c.questionPoints) << box;
+    EXPECT_EQ(boxPoints(1), 12) << "a sound-file box keeps its size";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, FontSizeRule,

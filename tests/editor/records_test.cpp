@@ -97,7 +97,7 @@ TEST_F(Records, AddAppendsABlankQuestionNumberedByItsPlace)
     EXPECT_FALSE(boxWidget(1)->isHidden());
     EXPECT_TRUE(boxWidget(4)->isHidden());
     EXPECT_TRUE(boxWidget(8)->isHidden());
-    EXPECT_EQ(boxWidget(0)->font().pointSizeF(), 12);
+    EXPECT_EQ(boxPoints(0), 12);
 }
 
 struct DeleteCase {

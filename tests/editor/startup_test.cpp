@@ -1,4 +1,6 @@
 #include "editorwindowtest.h"
+#include "geometry.h"
+#include "scaledlayout.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -39,7 +41,9 @@ TEST_F(StartUp, ShowsTheEmptyWindowWithTheOpenDialogAndEndsOnCancel)
     const OpenFileRequest& request = prompts.asked[0].request;
     EXPECT_EQ(request.title, QStringLiteral("Open File"));
     EXPECT_EQ(request.filters,
-              (QStringList{QStringLiteral("Text File  (*.txt)"), QStringLiteral(" All Files (*.*)")}));
+              (QList<NameFilter>{{QStringLiteral("Text File  (*.txt)"), QStringLiteral("*.txt")},
+                                 {QStringLiteral(" All Files (*.*)"), QStringLiteral("*")}}))
+        << "All Files lists names without a dot too";
     EXPECT_EQ(request.folder, QDir::homePath());
     EXPECT_EQ(request.fileName, QStringLiteral("*.txt"));
     EXPECT_EQ(ends, 1) << "Cancel ends the program at once, with nothing written";
@@ -198,6 +202,34 @@ TEST_F(StartUp, TypingLimitsAreThoseOfTheBoxes)
     auto* text = boxWidget(0);
     QTest::keyClicks(text, QString(520, QLatin1Char('a')));
     EXPECT_EQ(box(0).size(), 512);
+}
+
+class EditorWindowSize : public EditorWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+// The editor fills the window too, the boxes inside the record frame as well; a control placed in
+// twips after the window was built scales with the rest.
+TEST_P(EditorWindowSize, FillsTheWindow)
+{
+    auto* later = new QLabel(QStringLiteral("Saved"), window.get());
+    later->setObjectName(QStringLiteral("later"));
+    later->setGeometry(twipsRect(5040, 6540, 2900, 255));
+    window->show();
+    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
+    const double s = ScaledArea::of(*window)->scale();
+    EXPECT_NEAR(later->width(), twips(2900) * s, 1.01);
+    EXPECT_NEAR(later->font().pointSizeF(), 8.25 * s, 0.01);
+    EXPECT_NEAR(window->findChild<QPushButton*>(QStringLiteral("AddRecord"))->height(), twips(675) * s, 1.01)
+        << "the buttons in the frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(kScreenSizes));
+
+TEST_F(StartUp, TheWindowIsAFrameNamedByItsCaption)
+{
+    window->show();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Record Editor"));
 }
 
 } // namespace

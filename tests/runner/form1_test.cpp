@@ -2,8 +2,11 @@
 #include "fakeservices.h"
 #include "form1.h"
 #include "geometry.h"
+#include "scaledarea.h"
+#include "scaledlayout.h"
 #include "threedbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -46,6 +49,12 @@ protected:
         QTest::keyClick(focused, key, modifiers);
     }
     QColor ground(const char* name) const { return child(name)->palette().color(QPalette::Window); }
+    // Places and sizes as designed, in twips; the window shows them scaled.
+    QRect place(QWidget* control) const { return ScaledArea::of(*window)->designGeometry(*control); }
+    double points(QWidget* control) const
+    {
+        return ScaledArea::of(*window)->designFont(*control).pointSizeF();
+    }
 
     FakeServices fakes;
     QuestionBank bank = bankOf(4);
@@ -64,7 +73,7 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
 
     auto* question = child<QLabel>("Label1");
     EXPECT_EQ(question->text(), QStringLiteral("Q2"));
-    EXPECT_EQ(question->geometry(), twipsRect(960, 120, 8415, 2295));
+    EXPECT_EQ(place(question), twipsRect(960, 120, 8415, 2295));
     EXPECT_EQ(question->palette().color(QPalette::Window), QColor(128, 255, 255));
     EXPECT_EQ(question->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(question->font().family(), QStringLiteral("Liberation Serif"));
@@ -77,30 +86,30 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
     for (int i = 0; i < 4; ++i) {
         auto* label = child<QLabel>(labels[i]);
         EXPECT_EQ(label->text(), QString::fromLatin1(shown[i]));
-        EXPECT_EQ(label->geometry(), twipsRect(960, tops[i], 8415, 735));
+        EXPECT_EQ(place(label), twipsRect(960, tops[i], 8415, 735));
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 128));
-        EXPECT_EQ(label->font().pointSizeF(), 20);
+        EXPECT_EQ(points(label), 20);
         auto* button = child<ThreeDButton>(buttons[i]);
         EXPECT_EQ(button->text(), QStringLiteral("&%1").arg(QChar('A' + i)));
-        EXPECT_EQ(button->geometry(), twipsRect(120, tops[i], 735, 735));
-        EXPECT_EQ(button->font().pointSizeF(), 15.75);
+        EXPECT_EQ(place(button), twipsRect(120, tops[i], 735, 735));
+        EXPECT_EQ(points(button), 15.75);
         EXPECT_TRUE(button->font().bold());
-        EXPECT_EQ(child(marks[i])->geometry(), twipsRect(210, tops[i] + 90, 555, 555));
+        EXPECT_EQ(place(child(marks[i])), twipsRect(210, tops[i] + 90, 555, 555));
         EXPECT_FALSE(child(marks[i])->isVisible());
     }
 
     auto* next = child<ThreeDButton>("Command3D5");
     EXPECT_EQ(next->text(), QStringLiteral("&NEXT QUESTION"));
-    EXPECT_EQ(next->geometry(), twipsRect(1440, 5880, 2715, 495));
-    EXPECT_EQ(next->font().pointSizeF(), 12.75);
+    EXPECT_EQ(place(next), twipsRect(1440, 5880, 2715, 495));
+    EXPECT_EQ(points(next), 12.75);
     auto* counter = child<ThreeDButton>("Command3D7");
     EXPECT_EQ(counter->text(), QStringLiteral("Question # 1"));
-    EXPECT_EQ(counter->geometry(), twipsRect(4440, 5880, 1815, 495));
-    EXPECT_EQ(counter->font().pointSizeF(), 12);
+    EXPECT_EQ(place(counter), twipsRect(4440, 5880, 1815, 495));
+    EXPECT_EQ(points(counter), 12);
     auto* exit = child<ThreeDButton>("Command3D6");
     EXPECT_EQ(exit->text(), QStringLiteral("&EXIT"));
-    EXPECT_EQ(exit->geometry(), twipsRect(6600, 5880, 2355, 495));
-    EXPECT_EQ(exit->font().pointSizeF(), 15.75);
+    EXPECT_EQ(place(exit), twipsRect(6600, 5880, 2355, 495));
+    EXPECT_EQ(points(exit), 15.75);
 
     counter->click();
     EXPECT_TRUE(fakes.prompts.asked.empty());
@@ -256,42 +265,159 @@ TEST_F(QuestionWindow, StaysMaximised)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
 }
 
-class LessonFont : public QuestionWindow, public ::testing::WithParamInterface<int> {};
+class QuestionWindowSize : public QuestionWindow, public ::testing::WithParamInterface<QSize> {};
 
-// Large fonts and long texts shrink to fit their label, so nothing is cut off; a text that fits
-// keeps the lesson's size.
-TEST_P(LessonFont, ShowsEveryTextWhole)
+TEST_P(QuestionWindowSize, FillsTheWindow)
 {
-    state.LessonFontSize = qint16(GetParam());
-    bank.rows[0] = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"),
-                    QStringLiteral("Café\r\nCrème"),
-                    QString(),
-                    QStringLiteral("€ 20"),
-                    QStringLiteral("MMMMMMMMMMMMMMMMMMMM"),
-                    {},
-                    {},
-                    {},
-                    {},
-                    {}};
-    open(0, 1);
-    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
-    const QString texts[] = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), QStringLiteral("Café\nCrème"), QString(),
-                             QStringLiteral("€ 20"), QStringLiteral("MMMMMMMMMMMMMMMMMMMM")};
-    for (int i = 0; i < 5; ++i) {
-        auto* label = child<QLabel>(labels[i]);
-        EXPECT_EQ(label->text(), texts[i]) << labels[i];
-        EXPECT_LE(label->font().pointSizeF(), GetParam()) << labels[i];
-        const QRect needed = QFontMetrics(label->font())
-                                 .boundingRect(label->contentsRect(),
-                                               int(label->alignment()) | Qt::TextWordWrap, label->text());
-        EXPECT_LE(needed.height(), label->contentsRect().height()) << labels[i];
-        EXPECT_LE(needed.width(), label->contentsRect().width()) << labels[i];
-    }
-    if (GetParam() == 10) {
-        for (const char* name : labels)
-            EXPECT_EQ(child(name)->font().pointSizeF(), 10) << name;
-    }
-    EXPECT_EQ(child("Command3D1")->font().pointSizeF(), 15.75) << "buttons keep their own fonts";
+    open();
+    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, LessonFont, ::testing::Values(10, 60));
+INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowSize, ::testing::ValuesIn(kScreenSizes));
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Under a dark desktop theme the answers stay black on their light yellow, the question red on cyan.
+TEST_F(QuestionWindow, TextStaysReadableUnderADarkTheme)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(50, 50, 50));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    open();
+    for (const char* name : {"Label2", "Label3", "Label4", "Label5"}) {
+        const QPalette& colours = child(name)->palette();
+        EXPECT_GE(contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)), 4.5)
+            << name;
+    }
+    EXPECT_EQ(child("Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QApplication::setPalette(desktop);
+}
+
+// Tab walks the buttons in their order on screen, and Space presses the focused one: one answer.
+TEST_F(QuestionWindow, TheKeyboardMovesBetweenTheButtonsAndPressesThem)
+{
+    open(0, 3);
+    auto* a = child<ThreeDButton>("Command3D1");
+    a->setFocus();
+    ASSERT_TRUE(a->hasFocus());
+    for (const char* name : {"Command3D2", "Command3D3", "Command3D4", "Command3D5", "Command3D6"}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), child(name)) << name;
+    }
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), child("Command3D4"));
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), child("Command3D3"));
+    fakes.random.numbers = {0.2, 0.9};
+    press(Qt::Key_Space);
+    EXPECT_TRUE(child("Picture5")->isVisible());
+    EXPECT_EQ(fakes.random.numbers.size(), 1u) << "answered exactly once";
+    EXPECT_EQ(state.Score, 1);
+    fakes.random.numbers = {0.5};
+    press(Qt::Key_Return);
+    EXPECT_TRUE(fakes.random.numbers.empty()) << "Return presses the focused button too";
+    EXPECT_EQ(state.QuestionCounter, 1);
+}
+
+// A screen reader hears the window as a frame named by its caption, and each answer button with its
+// answer.
+TEST_F(QuestionWindow, ScreenReadersHearTheAnswersWithTheirLetters)
+{
+    open(2, 1);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Colours"));
+    const char* buttons[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};
+    const char* names[] = {"A: right2", "B: wrong2a", "C: wrong2b", "D: wrong2c"};
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(child(buttons[i]));
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(names[i]));
+    }
+}
+
+struct FitCase {
+    int points;
+    double scale; // the window at this many times its design size
+    const char* text;
+};
+class FittedText : public QuestionWindow, public ::testing::WithParamInterface<FitCase> {};
+
+// Where the text's ink lies: the label drawn with its text against the label drawn without it.
+QRegion inkOf(QLabel& label)
+{
+    const QString text = label.text();
+    const QImage with = label.grab().toImage();
+    label.setText(QString());
+    const QImage without = label.grab().toImage();
+    label.setText(text);
+    QRegion ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink += QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Descenders, wide letters and words too long for a line: every pixel of the text lies in the
+// area the label draws in, inside its frame and margin, at every lesson size and window size.
+// The label clips what does not fit, and a glyph cut off at the bottom or the right leaves ink on
+// the area's last row or column, so those must stay clear too.
+TEST_P(FittedText, NoInkOutsideTheContentArea)
+{
+    const FitCase& c = GetParam();
+    state.LessonFontSize = qint16(c.points);
+    const QString text = QString::fromLatin1(c.text);
+    bank.rows[0] = {text, text, text, text, text, {}, {}, {}, {}, {}};
+    open(0, 1);
+    window->resize(QSize(633, 433) * c.scale);
+    QCoreApplication::processEvents();
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        auto* label = child<QLabel>(name);
+        ASSERT_EQ(label->text(), text) << name;
+        const QRect content =
+            label->contentsRect().marginsRemoved(QMargins() + label->margin()).adjusted(0, 0, -1, -1);
+        const QRegion ink = inkOf(*label);
+        ASSERT_FALSE(ink.isEmpty()) << name;
+        EXPECT_TRUE((ink - content).isEmpty()) << name << ": ink at " << (ink - content).boundingRect().x()
+                                               << "," << (ink - content).boundingRect().y() << " outside "
+                                               << content.width() << "x" << content.height();
+    }
+}
+
+std::vector<FitCase> fitCases()
+{
+    std::vector<FitCase> cases;
+    for (int points : {10, 26, 28, 36, 60})
+        for (double scale : {1.0, 2.0})
+            for (const char* text : {"grow jumpy", "Wednesday", "WWWWWWWWWWWWWWWWWWWW"})
+                cases.push_back({points, scale, text});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, FittedText, ::testing::ValuesIn(fitCases()), [](const auto& info) {
+    return QStringLiteral("%1pt_x%2_%3")
+        .arg(info.param.points)
+        .arg(int(info.param.scale))
+        .arg(QString::fromLatin1(info.param.text).left(4).replace(' ', '_'))
+        .toStdString();
+});

@@ -1,6 +1,9 @@
 #include "fakeservices.h"
 #include "form2.h"
+#include "geometry.h"
 #include "lessonbuilder.h"
+#include "scaledarea.h"
+#include "scaledlayout.h"
 #include "threedbutton.h"
 
 #include <QAction>
@@ -59,7 +62,7 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pixmap().size(), QSize(646, 381));
     window->resize(1200, 700);
-    EXPECT_EQ(picture->width(), window->centralWidget()->width()) << "as wide as the window";
+    EXPECT_EQ(picture->width(), ScaledArea::of(*window)->area().width()) << "as wide as the design area";
     EXPECT_FALSE(picture->accessibleName().isEmpty());
 
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mfile"))->title(), QStringLiteral("&File"));
@@ -83,7 +86,8 @@ TEST_F(WelcomeWindow, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
     ASSERT_EQ(prompts.asked.size(), 2u);
     const auto& dialog = prompts.asked[0].request;
     EXPECT_EQ(dialog.title, QStringLiteral("Open Data File"));
-    EXPECT_EQ(dialog.filters, (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(dialog.filters, (QList<NameFilter>{{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*"}}))
+        << "All Files lists names without a dot too";
     EXPECT_EQ(dialog.folder, QDir::homePath());
     EXPECT_TRUE(dialog.fileName.isEmpty());
 
@@ -138,3 +142,15 @@ TEST_F(WelcomeWindow, HelpsShowsFiveBoxesEveryTime)
     }
     EXPECT_EQ(ends, 0);
 }
+
+class WelcomeWindowSize : public WelcomeWindow, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(WelcomeWindowSize, FillsTheWindowAndNeverShrinksBelowItsDesign)
+{
+    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
+    window->resize(200, 100); // what a double-click on the title bar once made of it
+    EXPECT_GE(window->centralWidget()->width(), twips(9555));
+    EXPECT_GE(window->centralWidget()->height(), twips(6495));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(kScreenSizes));

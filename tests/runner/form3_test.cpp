@@ -1,11 +1,21 @@
 #include "fakeservices.h"
 #include "form3.h"
 #include "geometry.h"
+#include "pdfpage.h"
+#include "printservers.h"
+#include "qtcertificateprinter.h"
+#include "scaledarea.h"
+#include "scaledlayout.h"
+#include "threedbutton.h"
 #include "threedpanel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,13 +34,27 @@ protected:
     {
         return window->findChild<ThreeDPanel*>(QString::fromLatin1(name));
     }
+    ThreeDButton* button(const char* name) const
+    {
+        return window->findChild<ThreeDButton*>(QString::fromLatin1(name));
+    }
     void pressF2()
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_F2);
     }
-    QColor pixelAtCentreOf(const QImage& image, const char* name) const
+    // Where a control stands on the certificate, which begins at the design area's corner.
+    QPoint onPage(const char* name, QPoint inside) const
     {
-        return image.pixelColor(panel(name)->geometry().center());
+        const auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        return control->geometry().topLeft() + inside - ScaledArea::of(*window)->area().topLeft();
+    }
+    static QImage imageOf(const Certificate& printed)
+    {
+        QImage image(printed.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawPicture(0, 0, printed.page);
+        return image;
     }
 
     FakeServices fakes;
@@ -71,21 +95,34 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
         {"Panel3D7", twipsRect(1200, 3120, 6975, 855), "", 24, QColor(128, 128, 128), yellow},
         {"Panel3D9", twipsRect(600, 4080, 8415, 735), "YOU MADE 70%, YOUR GRADE IS:", 18.75, red, green},
         {"Panel3D2", twipsRect(3840, 4920, 1935, 1815), "C", 78, red, green},
-        {"Panel3D3", twipsRect(360, 5520, 1815, 855), "PRINT", 24, red, cyan},
-        {"Panel3D1", twipsRect(7440, 5520, 1815, 855), "EXIT", 24, red, cyan},
     };
+    const ScaledArea& area = *ScaledArea::of(*window);
     for (const Expected& e : panels) {
         ThreeDPanel* p = panel(e.name);
         ASSERT_TRUE(p) << e.name;
-        EXPECT_EQ(p->geometry(), e.place) << e.name;
+        EXPECT_EQ(area.designGeometry(*p), e.place) << e.name;
         EXPECT_EQ(p->text(), e.text) << e.name;
-        EXPECT_EQ(p->font().pointSizeF(), e.points) << e.name;
+        EXPECT_EQ(area.designFont(*p).pointSizeF(), e.points) << e.name;
         EXPECT_EQ(p->palette().color(QPalette::WindowText), e.textColour) << e.name;
         EXPECT_EQ(p->palette().color(QPalette::Window), e.ground) << e.name;
         EXPECT_TRUE(p->isVisible()) << e.name;
     }
+    // The two panels that act as buttons.
+    const std::pair<const char*, QRect> buttons[] = {{"Panel3D3", twipsRect(360, 5520, 1815, 855)},
+                                                     {"Panel3D1", twipsRect(7440, 5520, 1815, 855)}};
+    for (const auto& [name, place] : buttons) {
+        ThreeDButton* b = button(name);
+        ASSERT_TRUE(b) << name;
+        EXPECT_EQ(area.designGeometry(*b), place) << name;
+        EXPECT_EQ(area.designFont(*b).pointSizeF(), 24) << name;
+        EXPECT_TRUE(b->font().bold()) << name;
+        EXPECT_EQ(b->textColor(), red) << name;
+        EXPECT_EQ(b->ground(), cyan) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+    }
+    EXPECT_EQ(button("Panel3D3")->text(), QStringLiteral("PRINT"));
+    EXPECT_EQ(button("Panel3D1")->text(), QStringLiteral("EXIT"));
     EXPECT_TRUE(panel("Panel3D2")->font().bold());
-    EXPECT_TRUE(panel("Panel3D3")->font().bold());
     EXPECT_FALSE(panel("Panel3D5")->font().bold());
     EXPECT_EQ(panel("Panel3D5")->font().family(), QStringLiteral("Liberation Serif"));
 }
@@ -103,7 +140,7 @@ TEST_F(ResultsWindow, F2CancelChangesNothingAndF2AsksAgain)
         EXPECT_EQ(asked.initial, QString());
     }
     EXPECT_TRUE(fakes.printer.printed.empty());
-    EXPECT_TRUE(panel("Panel3D3")->isVisible());
+    EXPECT_TRUE(button("Panel3D3")->isVisible());
     EXPECT_EQ(panel("Panel3D7")->text(), QString());
     EXPECT_EQ(fakes.ends, 0);
 }
@@ -118,20 +155,20 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     pressF2();
 
     EXPECT_EQ(panel("Panel3D7")->text(), QStringLiteral("Ann"));
-    EXPECT_FALSE(panel("Panel3D3")->isVisible());
-    EXPECT_FALSE(panel("Panel3D1")->isVisible());
+    EXPECT_FALSE(button("Panel3D3")->isVisible());
+    EXPECT_FALSE(button("Panel3D1")->isVisible());
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
     const Certificate& printed = fakes.printer.printed.front();
     EXPECT_EQ(printed.learnerName, QStringLiteral("Ann"));
     EXPECT_EQ(printed.lessonTitle, QStringLiteral("Colours"));
     EXPECT_EQ(printed.date, QDate(2026, 12, 22));
-    const QImage& image = printed.image;
-    EXPECT_EQ(image.size(), window->size() * image.devicePixelRatio());
+    EXPECT_EQ(printed.size, ScaledArea::of(*window)->area().size()) << "the design area, not the window";
+    const QImage image = imageOf(printed);
     const QColor ground(0, 128, 255);
-    EXPECT_EQ(pixelAtCentreOf(image, "Panel3D3"), ground) << "PRINT is not on paper";
-    EXPECT_EQ(pixelAtCentreOf(image, "Panel3D1"), ground) << "EXIT is not on paper";
-    EXPECT_EQ(image.pixelColor(panel("Panel3D7")->geometry().topLeft() + QPoint(8, 8)),
-              QColor(255, 255, 128));
+    EXPECT_EQ(image.pixelColor(QPoint(1, 1)), ground) << "the page begins at the design area's corner";
+    EXPECT_EQ(image.pixelColor(onPage("Panel3D3", QPoint(20, 20))), ground) << "PRINT is not on paper";
+    EXPECT_EQ(image.pixelColor(onPage("Panel3D1", QPoint(20, 20))), ground) << "EXIT is not on paper";
+    EXPECT_EQ(image.pixelColor(onPage("Panel3D7", QPoint(8, 8))), QColor(255, 255, 128));
 
     ASSERT_EQ(fakes.prompts.asked.size(), 2u);
     const auto& question = fakes.prompts.asked[1];
@@ -146,20 +183,20 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
 TEST_F(ResultsWindow, PrintThenCancelPrintsAnEmptyNameAndEnds)
 {
     open();
-    QTest::mouseClick(panel("Panel3D3"), Qt::LeftButton);
+    QTest::mouseClick(button("Panel3D3"), Qt::LeftButton);
     ASSERT_EQ(fakes.prompts.asked.size(), 1u);
     EXPECT_EQ(fakes.prompts.asked[0].text, QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"));
     EXPECT_EQ(fakes.prompts.asked[0].title, QStringLiteral("Colours"));
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
     EXPECT_EQ(fakes.printer.printed[0].learnerName, QString());
-    EXPECT_FALSE(panel("Panel3D1")->isVisible());
+    EXPECT_FALSE(button("Panel3D1")->isVisible());
     EXPECT_EQ(fakes.ends, 1);
 }
 
 TEST_F(ResultsWindow, ExitEndsAtOnce)
 {
     open();
-    QTest::mouseClick(panel("Panel3D1"), Qt::LeftButton);
+    QTest::mouseClick(button("Panel3D1"), Qt::LeftButton);
     EXPECT_EQ(fakes.ends, 1);
     EXPECT_TRUE(fakes.prompts.asked.empty());
     EXPECT_TRUE(fakes.printer.printed.empty());
@@ -173,6 +210,89 @@ TEST_F(ResultsWindow, ALongTitleAndNameAreShownWhole)
     pressF2();
     for (const char* name : {"Panel3D5", "Panel3D7"}) {
         ThreeDPanel* p = panel(name);
-        EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(p->text()), p->contentsRect().width()) << name;
+        EXPECT_LE(QFontMetrics(p->shownFont()).horizontalAdvance(p->text()), p->contentsRect().width())
+            << name;
+        EXPECT_LT(p->shownFont().pointSizeF(), p->font().pointSizeF()) << name;
     }
 }
+
+// Keyboard and screen-reader users reach PRINT and EXIT as buttons; Return presses the focused one.
+TEST_F(ResultsWindow, PrintAndExitAreButtonsTheKeyboardReaches)
+{
+    open();
+    ThreeDButton* print = button("Panel3D3");
+    print->setFocus();
+    ASSERT_TRUE(print->hasFocus());
+    QTest::keyClick(print, Qt::Key_Tab);
+    EXPECT_TRUE(button("Panel3D1")->hasFocus()) << "Tab moves on to EXIT";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.ends, 1);
+    EXPECT_TRUE(fakes.prompts.asked.empty());
+}
+
+// A print server that takes the connection and never answers: the window goes on repainting and
+// its timers keep time, and after five seconds the certificate is a PDF file of the design area.
+TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLosesTheCertificate)
+{
+    const TestPrintServer server(TestPrintServer::Silent);
+    QTemporaryDir documents;
+    PrintSettings settings;
+    settings.pdfFolder = documents.path();
+    QtCertificatePrinter printer(fakes.prompts, settings);
+    RunnerServices services{fakes.prompts, fakes.clock, fakes.random,
+                            printer,       fakes.sound, [this] { ++fakes.ends; }};
+    fakes.random.numbers = {0.0, 0.5, 1.0 - 1e-9};
+    window = std::make_unique<Form3>(state, services);
+    window->resize(1920, 1080);
+    QCoreApplication::processEvents();
+    fakes.prompts.inputs = {QStringLiteral("Ann")};
+    fakes.prompts.answers = {Answer::Ok, Answer::No};
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longestGap = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    ticks.start(50);
+    pressF2();
+    const qint64 took = clock.elapsed();
+    longestGap = std::max(longestGap, took - last);
+
+    EXPECT_LT(took, 6000);
+    EXPECT_LT(longestGap, 150) << "the window's event loop stood still";
+    ASSERT_EQ(fakes.prompts.asked.size(), 3u);
+    EXPECT_TRUE(fakes.prompts.asked[1].text.contains(QStringLiteral("did not answer")));
+    const QString path = QDir(documents.path()).filePath(QStringLiteral("Colours - Ann - 2026-12-22.pdf"));
+    const PdfPage pdf = readPdf(path);
+    EXPECT_EQ(pdf.pages, 1);
+    ASSERT_FALSE(pdf.image.isNull()) << path.toStdString();
+
+    // The background colour lies only in the design's own narrow margins, never in bands wider
+    // than the page margin, as a grab of the maximised window would put there.
+    const QImage& page = pdf.image;
+    const QColor ground(0, 128, 255);
+    const QRect drawn = boundsOf(page, [&](const QColor& c) { return near(c, ground); });
+    const QRect panels = boundsOf(page, [&](const QColor& c) {
+        return near(c, QColor(255, 255, 128)) || near(c, QColor(128, 255, 128));
+    });
+    const double margin = 20 / 25.4 * 30;
+    EXPECT_GT(page.width(), page.height());
+    EXPECT_LE(panels.left() - drawn.left(), margin);
+    EXPECT_LE(drawn.right() - panels.right(), margin);
+    EXPECT_LE(panels.top() - drawn.top(), margin);
+    EXPECT_LE(drawn.bottom() - panels.bottom(), margin);
+    EXPECT_GE(drawn.height(), page.height() - 2 * margin - 2) << "the results across the page";
+}
+
+class ResultsWindowSize : public ResultsWindow, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ResultsWindowSize, FillsTheWindow)
+{
+    open();
+    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(kScreenSizes));

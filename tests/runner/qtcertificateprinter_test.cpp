@@ -1,43 +1,36 @@
+#include "pdfpage.h"
+#include "printservers.h"
 #include "qtcertificateprinter.h"
 #include "scriptedprompts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
-
-#include <thread>
 
 using namespace runner;
 
 namespace {
 
+const QColor kGround(0, 128, 255);
+
+// A blue page with a yellow box in the middle, 600 by 400.
 Certificate certificateOf(const QString& name)
 {
-    QImage image(600, 400, QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 255));
-    QPainter(&image).fillRect(100, 100, 200, 100, QColor(255, 255, 128));
-    return {image, QStringLiteral("Colours"), name, QDate(2026, 12, 22)};
+    QPicture page;
+    QPainter painter(&page);
+    painter.fillRect(0, 0, 600, 400, kGround);
+    painter.fillRect(100, 100, 400, 200, QColor(255, 255, 128));
+    painter.end();
+    return {page, QSize(600, 400), QStringLiteral("Colours"), name, QDate(2026, 12, 22)};
 }
 
-QByteArray contentsOf(const QString& path)
+QString savedPdf(const QString& folder)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// One page, and on it one picture of the certificate's size.
-void expectOnePageWithTheImage(const QByteArray& pdf)
-{
-    ASSERT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_TRUE(pdf.contains("/Count 1")) << "one page";
-    EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
-    EXPECT_TRUE(pdf.contains("/Subtype /Image"));
-    EXPECT_TRUE(pdf.contains("/Width 600"));
-    EXPECT_TRUE(pdf.contains("/Height 400"));
+    return QDir(folder).filePath(QStringLiteral("Colours - Ann - 2026-12-22.pdf"));
 }
 
 bool servicesRequired()
@@ -47,68 +40,80 @@ bool servicesRequired()
 
 } // namespace
 
-TEST(CertificatePrinter, PaintsTheImageOnOnePdfPage)
+// One landscape page; the certificate as large as the margins allow, centred, its proportions kept.
+TEST(CertificatePrinter, DrawsTheCertificateAcrossOnePage)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("page.pdf"));
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(paintOnPage(pdf, certificateOf(QStringLiteral("Ann")).image));
-    EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Landscape) << "a wide window goes on a wide page";
-    expectOnePageWithTheImage(contentsOf(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(certificatePdf(certificateOf(QStringLiteral("Ann"))));
+    file.close();
+
+    const PdfPage pdf = readPdf(path);
+    EXPECT_EQ(pdf.pages, 1);
+    ASSERT_FALSE(pdf.image.isNull()) << "poppler could not draw the page";
+    const QImage& page = pdf.image;
+    EXPECT_GT(page.width(), page.height()) << "a wide certificate goes on a wide page";
+    const QRect drawn = boundsOf(page, [](const QColor& c) { return near(c, kGround); });
+    const double margin = 20 / 25.4 * 30; // in pixels at 30 dots an inch
+    EXPECT_NEAR(drawn.width() / double(drawn.height()), 1.5, 0.04);
+    EXPECT_NEAR(drawn.height(), page.height() - 2 * margin, 2) << "fills the page between its margins";
+    EXPECT_NEAR(drawn.center().x(), page.width() / 2.0, 2);
+    EXPECT_NEAR(drawn.center().y(), page.height() / 2.0, 2);
+    EXPECT_TRUE(near(page.pixelColor(drawn.center()), QColor(255, 255, 128))) << "in colour";
 }
 
-TEST(CertificatePrinter, WithoutAPrinterSavesAPdfAndSaysWhere)
+struct FailureCase {
+    const char* name;
+    TestPrintServer::Kind server;
+    const char* says;
+};
+class PrintFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// The learner gets the PDF file and one message that says why and where, and a print server that
+// never answers keeps the window no longer than its patience.
+TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
 {
+    const TestPrintServer server(GetParam().server);
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     PrintSettings settings;
-    settings.printer = [] { return QPrinterInfo(); };
     settings.pdfFolder = folder.filePath(QStringLiteral("Documents")); // not there yet
-    QtCertificatePrinter printer(prompts, settings);
-    printer.print(certificateOf(QStringLiteral("Ann")));
-    printer.print(certificateOf(QStringLiteral("Ann")));
-
-    const QString first = QDir(settings.pdfFolder).filePath(QStringLiteral("Colours - Ann - 2026-12-22.pdf"));
-    const QString second =
-        QDir(settings.pdfFolder).filePath(QStringLiteral("Colours - Ann - 2026-12-22 (2).pdf"));
-    expectOnePageWithTheImage(contentsOf(first));
-    expectOnePageWithTheImage(contentsOf(second));
-    ASSERT_EQ(prompts.asked.size(), 2u);
-    EXPECT_TRUE(prompts.asked[0].text.contains(QStringLiteral("there is no printer")));
-    EXPECT_TRUE(prompts.asked[0].text.endsWith(first)) << prompts.asked[0].text.toStdString();
-    EXPECT_TRUE(prompts.asked[1].text.endsWith(second));
-    EXPECT_EQ(prompts.asked[0].title, QStringLiteral("Colours"));
-}
-
-TEST(CertificatePrinter, APrinterThatNeverAnswersKeepsTheWindowWaitingOnlyBriefly)
-{
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    PrintSettings settings;
-    settings.printer = [] {
-        std::this_thread::sleep_for(std::chrono::seconds(30));
-        return QPrinterInfo();
-    };
-    settings.pdfFolder = folder.path();
-    settings.patience = std::chrono::milliseconds(300);
+    settings.patience = std::chrono::milliseconds(400);
     QtCertificatePrinter printer(prompts, settings);
     QElapsedTimer timer;
     timer.start();
     printer.print(certificateOf(QStringLiteral("Ann")));
-    EXPECT_LT(timer.elapsed(), 3000);
-    ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_TRUE(prompts.asked[0].text.contains(QStringLiteral("did not answer")));
-    expectOnePageWithTheImage(contentsOf(folder.filePath(QStringLiteral("Colours - Ann - 2026-12-22.pdf"))));
+    EXPECT_LT(timer.elapsed(), 1500);
+    printer.print(certificateOf(QStringLiteral("Ann")));
+
+    const QString first = savedPdf(settings.pdfFolder);
+    const QString second =
+        QDir(settings.pdfFolder).filePath(QStringLiteral("Colours - Ann - 2026-12-22 (2).pdf"));
+    EXPECT_EQ(readPdf(first).pages, 1);
+    EXPECT_EQ(readPdf(second).pages, 1);
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_TRUE(prompts.asked[0].text.contains(QString::fromLatin1(GetParam().says)))
+        << prompts.asked[0].text.toStdString();
+    EXPECT_TRUE(prompts.asked[0].text.endsWith(first)) << prompts.asked[0].text.toStdString();
+    EXPECT_TRUE(prompts.asked[1].text.endsWith(second));
+    EXPECT_EQ(prompts.asked[0].title, QStringLiteral("Colours"));
+    EXPECT_EQ(prompts.asked[0].icon, Icon::Information);
 }
+
+INSTANTIATE_TEST_SUITE_P(CertificatePrinter, PrintFailure,
+                         ::testing::Values(FailureCase{"NoPrintServer", TestPrintServer::Absent,
+                                                       "there is no printer"},
+                                           FailureCase{"SilentPrintServer", TestPrintServer::Silent,
+                                                       "the printer did not answer"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CertificatePrinter, WhereNothingCanBeWrittenItSaysSo)
 {
+    const TestPrintServer server(TestPrintServer::Absent);
     ScriptedPrompts prompts;
     PrintSettings settings;
-    settings.printer = [] { return QPrinterInfo(); };
     settings.pdfFolder = QStringLiteral("/proc/no-such-folder");
     QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
     ASSERT_EQ(prompts.asked.size(), 1u);
@@ -128,16 +133,18 @@ class RealQueue : public ::testing::TestWithParam<QueueCase> {};
 TEST_P(RealQueue, PrintsOrSavesThePdf)
 {
     const QString queue = qEnvironmentVariable(GetParam().variable);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
-    if (queue.isEmpty() || info.isNull()) {
+    cups_dest_t* dest =
+        queue.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!dest) {
         if (servicesRequired())
             FAIL() << "no test print queue " << GetParam().variable;
         GTEST_SKIP() << "no test print queue (" << GetParam().variable << ")";
     }
+    cupsFreeDests(1, dest);
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     PrintSettings settings;
-    settings.printer = [queue] { return QPrinterInfo::printerInfo(queue); };
+    settings.printer = queue;
     settings.pdfFolder = folder.path();
     QElapsedTimer timer;
     timer.start();

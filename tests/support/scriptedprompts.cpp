@@ -46,3 +46,12 @@ std::vector<QString> ScriptedPrompts::messageTexts() const
     }
     return texts;
 }
+
+QStringList ScriptedPrompts::transcript() const
+{
+    QStringList lines;
+    for (const Asked& a : asked)
+        lines << (a.kind == Kind::OpenFile ? QStringLiteral("Open dialog: ") + a.text
+                                           : a.text + QStringLiteral(" / ") + a.title);
+    return lines;
+}

@@ -33,4 +33,6 @@ public:
     std::optional<QString> openFile(const OpenFileRequest& request) override;
 
     std::vector<QString> messageTexts() const;
+    // Every question asked, one line each: a box's text and title, or the Open dialog's title.
+    QStringList transcript() const;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace runner;
+using namespace lesson;
 
 struct FontCase {
     const char* slot;

@@ -4,14 +4,14 @@
 
 #include <limits>
 
-namespace runner {
+namespace lesson {
 
 std::optional<qint16> lessonFontSize(const QString& slot)
 {
-    const auto number = lesson::strictNumber(slot);
+    const auto number = strictNumber(slot);
     if (!number)
         return std::nullopt;
-    const double points = lesson::roundHalfToEven(*number);
+    const double points = roundHalfToEven(*number);
     if (points < std::numeric_limits<qint16>::min() || points > std::numeric_limits<qint16>::max())
         return std::nullopt;
     if (points < 10 || points > 60)
@@ -21,10 +21,10 @@ std::optional<qint16> lessonFontSize(const QString& slot)
 
 std::optional<double> wholeNumber(const QString& slot)
 {
-    const auto number = lesson::strictNumber(slot);
+    const auto number = strictNumber(slot);
     if (!number)
         return std::nullopt;
-    return lesson::wholePart(*number);
+    return wholePart(*number);
 }
 
-} // namespace runner
+} // namespace lesson

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace runner {
+namespace lesson {
 
 // The header's FontSize: rounded half to even; not a number, or too large for a 16-bit size:
 // nothing. Sizes outside 10..60 become 20.
@@ -14,4 +14,4 @@ std::optional<qint16> lessonFontSize(const QString& slot);
 // a number.
 std::optional<double> wholeNumber(const QString& slot);
 
-} // namespace runner
+} // namespace lesson

@@ -1,0 +1,125 @@
+// How long a window takes to rescale and repaint when its size changes, between the sizes of a
+// small laptop and a full-HD screen. One frame at 60 Hz is 16 ms.
+#include "form1.h"
+#include "form3.h"
+#include "mnuedit.h"
+#include "mtrandomsource.h"
+#include "posixfilesystem.h"
+#include "systemclock.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class SilentPrompts final : public Prompts {
+public:
+    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    QString input(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFile(const OpenFileRequest&) override { return std::nullopt; }
+};
+
+class NoPrinter final : public runner::CertificatePrinter {
+public:
+    void print(const runner::Certificate&) override {}
+};
+
+class NoSound final : public sound::CommandSink {
+public:
+    unsigned send(const QString&) override { return 0; }
+};
+
+struct Services {
+    SilentPrompts prompts;
+    SystemClock clock;
+    MtRandomSource random;
+    NoPrinter printer;
+    NoSound sound;
+    runner::RunnerServices services{prompts, clock, random, printer, sound, [] {}};
+};
+
+runner::SessionState lessonState()
+{
+    runner::SessionState state;
+    state.LessonTitle = QStringLiteral("Spelling Bee");
+    state.LessonFontSize = 28;
+    state.QuestionsInLesson = 1;
+    state.QuestionsToAsk = 1;
+    state.QuestionCounter = 2;
+    state.Score = 1;
+    return state;
+}
+
+void rescale(benchmark::State& run, QWidget& window)
+{
+    window.show();
+    const QSize sizes[] = {{1024, 768}, {1920, 1080}};
+    int next = 0;
+    for (auto _ : run) {
+        window.resize(sizes[next]);
+        next = 1 - next;
+        QCoreApplication::processEvents();
+        window.repaint();
+    }
+}
+
+// The same resize and repaint of an empty window: what the platform costs without any rescaling.
+void BareWindow(benchmark::State& run)
+{
+    QWidget window;
+    rescale(run, window);
+}
+BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
+
+void QuestionWindow(benchmark::State& run)
+{
+    Services fakes;
+    runner::SessionState state = lessonState();
+    runner::QuestionBank bank;
+    bank.rows.push_back({QStringLiteral("The day after today"),
+                         QStringLiteral("tomorrow"),
+                         QStringLiteral("tommorow"),
+                         QStringLiteral("tomorow"),
+                         QStringLiteral("tommorrow"),
+                         {},
+                         {},
+                         {},
+                         {},
+                         {}});
+    runner::Form1 window(state, bank, fakes.services);
+    rescale(run, window);
+}
+BENCHMARK(QuestionWindow)->Unit(benchmark::kMillisecond);
+
+void ResultsWindow(benchmark::State& run)
+{
+    Services fakes;
+    runner::SessionState state = lessonState();
+    runner::Form3 window(state, fakes.services);
+    rescale(run, window);
+}
+BENCHMARK(ResultsWindow)->Unit(benchmark::kMillisecond);
+
+void EditorWindow(benchmark::State& run)
+{
+    editor::PosixFileSystem files;
+    SilentPrompts prompts;
+    editor::mnuedit window(files, prompts, [] {});
+    rescale(run, window);
+}
+BENCHMARK(EditorWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

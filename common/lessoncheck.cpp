@@ -1,0 +1,141 @@
+#include "lessoncheck.h"
+
+#include "lessonfile.h"
+#include "lessonrules.h"
+#include "numbers.h"
+
+#include <cstring>
+
+namespace lesson {
+namespace {
+
+const QString kFontSizeLabel = QStringLiteral("Font Size");
+const QString kTotalQuestionsLabel = QStringLiteral("Total Number of Questions");
+const QString kQuestionNumberLabel = QStringLiteral("Question Number");
+
+QString readError(int error)
+{
+    return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// A slot's text in quotes, control characters spelled out so that a terminal shows them.
+QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+// The one message for a slot that must hold a number and does not.
+QString notANumber(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("is blank, but must be a number");
+    return quoted(text) + QStringLiteral(" is not a number");
+}
+
+void checkFontSize(const LessonRecord& header, std::vector<LessonProblem>& problems)
+{
+    const QString text = header.text(FontSize);
+    if (lessonFontSize(text))
+        return;
+    problems.push_back({1, kFontSizeLabel,
+                        strictNumber(text)
+                            ? quoted(text) + QStringLiteral(" is out of range; use a size from 10 to 60")
+                            : notANumber(text)});
+}
+
+// The number of question records the runner reads, or nothing when TotalQuestions refuses the lesson.
+std::optional<int> checkTotalQuestions(const LessonRecord& header, std::vector<LessonProblem>& problems)
+{
+    const QString text = header.text(TotalQuestions);
+    const auto total = wholeNumber(text);
+    if (!total) {
+        problems.push_back({1, kTotalQuestionsLabel, notANumber(text)});
+        return std::nullopt;
+    }
+    if (*total < 1) {
+        problems.push_back({1, kTotalQuestionsLabel,
+                            QStringLiteral("is %1, but a lesson needs at least 1 question").arg(text)});
+        return std::nullopt;
+    }
+    return int(*total); // at most 99: the slot holds two characters
+}
+
+} // namespace
+
+CheckedLesson checkLesson(const RecordReader& read)
+{
+    CheckedLesson checked;
+    auto& problems = checked.problems;
+    LessonRecord header;
+    if (const int error = read(1, header); error != 0) {
+        problems.push_back(
+            {1, QString(),
+             error == kPastEndOfFile
+                 ? QStringLiteral("is missing: the file is shorter than one record of %1 bytes")
+                       .arg(kRecordLength)
+                 : readError(error)});
+        return checked;
+    }
+    checked.records.push_back(header);
+    checkFontSize(header, problems);
+    const auto total = checkTotalQuestions(header, problems);
+    if (!total)
+        return checked;
+
+    for (int k = 1; k <= *total; ++k) {
+        LessonRecord record;
+        if (const int error = read(k + 1, record); error != 0) {
+            if (error == kPastEndOfFile)
+                problems.push_back({1, kTotalQuestionsLabel,
+                                    QStringLiteral("is %1, but the file holds only %2 question record%3")
+                                        .arg(header.text(TotalQuestions), QString::number(k - 1),
+                                             k == 2 ? QString() : QStringLiteral("s"))});
+            else
+                problems.push_back({k + 1, QString(), readError(error)});
+            return checked;
+        }
+        const QString number = record.text(QuestionNumber);
+        if (!wholeNumber(number))
+            problems.push_back({k + 1, kQuestionNumberLabel, notANumber(number)});
+        checked.records.push_back(record);
+    }
+    return checked;
+}
+
+CheckedLesson checkLessonFile(const QString& path)
+{
+    if (path.isEmpty())
+        return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}};
+    int error = 0;
+    const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, false, error);
+    if (!file)
+        return {{{0, QString(),
+                  QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(error)))}},
+                {}};
+    return checkLesson(
+        [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); });
+}
+
+QString questionsText(int count)
+{
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+
+QString problemLine(const QString& fileName, const LessonProblem& problem)
+{
+    QString line = fileName;
+    if (problem.record != 0)
+        line += QLatin1Char(':') + QString::number(problem.record);
+    if (!problem.field.isEmpty())
+        line += QLatin1Char(':') + problem.field;
+    return line + QStringLiteral(": ") + problem.message;
+}
+
+} // namespace lesson

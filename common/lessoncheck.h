@@ -1,0 +1,46 @@
+#pragma once
+
+#include "lessonrecord.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace lesson {
+
+// One reason why the runner would refuse a lesson.
+struct LessonProblem {
+    int record = 0; // counted from 1; 0 for the file as a whole
+    QString field;  // the field's label in the editor; empty for the whole record or file
+    QString message;
+
+    bool operator==(const LessonProblem&) const = default;
+};
+
+// What the runner makes of a lesson: every reason it would refuse it, and the records it reads.
+struct CheckedLesson {
+    std::vector<LessonProblem> problems;
+    // The header and the question records it names, as far as they could be read.
+    std::vector<LessonRecord> records;
+
+    bool runs() const { return problems.empty(); }
+    int questionCount() const { return records.empty() ? 0 : int(records.size()) - 1; }
+};
+
+// Reads record n (from 1): 0, an errno value or kPastEndOfFile.
+using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
+
+// Reads the header and exactly the question records it names, as the runner does, and finds every
+// rule they break.
+CheckedLesson checkLesson(const RecordReader& read);
+CheckedLesson checkLessonFile(const QString& path);
+
+// "1 question", "12 questions".
+QString questionsText(int count);
+
+// "file:record:field: message" as compilers report; a reason about the whole file leaves out the
+// record and the field, one about a whole record the field.
+QString problemLine(const QString& fileName, const LessonProblem& problem);
+
+} // namespace lesson

@@ -1,0 +1,109 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace startup {
+namespace {
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+bool hasPlatform()
+{
+    // A platform named outright (offscreen in the tests, or a VNC server) needs no desktop.
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+CommandLine readCommandLine(const Program& program, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(program.description);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and ends."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("lesson"),
+        QStringLiteral("A lesson file to open at once, as if chosen in the Open dialog."),
+        QStringLiteral("[lesson]"));
+
+    // Read before any QApplication exists, so Qt's usage line has no program name to take.
+    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), program.name);
+    const bool understood = parser.parse(arguments);
+    if (understood && parser.isSet(help)) {
+        print(stdout, usage);
+        return {std::nullopt, 0};
+    }
+    if (understood && parser.isSet(version)) {
+        print(stdout, program.name + QLatin1Char(' ') + QStringLiteral(QUIZ_VERSION) + QLatin1Char('\n'));
+        return {std::nullopt, 0};
+    }
+    const QStringList lessons = parser.positionalArguments();
+    if (!understood || lessons.size() > 1) {
+        const QString error =
+            understood ? QStringLiteral("Only one lesson can be opened.") : parser.errorText();
+        print(stderr, program.name + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage);
+        return {std::nullopt, 2};
+    }
+    if (lessons.isEmpty())
+        return {};
+    // Named from the folder the program was started in, before the program moves elsewhere.
+    return {QFileInfo(lessons.first()).absoluteFilePath(), std::nullopt};
+}
+
+CommandLine prepare(const Program& program, int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = readCommandLine(program, arguments);
+    if (commandLine.exitCode || hasPlatform())
+        return commandLine;
+    print(stderr,
+          program.name +
+              QStringLiteral(" needs a graphical desktop: no display found (DISPLAY and WAYLAND_DISPLAY "
+                             "are unset)\n"));
+    return {std::nullopt, 1};
+}
+
+QIcon programIcon(const Program& program)
+{
+    return QIcon::fromTheme(program.iconName, QIcon(QStringLiteral(":/icons/%1.svg").arg(program.iconName)));
+}
+
+void present(const Program& program)
+{
+    QApplication::setApplicationName(program.name);
+    QApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
+    // Wayland compositors find the icon and the name through the desktop entry.
+    QGuiApplication::setDesktopFileName(program.iconName);
+    // Loading the SVG engine and the icon theme takes a third of what a bare window needs to
+    // appear: the first window does not wait for it.
+    QTimer::singleShot(0, qApp, [program] { QApplication::setWindowIcon(programIcon(program)); });
+}
+
+QString sampleLessonsFolder(const QString& programFolder)
+{
+    const QDir beside(programFolder);
+    for (const char* candidate : {QUIZ_INSTALLED_LESSONS, QUIZ_BUILD_TREE_LESSONS}) {
+        const QFileInfo folder(beside.filePath(QString::fromUtf8(candidate)));
+        if (folder.isDir())
+            return folder.canonicalFilePath();
+    }
+    return {};
+}
+
+} // namespace startup

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What both programs do before and around their first window: the command line, the check for a
+// desktop to show it on, their names and icon, and where the sample lessons are.
+namespace startup {
+
+struct Program {
+    QString name;        // the command, as in "quizrunner"
+    QString description; // the first line of --help
+    QString iconName;    // the icon's name in the desktop's theme, also its desktop entry's id
+};
+
+// A lesson to open at once (an absolute path), or the exit code when the command line has been
+// answered (--help, --version) or refused; the text for the person is then already printed.
+struct CommandLine {
+    std::optional<QString> lesson;
+    std::optional<int> exitCode;
+};
+CommandLine readCommandLine(const Program& program, const QStringList& arguments);
+
+// Everything before Qt starts: the command line, then the display. Qt would abort with a text of
+// its own without one.
+CommandLine prepare(const Program& program, int argc, char** argv);
+
+// After QApplication: the name, version and icon every window and dialog carries. The icon comes
+// from the event loop, after the windows that are already waiting to be shown.
+void present(const Program& program);
+QIcon programIcon(const Program& program);
+
+// The sample lessons beside the program's folder: installed, or in the build tree. Empty when
+// neither is there.
+QString sampleLessonsFolder(const QString& programFolder);
+
+} // namespace startup

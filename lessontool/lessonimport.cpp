@@ -1,0 +1,111 @@
+#include "lessonimport.h"
+
+#include "codepage.h"
+
+#include <array>
+
+namespace lessontool {
+namespace {
+
+using namespace lesson;
+
+constexpr int kAnswerFields = 5;
+constexpr int kMostFields = 10;
+
+// The question's texts in the order of the row: its five texts, then their sound-file names.
+constexpr std::array<int, kMostFields> kSlotOfField = {
+    Question,      CorrectAnswer, WrongAnswer1, WrongAnswer2, WrongAnswer3,
+    QuestionSound, CorrectSound,  WrongSound1,  WrongSound2,  WrongSound3};
+
+// Why the text cannot be stored as it is, or nothing.
+std::optional<QString> storingProblem(const QString& text, Overlong overlong)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (!inCodePage(c))
+            return QStringLiteral("\"%1\" (U+%2) is not in Windows-1252 and would be stored as \"?\"")
+                .arg(QString::fromUcs4(&c, 1),
+                     QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    const qsizetype length = toCodePage(storedLineBreaks(text)).size();
+    if (overlong == Overlong::Refuse && length > kTextSlotWidth)
+        return QStringLiteral("\"%1\" is %2 characters long, but a field keeps %3 (a line break counts two); "
+                              "--truncate keeps the first %3")
+            .arg(text, QString::number(length), QString::number(kTextSlotWidth));
+    return std::nullopt;
+}
+
+LessonRecord headerRecord(const LessonHeader& header, qsizetype questions, Overlong overlong,
+                          std::vector<ImportProblem>& problems)
+{
+    struct HeaderText {
+        int slot;
+        const char* option;
+        const QString& text;
+    };
+    const HeaderText texts[] = {{Title, "--title", header.title},
+                                {FontSize, "--font-size", header.fontSize},
+                                {Introduction1, "--introduction", header.introduction},
+                                {Help1, "--help-text", header.help}};
+    LessonRecord record;
+    for (const HeaderText& given : texts) {
+        if (auto problem = storingProblem(given.text, overlong))
+            problems.push_back({std::nullopt, QString::fromLatin1(given.option), *problem});
+        record.setText(given.slot, storedLineBreaks(given.text));
+    }
+    record.setText(TotalQuestions, QString::number(questions));
+    return record;
+}
+
+std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, Overlong overlong,
+                                           std::vector<ImportProblem>& problems)
+{
+    if (row.size() < kAnswerFields || row.size() > kMostFields) {
+        problems.push_back(
+            {row.front().place, QString(),
+             QStringLiteral("this row has %1 fields, but a question has 5 (question, correct "
+                            "answer, three wrong answers) and up to 5 sound-file names after them")
+                 .arg(row.size())});
+        return std::nullopt;
+    }
+    LessonRecord record;
+    const size_t before = problems.size();
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (auto problem = storingProblem(row[i].text, overlong))
+            problems.push_back({row[i].place, QString(), *problem});
+        record.setText(kSlotOfField[i], storedLineBreaks(row[i].text));
+    }
+    record.setText(QuestionNumber, QString::number(number));
+    if (problems.size() != before)
+        return std::nullopt;
+    return record;
+}
+
+} // namespace
+
+ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, Overlong overlong)
+{
+    ImportedLesson imported;
+    auto& problems = imported.problems;
+    if (table.error) {
+        problems.push_back({table.error->place, QString(), table.error->message});
+        return imported;
+    }
+    if (table.rows.empty())
+        problems.push_back({std::nullopt, QString(), QStringLiteral("holds no questions")});
+    if (table.rows.size() > size_t(kMostQuestions))
+        problems.push_back({table.rows[kMostQuestions].front().place, QString(),
+                            QStringLiteral("a lesson holds at most %1 questions, and this is question %2")
+                                .arg(kMostQuestions)
+                                .arg(kMostQuestions + 1)});
+
+    std::vector<LessonRecord> records{headerRecord(header, qsizetype(table.rows.size()), overlong, problems)};
+    for (size_t k = 0; k < table.rows.size() && k < size_t(kMostQuestions); ++k) {
+        if (auto record = questionRecord(table.rows[k], int(k) + 1, overlong, problems))
+            records.push_back(*record);
+    }
+    if (problems.empty())
+        imported.records = std::move(records);
+    return imported;
+}
+
+} // namespace lessontool

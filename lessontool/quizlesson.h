@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace lessontool {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1; // a lesson the runner would refuse, or a file that cannot be made
+inline constexpr int kExitUsage = 2;
+
+// The quizlesson command: the arguments after the program's name; results go to out, complaints
+// to err. Returns the exit status.
+int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace lessontool

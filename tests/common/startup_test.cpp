@@ -1,0 +1,78 @@
+#include "startup.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const startup::Program kProgram{QStringLiteral("quizrunner"), QStringLiteral("Runs a lesson."),
+                                QStringLiteral("org.quizmaker.quizrunner")};
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;         // after the program's own name
+    std::optional<QString> lesson; // relative to the working folder
+    std::optional<int> exitCode;
+};
+
+class ReadCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(ReadCommandLine, GivesTheLessonOrTheExitCode)
+{
+    const startup::CommandLine read =
+        startup::readCommandLine(kProgram, QStringList{QStringLiteral("quizrunner")} + GetParam().arguments);
+    EXPECT_EQ(read.exitCode, GetParam().exitCode);
+    if (GetParam().lesson)
+        EXPECT_EQ(read.lesson, QDir::current().absoluteFilePath(*GetParam().lesson));
+    else
+        EXPECT_EQ(read.lesson, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, ReadCommandLine,
+    ::testing::Values(
+        CommandLineCase{"Nothing", {}, std::nullopt, std::nullopt},
+        CommandLineCase{
+            "Lesson", {QStringLiteral("spelling.txt")}, QStringLiteral("spelling.txt"), std::nullopt},
+        CommandLineCase{"LessonWithADash",
+                        {QStringLiteral("--"), QStringLiteral("-spelling.txt")},
+                        QStringLiteral("-spelling.txt"),
+                        std::nullopt},
+        CommandLineCase{"Help", {QStringLiteral("--help")}, std::nullopt, 0},
+        CommandLineCase{"Version", {QStringLiteral("-v")}, std::nullopt, 0},
+        CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, std::nullopt, 2},
+        CommandLineCase{"TwoLessons", {QStringLiteral("a.txt"), QStringLiteral("b.txt")}, std::nullopt, 2}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+class SampleLessons : public ::testing::Test {
+protected:
+    // A program folder, with folders made beside it.
+    QString programFolder(const QStringList& besides) const
+    {
+        for (const QString& folder : besides)
+            EXPECT_TRUE(QDir(top.path()).mkpath(folder));
+        QDir(top.path()).mkpath(QStringLiteral("bin"));
+        return top.filePath(QStringLiteral("bin"));
+    }
+    QTemporaryDir top;
+};
+
+TEST_F(SampleLessons, AreFoundInstalledOrInTheBuildTree)
+{
+    EXPECT_EQ(startup::sampleLessonsFolder(programFolder({QStringLiteral("examples/lessons")})),
+              top.filePath(QStringLiteral("examples/lessons")));
+    // The installed lessons win over a build tree's.
+    EXPECT_EQ(startup::sampleLessonsFolder(programFolder({QStringLiteral("share/quizmaker/lessons")})),
+              top.filePath(QStringLiteral("share/quizmaker/lessons")));
+}
+
+TEST_F(SampleLessons, AreNothingWhereThereAreNone)
+{
+    EXPECT_EQ(startup::sampleLessonsFolder(programFolder({QStringLiteral("share/quizmaker")})), QString());
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "editorwindowtest.h"
+#include "statusline.h"
+
+#include <QPlainTextEdit>
+
+using namespace editor;
+
+namespace {
+
+struct UnstoredCase {
+    const char* name;
+    const char* shown;
+    int width;
+    qsizetype kept;
+    std::vector<qsizetype> unencodable;
+};
+
+void PrintTo(const UnstoredCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Unstored : public ::testing::TestWithParam<UnstoredCase> {};
+
+TEST_P(Unstored, FindsWhatTheSlotLoses)
+{
+    const UnstoredCase& c = GetParam();
+    const QString shown = QString::fromUtf8(c.shown);
+    const UnstoredText unstored = unstoredText(shown, c.width);
+    EXPECT_EQ(unstored.keptLength, c.kept);
+    EXPECT_EQ(unstored.unencodable, c.unencodable);
+    EXPECT_EQ(typingStatus(unstored, shown.size(), c.width).isEmpty(), unstored.storedWhole(shown.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, Unstored,
+    ::testing::Values(UnstoredCase{"Fits", "caf\u00E9 5\u20AC\u00A0", 20, 8, {}},
+                      UnstoredCase{"TwentyFit", "abcdefghijklmnopqrst", 20, 20, {}},
+                      UnstoredCase{"TwentyFiveDoNot", "abcdefghijklmnopqrstuvwxy", 20, 20, {}},
+                      UnstoredCase{"ALineBreakCountsTwo", "abcdefghij\nklmnopqrs", 20, 19, {}},
+                      UnstoredCase{"ALineBreakCutInHalfIsNotKept", "abcdefghijklmnopqrs\nx", 20, 19, {}},
+                      UnstoredCase{"GreekAndCyrillic", "a\u03B1\u0416", 20, 3, {1, 2}},
+                      UnstoredCase{"OutsideTheBmpIsOneCharacter", "a\U0001F600b", 20, 4, {1, 2}},
+                      UnstoredCase{"QuestionNumberOfThreeDigits", "100", 2, 2, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StatusLine, SaysReadyOrTheFirstReasonAndHowManyMore)
+{
+    lesson::CheckedLesson ready;
+    ready.records.resize(13);
+    EXPECT_EQ(lessonStatus(ready), QStringLiteral("Ready for the runner: 12 questions"));
+
+    lesson::CheckedLesson refused;
+    refused.problems = {{1, QStringLiteral("Font Size"), QStringLiteral("is blank, but must be a number")},
+                        {3, QStringLiteral("Question Number"), QStringLiteral("x")},
+                        {4, QString(), QStringLiteral("y")}};
+    EXPECT_EQ(lessonStatus(refused),
+              QStringLiteral("Not ready: record 1, Font Size: is blank, but must be a number (and 2 more)"));
+    refused.problems = {{0, QString(), QStringLiteral("cannot be opened")}};
+    EXPECT_EQ(lessonStatus(refused), QStringLiteral("Not ready: cannot be opened"));
+}
+
+class StatusLineWindow : public EditorWindowTest {
+protected:
+    QString status() const { return window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text(); }
+};
+
+TEST_F(StatusLineWindow, DeletingAQuestionLeavesTheTotalBehind)
+{
+    const TempLesson lesson = colourLesson("Pick one", "Click").write();
+    startWith(lesson.path());
+    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions"));
+    click("NextRecord");
+    click("DeleteRecord");
+    EXPECT_EQ(status(),
+              QStringLiteral("Not ready: record 1, Total Number of Questions: is 4, but the file holds "
+                             "only 3 question records"));
+    EXPECT_TRUE(prompts.messageTexts().empty()) << "no box and no question of its own";
+}
+
+TEST_F(StatusLineWindow, ANewLessonsBlankFontSizeIsNamed)
+{
+    const TempLesson folder{QByteArray()};
+    prompts.answers = {Answer::Ok};
+    startWith(folder.folder() + QStringLiteral("/new.txt"));
+    EXPECT_EQ(status(),
+              QStringLiteral("Not ready: record 1, Font Size: is blank, but must be a number (and 1 more)"));
+    click("AddRecord");
+    EXPECT_EQ(status(),
+              QStringLiteral("Not ready: record 1, Font Size: is blank, but must be a number (and 1 more)"))
+        << "the header now counts one question, whose number is still blank in the file";
+}
+
+TEST_F(StatusLineWindow, AFontSizeWithAUnitIsNamedOnceSaved)
+{
+    const TempLesson lesson = colourLesson("Pick one", "Click").write();
+    startWith(lesson.path());
+    type(1, QStringLiteral("12pt"));
+    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions")) << "not saved yet";
+    click("NextRecord");
+    EXPECT_EQ(status(), QStringLiteral("Not ready: record 1, Font Size: \"12pt\" is not a number"));
+}
+
+TEST_F(StatusLineWindow, TypingMarksWhatWillNotBeStoredAndStoresAsBefore)
+{
+    const TempLesson lesson = colourLesson("Pick one", "Click").write();
+    startWith(lesson.path());
+    click("NextRecord");
+    auto* question = static_cast<QPlainTextEdit*>(boxWidget(0));
+
+    type(0, QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    EXPECT_EQ(status(), QStringLiteral("Only the first 20 characters are kept"));
+    ASSERT_EQ(question->extraSelections().size(), 1);
+    EXPECT_EQ(question->extraSelections()[0].cursor.selectionStart(), 20);
+    EXPECT_EQ(question->extraSelections()[0].cursor.selectionEnd(), 25);
+    EXPECT_TRUE(question->extraSelections()[0].format.fontStrikeOut());
+
+    type(0, QStringLiteral("\u03B1 and \u03B2"));
+    EXPECT_EQ(status(), QStringLiteral("Stored as ?: the marked characters are not in Windows-1252"));
+    EXPECT_EQ(question->extraSelections().size(), 2);
+
+    type(0, QStringLiteral("Sky"));
+    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions"));
+    EXPECT_TRUE(question->extraSelections().isEmpty());
+
+    type(0, QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    click("NextRecord");
+    EXPECT_EQ(recordOf(lesson.contents(), 2).text(lesson::Question), QStringLiteral("abcdefghijklmnopqrst"));
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(boxWidget(0))->extraSelections().isEmpty()) << "the next record";
+}
+
+} // namespace

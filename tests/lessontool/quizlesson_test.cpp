@@ -1,0 +1,283 @@
+#include "csv.h"
+#include "lessonbuilder.h"
+#include "lessonfile.h"
+#include "quizlesson.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lessontool;
+using lesson::LessonRecord;
+
+namespace {
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+};
+
+Outcome quizlesson(const QStringList& arguments)
+{
+    Outcome run{0, {}, {}};
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = runQuizLesson(arguments, out, err);
+    return run;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray csvField(const char* text)
+{
+    QByteArray field = writeCsv({{QString::fromUtf8(text)}});
+    field.chop(2); // the line end
+    return field;
+}
+
+std::vector<LessonRecord> records(const QString& path)
+{
+    const QByteArray bytes = contents(path);
+    std::vector<LessonRecord> read;
+    for (qsizetype at = 0; at + lesson::kRecordLength <= bytes.size(); at += lesson::kRecordLength) {
+        LessonRecord::Bytes raw;
+        std::copy_n(bytes.constData() + at, lesson::kRecordLength, raw.begin());
+        read.push_back(LessonRecord::fromBytes(raw));
+    }
+    return read;
+}
+
+// A folder for the CSV file and the lesson made from it.
+class Import : public ::testing::Test {
+protected:
+    QString csv(const QByteArray& text)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("words.csv"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return path;
+    }
+    QString lessonPath() const { return m_dir.filePath(QStringLiteral("words.txt")); }
+    Outcome import(const QByteArray& text, const QStringList& options = {})
+    {
+        return quizlesson(
+            QStringList{QStringLiteral("import"), csv(text), QStringLiteral("-o"), lessonPath()} + options);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+struct FieldCase {
+    const char* name;
+    const char* field;  // UTF-8, as the question of a one-row CSV
+    const char* stored; // the question as the runner reads it; nullptr: the row is refused
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AwkwardField : public Import, public ::testing::WithParamInterface<FieldCase> {};
+
+// Each field is imported, exported and imported again: the second lesson has the first one's bytes.
+TEST_P(AwkwardField, SurvivesARoundTripOrIsRefusedWithItsPlace)
+{
+    const FieldCase& c = GetParam();
+    QByteArray row = QByteArray("a,") + csvField(c.field) + ",b,c,d\r\n";
+    const QStringList header = {QStringLiteral("--title"), QStringLiteral("Words"),
+                                QStringLiteral("--font-size"), QStringLiteral("24")};
+    const Outcome first = import("x,y,z,w,v\r\n" + row, header);
+    if (!c.stored) {
+        EXPECT_EQ(first.status, kExitRefused);
+        EXPECT_TRUE(first.err.contains(QStringLiteral("words.csv:2:3: "))) << qPrintable(first.err);
+        EXPECT_FALSE(QFile::exists(lessonPath())) << "a refused row leaves no file behind";
+        return;
+    }
+    ASSERT_EQ(first.status, kExitOk) << qPrintable(first.err);
+    const auto lesson = records(lessonPath());
+    ASSERT_EQ(lesson.size(), 3u);
+    EXPECT_EQ(lesson[2].text(lesson::CorrectAnswer), QString::fromUtf8(c.stored));
+
+    const QByteArray bytes = contents(lessonPath());
+    const Outcome exported = quizlesson({QStringLiteral("export"), lessonPath()});
+    ASSERT_EQ(exported.status, kExitOk) << qPrintable(exported.err);
+    const Outcome again = import(exported.out.toUtf8(), header + QStringList{QStringLiteral("--force")});
+    ASSERT_EQ(again.status, kExitOk) << qPrintable(again.err);
+    EXPECT_EQ(contents(lessonPath()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuizLesson, AwkwardField,
+    ::testing::Values(FieldCase{"Quotes", "say \"yes\"", "say \"yes\""},
+                      FieldCase{"Commas", "1,000", "1,000"},
+                      FieldCase{"LineBreak", "two\nlines", "two\r\nlines"},
+                      FieldCase{"NoBreakSpace", "10\u00A0km", "10\u00A0km"},
+                      FieldCase{"LatinAndEuro", "caf\u00E9 5\u20AC", "caf\u00E9 5\u20AC"},
+                      FieldCase{"TwentyCharacters", "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+                      FieldCase{"TwentyOneCharacters", "abcdefghijklmnopqrstu", nullptr},
+                      FieldCase{"ALineBreakCountsTwo", "abcdefghij\nklmnopqrs", nullptr},
+                      FieldCase{"Greek", "\u03B1lpha", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Import, FillsTheHeaderTheNumbersAndTheSoundSlots)
+{
+    const Outcome run =
+        import("Needed,necessary,neccessary,necesary,neccesary,Q.WAV,A.WAV,B.WAV,C.WAV,D.WAV\n"
+               "To get,receive,recieve,receeve,resieve\n",
+               {QStringLiteral("--title=Spelling"), QStringLiteral("--introduction"),
+                QStringLiteral("Find it."), QStringLiteral("--help-text"), QStringLiteral("Press Q.")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    const auto lesson = records(lessonPath());
+    ASSERT_EQ(lesson.size(), 3u);
+    using namespace lesson;
+    EXPECT_EQ(lesson[0].text(Title), QStringLiteral("Spelling"));
+    EXPECT_EQ(lesson[0].text(FontSize), QStringLiteral("20"));
+    EXPECT_EQ(lesson[0].text(Introduction1), QStringLiteral("Find it."));
+    EXPECT_EQ(lesson[0].text(Help1), QStringLiteral("Press Q."));
+    EXPECT_EQ(lesson[0].text(TotalQuestions), QStringLiteral("2"));
+    const int sounds[] = {QuestionSound, CorrectSound, WrongSound1, WrongSound2, WrongSound3};
+    const char* names[] = {"Q.WAV", "A.WAV", "B.WAV", "C.WAV", "D.WAV"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(lesson[1].text(sounds[i]), QString::fromLatin1(names[i]));
+    EXPECT_EQ(lesson[1].text(QuestionNumber), QStringLiteral("1"));
+    EXPECT_EQ(lesson[2].text(QuestionNumber), QStringLiteral("2"));
+    EXPECT_EQ(lesson[2].text(QuestionSound), QString());
+    EXPECT_EQ(quizlesson({QStringLiteral("check"), lessonPath()}).status, kExitOk);
+}
+
+TEST_F(Import, TruncateKeepsTheFirstTwentyCharacters)
+{
+    const Outcome run = import("abcdefghijklmnopqrstuvwxyz,b,c,d,e\n", {QStringLiteral("--truncate")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(records(lessonPath())[1].text(lesson::Question), QStringLiteral("abcdefghijklmnopqrst"));
+}
+
+TEST_F(Import, RefusesWhatCannotBecomeALessonAndWritesNothing)
+{
+    QByteArray hundred;
+    for (int k = 1; k <= 100; ++k)
+        hundred += "q" + QByteArray::number(k) + ",a,b,c,d\n";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"a,b,c,d,e\nf,g,h,i\n", "words.csv:2:1: this row has 4 fields"},
+        {"a,b,c,d,e,1,2,3,4,5,6\n", "words.csv:1:1: this row has 11 fields"},
+        {hundred, "words.csv:100:1: a lesson holds at most 99 questions"},
+        {"\n\n", "words.csv: holds no questions"},
+        {"a,\"b\n", "words.csv:1:3: the quoted field"},
+    };
+    for (const auto& [text, message] : cases) {
+        const Outcome run = import(text);
+        EXPECT_EQ(run.status, kExitRefused);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("/") + QString::fromUtf8(message)))
+            << qPrintable(run.err);
+        EXPECT_FALSE(QFile::exists(lessonPath())) << message;
+    }
+    hundred.truncate(hundred.lastIndexOf("q100"));
+    EXPECT_EQ(import(hundred).status, kExitOk) << "99 questions fit";
+    EXPECT_EQ(records(lessonPath()).back().text(lesson::QuestionNumber), QStringLiteral("99"));
+}
+
+TEST_F(Import, AHeaderTheRunnerWouldRefuseIsRefused)
+{
+    const Outcome blank = import("a,b,c,d,e\n", {QStringLiteral("--font-size"), QStringLiteral("12pt")});
+    EXPECT_EQ(blank.status, kExitRefused);
+    EXPECT_TRUE(blank.err.contains(QStringLiteral("words.txt:1:Font Size: \"12pt\" is not a number")))
+        << qPrintable(blank.err);
+    const Outcome longTitle =
+        import("a,b,c,d,e\n", {QStringLiteral("--title"), QStringLiteral("A title of 21 letters")});
+    EXPECT_EQ(longTitle.status, kExitRefused);
+    EXPECT_TRUE(longTitle.err.startsWith(QStringLiteral("quizlesson: --title: ")))
+        << qPrintable(longTitle.err);
+    EXPECT_FALSE(QFile::exists(lessonPath()));
+}
+
+TEST_F(Import, ReplacesAnExistingLessonOnlyWhenForced)
+{
+    ASSERT_EQ(import("old,b,c,d,e\n").status, kExitOk);
+    const QByteArray old = contents(lessonPath());
+    const Outcome refused = import("new,b,c,d,e\n");
+    EXPECT_EQ(refused.status, kExitRefused);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << qPrintable(refused.err);
+    EXPECT_EQ(contents(lessonPath()), old);
+
+    ASSERT_EQ(import("new,b,c,d,e\n", {QStringLiteral("--force")}).status, kExitOk);
+    EXPECT_EQ(records(lessonPath())[1].text(lesson::Question), QStringLiteral("new"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
+}
+
+TEST(QuizLesson, CheckReportsEveryLessonAndExitsByTheWorst)
+{
+    const TempLesson good =
+        LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("1"))
+            .write();
+    const TempLesson bad =
+        LessonBuilder().header(QStringLiteral("T"), {}, {}, {}, QStringLiteral("1")).write();
+
+    const Outcome fine = quizlesson({QStringLiteral("check"), good.path()});
+    EXPECT_EQ(fine.status, kExitOk);
+    EXPECT_EQ(fine.out, good.path() + QStringLiteral(": ready for the runner: 1 question\n"));
+
+    const Outcome refused = quizlesson({QStringLiteral("check"), good.path(), bad.path()});
+    EXPECT_EQ(refused.status, kExitRefused);
+    EXPECT_TRUE(
+        refused.out.contains(bad.path() + QStringLiteral(":1:Font Size: is blank, but must be a number\n")));
+    EXPECT_TRUE(
+        refused.out.contains(bad.path() + QStringLiteral(":1:Total Number of Questions: is 1, but the file "
+                                                         "holds only 0 question records\n")));
+}
+
+TEST(QuizLesson, UsageErrorsExitWithTwo)
+{
+    const QStringList wrong[] = {
+        {},
+        {QStringLiteral("check")},
+        {QStringLiteral("frobnicate")},
+        {QStringLiteral("import"), QStringLiteral("a.csv")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o")},
+        {QStringLiteral("export"), QStringLiteral("a.txt"), QStringLiteral("--title=x")}};
+    for (const QStringList& arguments : wrong) {
+        const Outcome run = quizlesson(arguments);
+        EXPECT_EQ(run.status, kExitUsage) << qPrintable(arguments.join(QLatin1Char(' ')));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: quizlesson")));
+    }
+    const Outcome help = quizlesson({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, kExitOk);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("import")));
+    EXPECT_TRUE(quizlesson({QStringLiteral("--version")}).out.startsWith(QStringLiteral("quizlesson ")));
+}
+
+class SampleRoundTrip : public ::testing::TestWithParam<const char*> {};
+
+// Export, then import with the header the lesson has: the very same file.
+TEST_P(SampleRoundTrip, ImportOfTheExportGivesTheSameBytes)
+{
+    const QString sample = QStringLiteral(QUIZ_SAMPLE_LESSON_DIR "/") + QString::fromLatin1(GetParam());
+    const LessonRecord header = records(sample).front();
+    QTemporaryDir dir;
+    const QString csvPath = dir.filePath(QStringLiteral("sample.csv"));
+    const QString lessonPath = dir.filePath(QStringLiteral("sample.txt"));
+    ASSERT_EQ(quizlesson({QStringLiteral("export"), sample, QStringLiteral("-o"), csvPath}).status, kExitOk);
+    const Outcome run = quizlesson({QStringLiteral("import"), csvPath, QStringLiteral("-o"), lessonPath,
+                                    QStringLiteral("--title"), header.text(lesson::Title),
+                                    QStringLiteral("--font-size"), header.text(lesson::FontSize),
+                                    QStringLiteral("--introduction"), header.text(lesson::Introduction1),
+                                    QStringLiteral("--help-text"), header.text(lesson::Help1)});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(contents(lessonPath), contents(sample));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SampleRoundTrip,
+                         ::testing::Values("spelling.txt", "arithmetic.txt", "antonyms.txt"));
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scaledarea.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// The window at `size`: its design area as large as the window allows (at least 95% of the limiting
+// dimension), and every control inside the window at its design place and size times the one scale.
+inline void expectScaledLayout(QWidget& window, const ScaledArea& area, QSize size)
+{
+    window.resize(size);
+    QCoreApplication::processEvents();
+    const QWidget& host = *static_cast<const QWidget*>(area.parent());
+    const double s = area.scale();
+    const QRect shown = area.area();
+    EXPECT_GE(std::max(shown.width() / double(host.width()), shown.height() / double(host.height())), 0.95);
+    EXPECT_TRUE(host.rect().contains(shown));
+    int controls = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QRect design = area.designGeometry(*control);
+        if (design.isNull())
+            continue;
+        ++controls;
+        const QString name = control->objectName();
+        const QRect placed(control->mapTo(&window, QPoint()), control->size());
+        EXPECT_TRUE(window.rect().contains(placed)) << name.toStdString();
+        EXPECT_NEAR(control->width(), design.width() * s, 1.01) << name.toStdString();
+        EXPECT_NEAR(control->height(), design.height() * s, 1.01) << name.toStdString();
+        if (control->parentWidget() == &host) {
+            EXPECT_NEAR(control->x(), shown.x() + design.x() * s, 1.01) << name.toStdString();
+            EXPECT_NEAR(control->y(), shown.y() + design.y() * s, 1.01) << name.toStdString();
+        }
+        if (area.designFont(*control).pointSizeF() > 0) {
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), area.designFont(*control).pointSizeF() * s)
+                << name.toStdString();
+        }
+    }
+    EXPECT_GE(controls, 2);
+}
+
+// The window sizes of today's screens, down to a small laptop's.
+inline const QSize kScreenSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}, {3840, 2160}};
