@@ -14,13 +14,11 @@ namespace sound {
 class DeferredBackend final : public AudioBackend {
 public:
     explicit DeferredBackend(QStringList modulePaths);
-    ~DeferredBackend() override;
     OpenResult open(const QString& path) override;
 
 private:
     QStringList m_modulePaths;
     bool m_tried = false;
-    void* m_module = nullptr;
     std::unique_ptr<AudioBackend> m_backend;
 };
 

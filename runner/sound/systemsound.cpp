@@ -1,16 +1,13 @@
 #include "systemsound.h"
 
 #include "deferredbackend.h"
-
-#include <QCoreApplication>
+#include "module.h"
 
 namespace sound {
 
 QStringList defaultSoundModulePaths()
 {
-    const QString name = QStringLiteral("quizrunner-sound.so");
-    return {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
-            QStringLiteral(QUIZ_MODULE_DIR "/") + name};
+    return modulePaths(QStringLiteral("quizrunner-sound.so"));
 }
 
 std::unique_ptr<SoundCommands> makeSystemSoundCommands(const QString& baseFolder,
