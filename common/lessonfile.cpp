@@ -10,7 +10,7 @@
 namespace lesson {
 namespace {
 
-off_t recordOffset(int recordNumber)
+off_t recordOffset(long long recordNumber)
 {
     return off_t(recordNumber - 1) * kRecordLength;
 }
@@ -70,6 +70,25 @@ std::optional<LessonFile> LessonFile::createNew(const QString& path, unsigned pe
     return LessonFile(fd);
 }
 
+std::optional<LessonFile> LessonFile::createUnnamed(const QString& folder, unsigned permissions, int& error)
+{
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(folder).constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    if (::fchmod(fd, mode_t(permissions)) != 0) {
+        error = errno;
+        ::close(fd);
+        return std::nullopt;
+    }
+    error = 0;
+    return LessonFile(fd);
+}
+
 LessonFile::LessonFile(LessonFile&& other) noexcept : m_fd(other.m_fd)
 {
     other.m_fd = -1;
@@ -92,7 +111,7 @@ LessonFile::~LessonFile()
         ::close(m_fd);
 }
 
-int LessonFile::read(int recordNumber, LessonRecord& into) const
+int LessonFile::read(long long recordNumber, LessonRecord& into) const
 {
     if (recordNumber < 1)
         return kPastEndOfFile;
@@ -114,7 +133,7 @@ int LessonFile::read(int recordNumber, LessonRecord& into) const
     return 0;
 }
 
-int LessonFile::write(int recordNumber, const LessonRecord& record, Durability durability)
+int LessonFile::write(long long recordNumber, const LessonRecord& record, Durability durability)
 {
     if (recordNumber < 1)
         return EINVAL;
