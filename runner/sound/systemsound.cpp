@@ -1,33 +1,29 @@
 #include "systemsound.h"
 
+#include "pulseplayback.h"
+
 #include <QFile>
 
-#include <pulse/simple.h>
 #include <sndfile.h>
 
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
-#include <vector>
+#include <unistd.h>
 
 namespace sound {
 namespace {
-
-// Decoded and sent piece by piece, so that a long sound never sits in memory whole.
-constexpr sf_count_t kFramesPerWrite = 2048;
 
 struct SndfileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-struct StreamCloser {
-    void operator()(pa_simple* stream) const { pa_simple_free(stream); }
-};
-using PlaybackStream = std::unique_ptr<pa_simple, StreamCloser>;
-
 bool isWav(const SF_INFO& info)
 {
     const int major = info.format & SF_FORMAT_TYPEMASK;
-    return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
+    return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
 }
 
 // Every encoding reaches the server as float samples at the file's own rate and channel count;
@@ -41,6 +37,9 @@ pa_sample_spec sampleFormat(const SF_INFO& info)
     return format;
 }
 
+// A play may take the sound's own length and this much more before it is given up.
+constexpr std::chrono::milliseconds kPlaySlack{2000};
+
 class WavClip final : public AudioClip {
 public:
     WavClip(SndfileHandle file, const SF_INFO& info) : m_file(std::move(file)), m_info(info) {}
@@ -49,26 +48,11 @@ public:
     {
         if (sf_seek(m_file.get(), 0, SEEK_SET) < 0)
             return SoundError::PlaybackFailed;
-        const pa_sample_spec format = sampleFormat(m_info);
-        pa_channel_map channels;
-        pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_WAVEEX);
-        int error = 0;
-        const PlaybackStream stream(pa_simple_new(nullptr, "quizrunner", PA_STREAM_PLAYBACK, nullptr,
-                                                  "question sound", &format, &channels, nullptr, &error));
-        if (!stream)
-            return SoundError::NoSoundServer;
-
-        std::vector<float> samples(static_cast<size_t>(kFramesPerWrite * m_info.channels));
-        sf_count_t frames = 0;
-        while ((frames = sf_readf_float(m_file.get(), samples.data(), kFramesPerWrite)) > 0) {
-            const size_t bytes = static_cast<size_t>(frames * m_info.channels) * sizeof(float);
-            if (pa_simple_write(stream.get(), samples.data(), bytes, &error) < 0)
-                return SoundError::PlaybackFailed;
-        }
-        // Returns once the server has played the last sample, or at once when it has gone away.
-        if (pa_simple_drain(stream.get(), &error) < 0)
-            return SoundError::PlaybackFailed;
-        return SoundError::None;
+        const auto length = std::chrono::milliseconds(m_info.frames * 1000 / m_info.samplerate);
+        return playThroughServer(
+            sampleFormat(m_info),
+            [this](float* into, long long frames) { return sf_readf_float(m_file.get(), into, frames); },
+            length + kPlaySlack);
     }
 
 private:
@@ -76,12 +60,32 @@ private:
     SF_INFO m_info;
 };
 
+// RIFF, RIFX or RF64, then WAVE: checked before libsndfile sees the file, so that only its WAV
+// reader ever parses what a lesson names.
+bool hasWavSignature(int fd)
+{
+    char start[12];
+    if (::pread(fd, start, sizeof start, 0) != ssize_t(sizeof start) ||
+        std::memcmp(start + 8, "WAVE", 4) != 0)
+        return false;
+    return std::memcmp(start, "RIFF", 4) == 0 || std::memcmp(start, "RIFX", 4) == 0 ||
+           std::memcmp(start, "RF64", 4) == 0;
+}
+
 class WavBackend final : public AudioBackend {
 public:
     OpenResult open(const QString& path) override
     {
+        // One descriptor for the check and the decoding, so that the file checked is the file read.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return SoundError::FileNotFound;
+        if (!hasWavSignature(fd)) {
+            ::close(fd);
+            return SoundError::NotAWav;
+        }
         SF_INFO info{};
-        SndfileHandle file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+        SndfileHandle file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
         if (!file || !isWav(info))
             return SoundError::NotAWav;
         if (info.frames <= 0)
