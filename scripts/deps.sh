@@ -5,7 +5,8 @@ set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev
     libsndfile1-dev libpulse-dev libcups2-dev libgtest-dev libbenchmark-dev fonts-liberation)
-test_packages=(pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils)
+test_packages=(pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils
+    clang-14 libclang-rt-14-dev)
 
 wanted=("${build_packages[@]}")
 [ "${1:-}" = test ] && wanted+=("${test_packages[@]}")
