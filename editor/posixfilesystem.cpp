@@ -35,6 +35,8 @@ int statError(const QString& path, struct stat& info)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? 0 : errno;
 }
 
+constexpr off_t kPageSize = 4096;
+
 // copy_file_range is not there on every kernel and file system, nor for ranges in the same file.
 bool copyRangeUnsupported(int error)
 {
@@ -43,8 +45,8 @@ bool copyRangeUnsupported(int error)
 
 int copyThroughBuffer(int from, off_t& in, int to, off_t& out, long long remaining)
 {
-    // A fixed buffer, front to back: the editor's memory does not grow with the lesson.
-    std::vector<char> buffer(256 * 1024);
+    // At most 1 MB, front to back: the editor's memory does not grow with the lesson.
+    std::vector<char> buffer(size_t(std::clamp<long long>(remaining, 1, 1024 * 1024)));
     while (remaining > 0) {
         const size_t wanted = size_t(std::min<long long>(remaining, (long long)buffer.size()));
         const ssize_t got = ::pread(from, buffer.data(), wanted, in);
@@ -147,8 +149,10 @@ int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long l
     off_t in = recordOffset(first);
     off_t out = recordOffset(at);
     long long remaining = count * kRecordLength;
-    if (from.descriptor() != to.descriptor()) {
-        // In the kernel: no copy through our memory, and a clone where the file system offers it.
+    // In the kernel: no copy through our memory, and a clone where the file system offers it; but
+    // only between offsets equally placed within a page, since the kernel copies any other ranges
+    // piece by piece, slower than our buffer does.
+    if (from.descriptor() != to.descriptor() && in % kPageSize == out % kPageSize) {
         while (remaining > 0) {
             const size_t chunk = size_t(std::min<long long>(remaining, 1LL << 30));
             const ssize_t n = ::copy_file_range(from.descriptor(), &in, to.descriptor(), &out, chunk, 0);
