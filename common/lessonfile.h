@@ -24,9 +24,9 @@ public:
     // A file that did not exist: created for reading and writing, never through a link planted at
     // the name, with exactly the given permission bits.
     static std::optional<LessonFile> createNew(const QString& path, unsigned permissions, int& error);
-    // A file without a name in the folder (O_TMPFILE), for reading and writing; EOPNOTSUPP (or
-    // what the kernel says) where the file system cannot make one.
-    static std::optional<LessonFile> createUnnamed(const QString& folder, unsigned permissions, int& error);
+    // A file without a name in the folder (O_TMPFILE), for reading and writing by its owner only;
+    // EOPNOTSUPP (or what the kernel says) where the file system cannot make one.
+    static std::optional<LessonFile> createUnnamed(const QString& folder, int& error);
 
     LessonFile(LessonFile&& other) noexcept;
     LessonFile& operator=(LessonFile&& other) noexcept;

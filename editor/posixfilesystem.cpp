@@ -197,7 +197,7 @@ std::optional<Replacement> PosixFileSystem::createReplacement(const LessonFile& 
     removeLeftoverReplacements(folder);
     std::optional<Replacement> made;
     if (m_replacements == Replacements::UnnamedWherePossible) {
-        if (std::optional<LessonFile> unnamed = LessonFile::createUnnamed(folder, 0600, error))
+        if (std::optional<LessonFile> unnamed = LessonFile::createUnnamed(folder, error))
             made = Replacement{std::move(*unnamed), QString()};
         else if (!unnamedFilesUnsupported(error))
             return std::nullopt;
