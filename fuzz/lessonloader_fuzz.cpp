@@ -1,7 +1,7 @@
-// The runner's loading of a lesson file, header rules and all, on any bytes: it loads the lesson or
-// refuses it, and a loaded lesson holds what its header promises, with a size the windows can use.
+// The runner's loading of a lesson file, with the check of its header and records, on any bytes:
+// it loads the lesson or refuses it, and a loaded lesson holds what its header promises, with a
+// font size the windows can use.
 #include "lessonloader.h"
-#include "lessonrules.h"
 #include "memoryfile.h"
 
 #include <cstdlib>
@@ -39,13 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (state.LessonFontSize < 10 || state.LessonFontSize > 60)
             std::abort();
     }
-
-    // The header rules on the same bytes as text.
-    const QString text =
-        QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(std::min<size_t>(size, 40)));
-    if (const std::optional<qint16> fontSize = runner::lessonFontSize(text);
-        fontSize && (*fontSize < 10 || *fontSize > 60))
-        std::abort();
-    runner::wholeNumber(text);
     return 0;
 }

@@ -58,7 +58,8 @@ queue_added=1
 export QUIZ_TEST_PRINTER=QuizTestPDF QUIZ_TEST_REFUSING_PRINTER=QuizTestRefusing
 
 export QUIZ_REQUIRE_SERVICES=1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+cd "$build"
+ctest --output-on-failure -j "$(nproc)"
 
 # --- Sanitizers and fuzzing -------------------------------------------------------------------
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: any
