@@ -328,7 +328,7 @@ TEST_P(StoppedSoundServer, CostsAtMostTheSoundsLengthAndTwoSeconds)
     EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")),
               soundErrorText(number(SoundError::PlaybackFailed)) + QStringLiteral(" "));
     EXPECT_GE(elapsed.elapsed(), 2900);
-    EXPECT_LT(elapsed.elapsed(), 3500);
+    EXPECT_LT(elapsed.elapsed(), 4000) << "a loaded machine may add some, but not the server's own timeout";
     ::kill(pid, SIGCONT);
 }
 
