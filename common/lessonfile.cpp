@@ -10,9 +10,19 @@
 namespace lesson {
 namespace {
 
-off_t recordOffset(int recordNumber)
+off_t recordOffset(long long recordNumber)
 {
     return off_t(recordNumber - 1) * kRecordLength;
+}
+
+// open(2), again when a signal interrupts it; -1 with errno set when it fails.
+int openRetrying(const QByteArray& name, int flags, mode_t mode)
+{
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 } // namespace
@@ -28,11 +38,7 @@ std::optional<LessonFile> LessonFile::open(const QString& path, Access access, b
     int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     if (createIfMissing)
         flags |= O_CREAT;
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openRetrying(QFile::encodeName(path), flags, 0666);
     if (fd < 0) {
         error = errno;
         return std::nullopt;
@@ -51,10 +57,7 @@ std::optional<LessonFile> LessonFile::open(const QString& path, Access access, b
 std::optional<LessonFile> LessonFile::createNew(const QString& path, unsigned permissions, int& error)
 {
     const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openRetrying(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = errno;
         return std::nullopt;
@@ -64,6 +67,17 @@ std::optional<LessonFile> LessonFile::createNew(const QString& path, unsigned pe
         error = errno;
         ::close(fd);
         ::unlink(name.constData());
+        return std::nullopt;
+    }
+    error = 0;
+    return LessonFile(fd);
+}
+
+std::optional<LessonFile> LessonFile::createUnnamed(const QString& folder, int& error)
+{
+    const int fd = openRetrying(QFile::encodeName(folder), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = errno;
         return std::nullopt;
     }
     error = 0;
@@ -92,7 +106,7 @@ LessonFile::~LessonFile()
         ::close(m_fd);
 }
 
-int LessonFile::read(int recordNumber, LessonRecord& into) const
+int LessonFile::read(long long recordNumber, LessonRecord& into) const
 {
     if (recordNumber < 1)
         return kPastEndOfFile;
@@ -114,7 +128,7 @@ int LessonFile::read(int recordNumber, LessonRecord& into) const
     return 0;
 }
 
-int LessonFile::write(int recordNumber, const LessonRecord& record, Durability durability)
+int LessonFile::write(long long recordNumber, const LessonRecord& record, Durability durability)
 {
     if (recordNumber < 1)
         return EINVAL;

@@ -24,6 +24,9 @@ public:
     // A file that did not exist: created for reading and writing, never through a link planted at
     // the name, with exactly the given permission bits.
     static std::optional<LessonFile> createNew(const QString& path, unsigned permissions, int& error);
+    // A file without a name in the folder (O_TMPFILE), for reading and writing by its owner only;
+    // EOPNOTSUPP (or what the kernel says) where the file system cannot make one.
+    static std::optional<LessonFile> createUnnamed(const QString& folder, int& error);
 
     LessonFile(LessonFile&& other) noexcept;
     LessonFile& operator=(LessonFile&& other) noexcept;
@@ -34,9 +37,10 @@ public:
     int descriptor() const { return m_fd; }
 
     // 0, an errno value, or kPastEndOfFile.
-    int read(int recordNumber, LessonRecord& into) const;
+    int read(long long recordNumber, LessonRecord& into) const;
     // The record's 202 bytes in one write; Flushed waits until they are on the disk.
-    int write(int recordNumber, const LessonRecord& record, Durability durability = Durability::Flushed);
+    int write(long long recordNumber, const LessonRecord& record,
+              Durability durability = Durability::Flushed);
     // Whole records only: a trailing part shorter than a record is not counted.
     std::optional<long long> recordCount(int& error) const;
     int truncateToRecords(long long records);

@@ -22,35 +22,47 @@ QString replacedFile(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
-int replaceThroughTemporary(FileSystem& files, LessonFile& lesson, const QString& path,
-                            std::initializer_list<RecordRange> ranges)
+int copyRanges(FileSystem& files, const LessonFile& from, LessonFile& to,
+               std::initializer_list<RecordRange> ranges)
 {
-    const QString target = replacedFile(path);
-    // Beside the file it replaces, so that the rename stays within one folder and one file system.
-    const QString temporary = QFileInfo(target).absolutePath() + QLatin1Char('/') + temporaryFileName();
-    int error = 0;
-    std::optional<LessonFile> copy = files.createReplacement(temporary, target, error);
     long long at = 1;
     for (const RecordRange& range : ranges) {
-        if (!copy || error != 0)
-            break;
-        if (range.count > 0)
-            error = files.copyRecords(lesson, range.first, range.count, *copy, at);
+        if (range.count > 0) {
+            const int error = files.copyRecords(from, range.first, range.count, to, at);
+            if (error != 0)
+                return error;
+        }
         at += range.count;
     }
-    if (copy && error == 0)
-        error = files.flush(*copy);
-    // Locked before the rename: there is no moment in which a second editor could take the lesson.
-    if (copy && error == 0)
-        files.lock(*copy);
-    if (copy && error == 0)
-        error = files.replace(temporary, target);
-    if (!copy || error != 0) {
-        copy.reset();
-        files.remove(temporary);
+    return 0;
+}
+
+int replaceThroughCopy(FileSystem& files, LessonFile& lesson, const QString& path,
+                       std::initializer_list<RecordRange> ranges)
+{
+    const QString target = replacedFile(path);
+    // In the folder of the file it replaces, so that the rename stays within one file system.
+    int error = 0;
+    std::optional<Replacement> copy =
+        files.createReplacement(lesson, QFileInfo(target).absolutePath(), error);
+    if (!copy)
+        return error;
+    // Locked from the start: no moment in which a second editor could take the new lesson, nor
+    // take it for the leftover of a killed one. A file system without locks still edits.
+    files.lock(copy->file);
+    error = copyRanges(files, lesson, copy->file, ranges);
+    if (error == 0)
+        error = files.flush(copy->file);
+    if (error == 0)
+        error = files.replace(*copy, target);
+    if (error != 0) {
+        files.discard(*copy);
         return error;
     }
-    lesson = std::move(*copy);
+    // The rename is done; a folder that cannot be flushed only leaves it less sure to survive a
+    // power cut, which is no reason to report the deletion as failed.
+    files.flushFolder(target);
+    lesson = std::move(copy->file);
     return 0;
 }
 
@@ -67,52 +79,68 @@ int cutInPlace(FileSystem& files, LessonFile& lesson, long long records)
     return error != 0 ? error : files.flush(lesson);
 }
 
-} // namespace
-
-QString temporaryFileName()
+// Moves the records back up, from the last one moved, and puts the deleted record back. Each step
+// leaves a state that the moves down or up can go on from, so a failure here is retried forward.
+void moveBack(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
 {
-    return QStringLiteral("~~Tmp~~.Tmp");
+    for (; deletion.movedInPlace > 0; --deletion.movedInPlace) {
+        const long long to = deletion.number + deletion.movedInPlace;
+        if (files.copyRecords(lesson, to - 1, 1, lesson, to) != 0)
+            return;
+    }
+    if (files.write(lesson, deletion.number, deletion.deleted) != 0)
+        return;
+    // The file now holds what it held before; a flush that fails leaves it no worse than that.
+    files.flush(lesson);
 }
 
-int compactLesson(FileSystem& files, LessonFile& lesson, const QString& path, long long records)
+int deleteInPlace(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
 {
-    // A lesson that holds exactly its records already is what a rewrite would make of it.
-    int error = 0;
-    const std::optional<long long> length = files.length(lesson, error);
-    if (length && *length == records * kRecordLength)
-        return 0;
-    if (replaceThroughTemporary(files, lesson, path, {{1, records}}) == 0)
-        return 0;
+    if (deletion.movedInPlace == 0) {
+        const int error = files.read(lesson, deletion.number, deletion.deleted);
+        if (error != 0)
+            return error;
+    }
+    // One record at a time from the front: a record is never copied over one not yet copied.
+    for (; deletion.number + deletion.movedInPlace < deletion.records; ++deletion.movedInPlace) {
+        const long long to = deletion.number + deletion.movedInPlace;
+        const int error = files.copyRecords(lesson, to + 1, 1, lesson, to);
+        if (error != 0) {
+            moveBack(files, lesson, deletion);
+            return error;
+        }
+    }
+    // The moved records are on the disk before the file is cut.
+    const int error = files.flush(lesson);
+    if (error != 0) {
+        moveBack(files, lesson, deletion);
+        return error;
+    }
+    deletion.removed = true;
+    return cutInPlace(files, lesson, deletion.records - 1);
+}
+
+} // namespace
+
+int compactLesson(FileSystem& files, LessonFile& lesson, long long records)
+{
     return cutInPlace(files, lesson, records);
 }
 
 int deleteLessonRecord(FileSystem& files, LessonFile& lesson, const QString& path, RecordDeletion& deletion)
 {
-    const long long kept = deletion.records - 1;
     if (deletion.removed)
-        return cutInPlace(files, lesson, kept);
+        return cutInPlace(files, lesson, deletion.records - 1);
     if (!deletion.inPlace) {
         const long long after = deletion.records - deletion.number;
-        if (replaceThroughTemporary(files, lesson, path,
-                                    {{1, deletion.number - 1}, {deletion.number + 1, after}}) == 0) {
+        if (replaceThroughCopy(files, lesson, path,
+                               {{1, deletion.number - 1}, {deletion.number + 1, after}}) == 0) {
             deletion.removed = true;
             return 0;
         }
         deletion.inPlace = true;
     }
-    // A record is never copied over one that has not been copied yet, so each step can be repeated.
-    for (; deletion.number + deletion.movedInPlace < deletion.records; ++deletion.movedInPlace) {
-        const long long to = deletion.number + deletion.movedInPlace;
-        const int error = files.copyRecords(lesson, to + 1, 1, lesson, to);
-        if (error != 0)
-            return error;
-    }
-    // The moved records are on the disk before the file is cut.
-    const int error = files.flush(lesson);
-    if (error != 0)
-        return error;
-    deletion.removed = true;
-    return cutInPlace(files, lesson, kept);
+    return deleteInPlace(files, lesson, deletion);
 }
 
 } // namespace editor

@@ -6,16 +6,10 @@
 
 namespace editor {
 
-// The name of the file a lesson is rewritten into before it replaces the lesson.
-QString temporaryFileName();
-
-// Rewrites the open lesson at path so that it holds exactly its first `records` records; one that
-// holds exactly those already is left as it is. The copy
-// goes to a new temporary file beside the file the path leads to and replaces that file in one
-// rename; `lesson` then is the handle of the new file, locked before it took the lesson's place.
-// When the copy cannot be made, the lesson is cut to `records` records in place instead. Either way
-// the records are the same bytes as before. An error only when both ways failed.
-int compactLesson(FileSystem& files, lesson::LessonFile& lesson, const QString& path, long long records);
+// Cuts the open lesson to its first `records` records in place: a trailing part record or the stale
+// last record of a deletion goes, and every record before it stays where it is on the disk. One
+// that holds no more than that is left as it is.
+int compactLesson(FileSystem& files, lesson::LessonFile& lesson, long long records);
 
 // How far the deletion of a record got, so that a retry goes on from there rather than moving
 // records a second time.
@@ -23,13 +17,15 @@ struct RecordDeletion {
     long long records; // in the lesson before the deletion
     long long number;  // the record deleted
     bool inPlace = false;
+    // In place: records number + 1 to number + movedInPlace have moved down one place.
     long long movedInPlace = 0;
-    bool removed = false; // the later records have moved down: the record is gone
+    lesson::LessonRecord deleted{}; // as read before the first record moved over it
+    bool removed = false;           // the later records have moved down: the record is gone
 };
 
-// The same for a lesson without one record: the later ones move down. When the copy cannot be
-// made they move down in place, one at a time from the front, so that a failure leaves one record
-// twice at worst and never loses one.
+// Removes one record: the later ones move down. The lesson at path is replaced by a copy without
+// it; where a copy cannot be made or would not keep the lesson's owner and names, the records move
+// down in place, and a failure moves them back, so that the lesson then holds every record once.
 int deleteLessonRecord(FileSystem& files, lesson::LessonFile& lesson, const QString& path,
                        RecordDeletion& deletion);
 

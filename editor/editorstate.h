@@ -13,8 +13,8 @@ namespace editor {
 struct EditorState {
     QString LessonPath;                             // as the Open dialog returned it
     std::optional<lesson::LessonFile> LessonHandle; // none while no lesson is open
-    qint32 RecordsInFile = 0;                       // whole records in the lesson
-    qint32 RecordNumber = 0;                        // the record shown, 1 to RecordsInFile
+    qint64 RecordsInFile = 0;                       // whole records in the lesson
+    qint64 RecordNumber = 0;                        // the record shown, 1 to RecordsInFile
     lesson::LessonRecord RecordBuffer;              // as last gathered from the boxes
     lesson::LessonRecord SavedRecord;               // as gathered right after the record was shown
     QString FontSizeText; // points of the question layout, from the header's last save

@@ -8,6 +8,19 @@
 
 namespace editor {
 
+// The file a lesson is rewritten into. It has no name until it replaces the lesson where the file
+// system allows that; otherwise a unique one that begins with replacementPrefix().
+struct Replacement {
+    lesson::LessonFile file;
+    QString name; // empty while the file has no name
+};
+
+// How replacement files begin, so that the leftovers of an editor that was killed can be recognised.
+inline QString replacementPrefix()
+{
+    return QStringLiteral("~~Tmp~~");
+}
+
 // Everything the editor does to files, in one place, so that a test can make any call fail with
 // the error a real device would give. Errors are errno values (or lesson::kPastEndOfFile); 0 is
 // success.
@@ -23,22 +36,29 @@ public:
     virtual int lock(lesson::LessonFile& file) = 0;
     virtual std::optional<long long> length(const lesson::LessonFile& file, int& error) = 0;
 
-    virtual int read(const lesson::LessonFile& file, int recordNumber, lesson::LessonRecord& into) = 0;
-    // Written whole and flushed to the disk before it returns.
-    virtual int write(lesson::LessonFile& file, int recordNumber, const lesson::LessonRecord& record) = 0;
+    virtual int read(const lesson::LessonFile& file, long long recordNumber, lesson::LessonRecord& into) = 0;
+    // Written whole, not yet flushed: a record is on the disk only after flush.
+    virtual int write(lesson::LessonFile& file, long long recordNumber,
+                      const lesson::LessonRecord& record) = 0;
     // Copies records first to first + count - 1 to record `at` onwards, without flushing. Within one
-    // file the records may only move towards its start.
+    // file the records may only move towards its start, or one record to a place it does not overlap.
     virtual int copyRecords(const lesson::LessonFile& from, long long first, long long count,
                             lesson::LessonFile& to, long long at) = 0;
     virtual int flush(lesson::LessonFile& file) = 0;
     virtual int truncate(lesson::LessonFile& file, long long records) = 0;
 
-    // Removes whatever is at path (a link is removed, not followed), then creates a new empty file
-    // there with the permission bits of the file `like`.
-    virtual std::optional<lesson::LessonFile> createReplacement(const QString& path, const QString& like,
-                                                                int& error) = 0;
-    // Renames from over to in one step and makes the rename itself durable.
-    virtual int replace(const QString& from, const QString& to) = 0;
+    // A new empty file in the folder that only this editor can reach, with the owner, group and
+    // permission bits of `like`. Leftovers of replacements that no editor holds any more are removed
+    // first. EPERM when the owner cannot be kept, EMLINK when `like` has more than one name: a
+    // replacement would then change whose file it is or which names lead to it.
+    virtual std::optional<Replacement> createReplacement(const lesson::LessonFile& like,
+                                                         const QString& folder, int& error) = 0;
+    // Puts the replacement in the place of the file at path, in one rename.
+    virtual int replace(Replacement& replacement, const QString& path) = 0;
+    // Makes the renames in the folder of path survive a power cut.
+    virtual int flushFolder(const QString& path) = 0;
+    // Removes a replacement that did not take the lesson's place, if it has a name by now.
+    virtual void discard(Replacement& replacement) = 0;
     virtual int remove(const QString& path) = 0;
 };
 

@@ -12,11 +12,19 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
+#include <sys/types.h>
 #include <utility>
 
 using namespace lesson;
 
 namespace editor {
+namespace {
+
+// One more record must still have an offset that the file system can address.
+constexpr long long kMostRecords = std::numeric_limits<off_t>::max() / kRecordLength - 1;
+
+} // namespace
 
 LessonEditor::LessonEditor(FileSystem& files, Prompts& prompts)
     : m_files(files), m_prompts(prompts), m_layout(startLayout()),
@@ -45,10 +53,11 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         if (!m_state.LessonHandle)
             continue;
 
-        // A file with bytes in it but not one whole record is something else: leave it alone.
+        // A file with bytes in it but not one whole record is something else, and so is one with
+        // more records than the editor can number: leave it alone.
         int error = 0;
         const std::optional<long long> length = m_files.length(*m_state.LessonHandle, error);
-        if (length && *length > 0 && *length < kRecordLength) {
+        if (length && ((*length > 0 && *length < kRecordLength) || *length / kRecordLength > kMostRecords)) {
             closeLesson();
             m_prompts.message(texts::notALessonFile(), texts::programTitle(), Buttons::Ok, Icon::Warning);
             continue;
@@ -79,7 +88,7 @@ void LessonEditor::previousRecord()
 {
     if (!m_state.LessonHandle || !succeeded([this] { return StoreRecord(); }))
         return;
-    const qint32 shown = m_state.RecordNumber;
+    const qint64 shown = m_state.RecordNumber;
     if (m_state.RecordNumber == 1)
         m_prompts.message(texts::noRecordsBefore(), texts::programTitle(), Buttons::Ok, Icon::None);
     else
@@ -91,7 +100,7 @@ void LessonEditor::nextRecord()
 {
     if (!m_state.LessonHandle || !succeeded([this] { return StoreRecord(); }))
         return;
-    const qint32 shown = m_state.RecordNumber;
+    const qint64 shown = m_state.RecordNumber;
     if (m_state.RecordNumber == m_state.RecordsInFile)
         m_prompts.message(texts::noRecordsAfter(m_state.RecordsInFile), texts::programTitle(), Buttons::Ok,
                           Icon::None);
@@ -107,11 +116,9 @@ void LessonEditor::addRecord()
         return;
     // The blank record goes to the file before anything leaves the boxes, so that a failed write
     // keeps the author on the record shown with all of it still there.
-    if (!succeeded([this] {
-            return m_files.write(*m_state.LessonHandle, m_state.RecordsInFile + 1, LessonRecord());
-        }))
+    if (!succeeded([this] { return writeRecord(m_state.RecordsInFile + 1, LessonRecord()); }))
         return;
-    const qint32 shown = m_state.RecordNumber;
+    const qint64 shown = m_state.RecordNumber;
     ++m_state.RecordsInFile;
     m_state.RecordNumber = m_state.RecordsInFile;
     showRecordInsteadOf(shown);
@@ -216,7 +223,7 @@ int LessonEditor::StoreRecord()
         m_state.FontSizeText = applyHeaderRules(buffer);
     for (int slot = 3; slot <= kSlotCount; ++slot)
         changed = changed || !buffer.slotEquals(saved, slot);
-    return changed ? m_files.write(*m_state.LessonHandle, m_state.RecordNumber, buffer) : 0;
+    return changed ? writeRecord(m_state.RecordNumber, buffer) : 0;
 }
 
 int LessonEditor::InitRecords()
@@ -225,13 +232,17 @@ int LessonEditor::InitRecords()
     const std::optional<long long> length = m_files.length(*m_state.LessonHandle, error);
     if (!length)
         return error;
-    m_state.RecordsInFile = qint32(*length / kRecordLength);
+    m_state.RecordsInFile = *length / kRecordLength;
     m_state.RecordNumber = 1;
     if (m_state.RecordsInFile == 0) {
-        // A new lesson starts as one blank header record.
-        error = m_files.write(*m_state.LessonHandle, 1, LessonRecord());
-        if (error != 0)
+        // A new lesson starts as one blank header record. One that could not be written whole
+        // leaves the file empty again, which the next open takes for a new lesson, not for
+        // something that is not a lesson.
+        error = writeRecord(1, LessonRecord());
+        if (error != 0) {
+            m_files.truncate(*m_state.LessonHandle, 0);
             return error;
+        }
         m_state.RecordsInFile = 1;
     }
     return ShowRecord();
@@ -241,9 +252,7 @@ void LessonEditor::CompactFile()
 {
     if (!m_state.LessonHandle)
         return;
-    succeeded([this] {
-        return compactLesson(m_files, *m_state.LessonHandle, m_state.LessonPath, m_state.RecordsInFile);
-    });
+    succeeded([this] { return compactLesson(m_files, *m_state.LessonHandle, m_state.RecordsInFile); });
 }
 
 void LessonEditor::ApplyRecordLayout()
@@ -258,10 +267,16 @@ void LessonEditor::ApplyRecordLayout()
     setBox(kQuestionNumberBox, QString::number(m_state.RecordNumber - 1));
 }
 
-void LessonEditor::showRecordInsteadOf(qint32 shownNumber)
+void LessonEditor::showRecordInsteadOf(qint64 shownNumber)
 {
     if (!succeeded([this] { return ShowRecord(); }))
         m_state.RecordNumber = shownNumber;
+}
+
+int LessonEditor::writeRecord(qint64 number, const LessonRecord& record)
+{
+    const int error = m_files.write(*m_state.LessonHandle, number, record);
+    return error != 0 ? error : m_files.flush(*m_state.LessonHandle);
 }
 
 bool LessonEditor::succeeded(const std::function<int()>& action)

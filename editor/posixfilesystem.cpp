@@ -1,5 +1,7 @@
 #include "posixfilesystem.h"
 
+#include "replacementfiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,6 +35,8 @@ int statError(const QString& path, struct stat& info)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? 0 : errno;
 }
 
+constexpr off_t kPageSize = 4096;
+
 // copy_file_range is not there on every kernel and file system, nor for ranges in the same file.
 bool copyRangeUnsupported(int error)
 {
@@ -41,8 +45,8 @@ bool copyRangeUnsupported(int error)
 
 int copyThroughBuffer(int from, off_t& in, int to, off_t& out, long long remaining)
 {
-    // A fixed buffer, front to back: the editor's memory does not grow with the lesson.
-    std::vector<char> buffer(256 * 1024);
+    // At most 1 MB, front to back: the editor's memory does not grow with the lesson.
+    std::vector<char> buffer(size_t(std::clamp<long long>(remaining, 1, 1024 * 1024)));
     while (remaining > 0) {
         const size_t wanted = size_t(std::min<long long>(remaining, (long long)buffer.size()));
         const ssize_t got = ::pread(from, buffer.data(), wanted, in);
@@ -68,6 +72,12 @@ int copyThroughBuffer(int from, off_t& in, int to, off_t& out, long long remaini
         remaining -= got;
     }
     return 0;
+}
+
+// Older kernels and some file systems cannot make a file without a name.
+bool unnamedFilesUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 } // namespace
@@ -123,14 +133,14 @@ std::optional<long long> PosixFileSystem::length(const LessonFile& file, int& er
     return static_cast<long long>(info.st_size);
 }
 
-int PosixFileSystem::read(const LessonFile& file, int recordNumber, lesson::LessonRecord& into)
+int PosixFileSystem::read(const LessonFile& file, long long recordNumber, lesson::LessonRecord& into)
 {
     return file.read(recordNumber, into);
 }
 
-int PosixFileSystem::write(LessonFile& file, int recordNumber, const lesson::LessonRecord& record)
+int PosixFileSystem::write(LessonFile& file, long long recordNumber, const lesson::LessonRecord& record)
 {
-    return file.write(recordNumber, record, LessonFile::Durability::Flushed);
+    return file.write(recordNumber, record, LessonFile::Durability::Deferred);
 }
 
 int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long long count, LessonFile& to,
@@ -139,8 +149,10 @@ int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long l
     off_t in = recordOffset(first);
     off_t out = recordOffset(at);
     long long remaining = count * kRecordLength;
-    if (from.descriptor() != to.descriptor()) {
-        // In the kernel: no copy through our memory, and a clone where the file system offers it.
+    // In the kernel: no copy through our memory, and a clone where the file system offers it; but
+    // only between offsets equally placed within a page, since the kernel copies any other ranges
+    // piece by piece, slower than our buffer does.
+    if (from.descriptor() != to.descriptor() && in % kPageSize == out % kPageSize) {
         while (remaining > 0) {
             const size_t chunk = size_t(std::min<long long>(remaining, 1LL << 30));
             const ssize_t n = ::copy_file_range(from.descriptor(), &in, to.descriptor(), &out, chunk, 0);
@@ -170,33 +182,77 @@ int PosixFileSystem::truncate(LessonFile& file, long long records)
     return file.truncateToRecords(records);
 }
 
-std::optional<LessonFile> PosixFileSystem::createReplacement(const QString& path, const QString& like,
-                                                             int& error)
+std::optional<Replacement> PosixFileSystem::createReplacement(const LessonFile& like, const QString& folder,
+                                                              int& error)
 {
     struct stat info {};
-    error = statError(like, info);
-    if (error != 0)
-        return std::nullopt;
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+    if (::fstat(like.descriptor(), &info) != 0) {
         error = errno;
         return std::nullopt;
     }
-    return LessonFile::createNew(path, info.st_mode & 07777, error);
+    if (info.st_nlink > 1) {
+        error = EMLINK;
+        return std::nullopt;
+    }
+    removeLeftoverReplacements(folder);
+    std::optional<Replacement> made;
+    if (m_replacements == Replacements::UnnamedWherePossible) {
+        if (std::optional<LessonFile> unnamed = LessonFile::createUnnamed(folder, error))
+            made = Replacement{std::move(*unnamed), QString()};
+        else if (!unnamedFilesUnsupported(error))
+            return std::nullopt;
+    }
+    if (!made) {
+        QString name;
+        std::optional<LessonFile> named = createNamedReplacement(folder, name, error);
+        if (!named)
+            return std::nullopt;
+        made = Replacement{std::move(*named), name};
+    }
+    // The owner first: changing it clears the set-user and set-group bits that the mode may hold.
+    const int fd = made->file.descriptor();
+    const bool ownerKept = (info.st_uid == ::geteuid() && info.st_gid == ::getegid()) ||
+                           ::fchown(fd, info.st_uid, info.st_gid) == 0;
+    if (!ownerKept || ::fchmod(fd, info.st_mode & 07777) != 0) {
+        error = ownerKept ? errno : EPERM;
+        discard(*made);
+        return std::nullopt;
+    }
+    error = 0;
+    return made;
 }
 
-int PosixFileSystem::replace(const QString& from, const QString& to)
+int PosixFileSystem::replace(Replacement& replacement, const QString& path)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return errno;
-    // The rename is done once it returns; syncing the folder only makes it survive a power cut, so a
-    // failure here must not be taken for a failed rename.
-    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    if (replacement.name.isEmpty()) {
+        const int error =
+            linkUnnamedReplacement(replacement.file, QFileInfo(path).absolutePath(), replacement.name);
+        if (error != 0)
+            return error;
     }
+    if (::rename(QFile::encodeName(replacement.name).constData(), QFile::encodeName(path).constData()) != 0)
+        return errno;
+    replacement.name.clear();
     return 0;
+}
+
+int PosixFileSystem::flushFolder(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno;
+    const int error = ::fsync(folder) == 0 ? 0 : errno;
+    ::close(folder);
+    return error;
+}
+
+void PosixFileSystem::discard(Replacement& replacement)
+{
+    // The name was made exclusively for this file, so it is ours to remove.
+    if (!replacement.name.isEmpty())
+        ::unlink(QFile::encodeName(replacement.name).constData());
+    replacement.name.clear();
 }
 
 int PosixFileSystem::remove(const QString& path)

@@ -114,3 +114,19 @@ env -u LD_LIBRARY_PATH "$root/usr/bin/quizbuilder" --help | grep -q "^Usage: qui
 env -u LD_LIBRARY_PATH "$root/usr/bin/quizlesson" check "$root"/usr/share/quizmaker/lessons/*.txt \
     || fail "quizlesson check of the installed sample lessons"
 echo "Packaging check passed: $(basename "$deb")"
+
+# --- Sanitizers and fuzzing -------------------------------------------------------------------
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: any
+# memory error, leak or undefined behaviour fails it. Then every fuzz target (clang, libFuzzer)
+# for 30 s side by side from its seed corpus; `cmake --build build-fuzz --target fuzz_long` runs
+# them for longer.
+asan_build="$top/build-asan"
+cmake -S "$top" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON -DQUIZ_SANITIZE=ON >/dev/null
+cmake --build "$asan_build" -j "$(nproc)"
+(cd "$asan_build" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure -j "$(nproc)")
+
+fuzz_build="$top/build-fuzz"
+cmake -S "$top" -B "$fuzz_build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUIZ_WERROR=ON -DQUIZ_FUZZ=ON >/dev/null
+cmake --build "$fuzz_build" -j "$(nproc)" --target fuzz_smoke

@@ -1,4 +1,5 @@
-// The editor on a lesson of 100,000 records (20.2 MB), side by side with plain copies of that file.
+// The editor on a lesson of 100,000 records (20.2 MB), side by side with plain copies of that file
+// and with the floor of a durable replacement, which Delete cannot beat.
 #include "lessoneditor.h"
 #include "lessonrecord.h"
 #include "mnuedit.h"
@@ -6,16 +7,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -139,19 +143,34 @@ void BM_PlainCopy(benchmark::State& state)
 }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The compaction puts its copy on the disk before it replaces the lesson; so does this copy.
-void BM_PlainCopyFlushed(benchmark::State& state)
+// The least a durable replacement of the lesson costs, and so the floor for Delete: the records
+// copied in the kernel into a new file, flushed, renamed over the lesson, the rename flushed.
+void durableReplace(const QString& from, const QString& to)
 {
-    for (auto _ : state) {
-        std::filesystem::copy_file(lessons().pristine.toStdString(), lessons().copy.toStdString(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        fileSync(lessons().copy);
+    const QByteArray target = QFile::encodeName(to);
+    const QByteArray fresh = target + ".new";
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    struct stat info {};
+    ::fstat(in, &info);
+    for (off_t left = info.st_size; left > 0;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(left), 0);
+        if (n <= 0)
+            break;
+        left -= n;
     }
+    ::fdatasync(out);
+    ::close(out);
+    ::close(in);
+    ::rename(fresh.constData(), target.constData());
+    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(folder);
+    ::close(folder);
 }
-BENCHMARK(BM_PlainCopyFlushed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Exit right after opening: nothing to save, and the lesson rewritten through the temporary file
-// when it holds more than its records (a part of one more here); otherwise there is nothing to do.
+// Exit right after opening: nothing to save, and the lesson cut in place when it holds more than
+// its records (a part of one more here); otherwise there is nothing to do.
 void BM_ExitCompaction(benchmark::State& state, bool withTail)
 {
     editor::PosixFileSystem files;
@@ -178,20 +197,34 @@ BENCHMARK_CAPTURE(BM_ExitCompaction, ExactlyItsRecords, false)
     ->UseManualTime()
     ->Iterations(20);
 
+// Delete of record 2, each run beside the floor on the same lesson, so that both see the same
+// disk and the same load: ratio_to_floor is the time of all deletes over that of all floors.
+double secondsOf(const std::function<void()>& action)
+{
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_DeleteRecordTwo(benchmark::State& state)
 {
     editor::PosixFileSystem files;
     PickingPrompts prompts(lessons().lesson);
+    double deletes = 0;
+    double floors = 0;
     for (auto _ : state) {
+        lessons().restore(lessons().pristine);
+        floors += secondsOf([] { durableReplace(lessons().pristine, lessons().lesson); });
         lessons().restore(lessons().pristine);
         editor::LessonEditor editor(files, prompts);
         editor.openFile();
         editor.nextRecord();
-        const auto start = std::chrono::steady_clock::now();
-        editor.deleteRecord();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double took = secondsOf([&] { editor.deleteRecord(); });
+        deletes += took;
+        state.SetIterationTime(took);
     }
+    state.counters["floor_ms"] = floors * 1000 / double(state.iterations());
+    state.counters["ratio_to_floor"] = deletes / floors;
 }
 BENCHMARK(BM_DeleteRecordTwo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
@@ -204,7 +237,7 @@ void BM_AppendOneRecordFlushed(benchmark::State& state)
         lesson::LessonFile::open(lessons().lesson, lesson::LessonFile::Access::ReadWrite, false, error);
     long long records = kRecords;
     for (auto _ : state)
-        file->write(int(++records), lesson::LessonRecord());
+        file->write(++records, lesson::LessonRecord());
 }
 BENCHMARK(BM_AppendOneRecordFlushed)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

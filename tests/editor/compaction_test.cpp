@@ -9,32 +9,74 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Call = FaultyFileSystem::Call;
+using Replacements = editor::PosixFileSystem::Replacements;
 using lesson::LessonFile;
 
 namespace {
 
+struct stat statOf(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A lesson of three records and a part of a fourth, open and locked as the editor holds it.
 class Compaction : public ::testing::Test {
 protected:
+    explicit Compaction(Replacements replacements = Replacements::UnnamedWherePossible) : files(replacements)
+    {
+    }
     void SetUp() override
     {
         int error = 0;
         handle = files.open(path(), error);
         ASSERT_TRUE(handle);
         ASSERT_EQ(files.lock(*handle), 0);
+        files.clearLog();
     }
     virtual QString path() const { return lesson.path(); }
     QByteArray records() const { return contents.left(3 * 202); }
-    QString temporary() const { return lesson.folder() + QStringLiteral("/~~Tmp~~.Tmp"); }
+    QByteArray withoutRecordTwo() const { return contents.left(202) + contents.mid(2 * 202, 202); }
+    int deleteRecordTwo()
+    {
+        editor::RecordDeletion deletion{3, 2};
+        return editor::deleteLessonRecord(files, *handle, path(), deletion);
+    }
     bool lockedAgainstAnotherEditor() const
     {
         FaultyFileSystem other;
         int error = 0;
         std::optional<LessonFile> second = other.open(path(), error);
         return second && other.lock(*second) == EWOULDBLOCK;
+    }
+    // Whatever the lesson's folder holds besides the lesson and the files a test put there.
+    QStringList strayFiles(const QStringList& expected = {}) const
+    {
+        QStringList found = QDir(lesson.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        found.removeAll(QStringLiteral("lesson.txt"));
+        for (const QString& name : expected)
+            found.removeAll(name);
+        return found;
+    }
+    std::vector<Call> loggedCalls() const
+    {
+        std::vector<Call> calls;
+        for (const FaultyFileSystem::LoggedCall& logged : files.log())
+            calls.push_back(logged.call);
+        return calls;
     }
 
     QByteArray contents = LessonBuilder()
@@ -48,54 +90,125 @@ protected:
     std::optional<LessonFile> handle;
 };
 
-TEST_F(Compaction, ReplacesTheLessonByItsRecordsAndKeepsItLocked)
+TEST_F(Compaction, CutsTheTrailingPartInPlaceAndFlushesTheCut)
+{
+    const ino_t inode = statOf(lesson.path()).st_ino;
+    EXPECT_EQ(editor::compactLesson(files, *handle, 3), 0);
+    EXPECT_EQ(lesson.contents(), records());
+    EXPECT_EQ(statOf(lesson.path()).st_ino, inode) << "the lesson is not replaced";
+    EXPECT_EQ(loggedCalls(), (std::vector<Call>{Call::Length, Call::Truncate, Call::Flush}));
+    EXPECT_TRUE(lockedAgainstAnotherEditor());
+}
+
+// Delete writes the lesson anew, in both kinds of replacement file.
+class Deletion : public Compaction, public ::testing::WithParamInterface<Replacements> {
+protected:
+    Deletion() : Compaction(GetParam()) {}
+};
+
+TEST_P(Deletion, ReplacesTheLessonKeepingItsModeLockAndNoFileBehind)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(lesson.path()).constData(), 0640), 0);
-    EXPECT_EQ(editor::compactLesson(files, *handle, lesson.path(), 3), 0);
-    EXPECT_EQ(lesson.contents(), records());
-    EXPECT_FALSE(QFileInfo::exists(temporary()));
-    EXPECT_EQ(QFileInfo(lesson.path()).permissions(),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(deleteRecordTwo(), 0);
+    EXPECT_EQ(lesson.contents(), withoutRecordTwo());
+    EXPECT_EQ(statOf(lesson.path()).st_mode & 07777, 0640u);
+    EXPECT_EQ(strayFiles(), QStringList());
     EXPECT_TRUE(lockedAgainstAnotherEditor());
 
-    lesson::LessonRecord third;
-    EXPECT_EQ(files.read(*handle, 3, third), 0) << "the handle is the new file's";
-    EXPECT_EQ(third.text(lesson::Question), QStringLiteral("Grass"));
+    lesson::LessonRecord second;
+    EXPECT_EQ(files.read(*handle, 2, second), 0) << "the handle is the new file's";
+    EXPECT_EQ(second.text(lesson::Question), QStringLiteral("Grass"));
 }
 
-TEST_F(Compaction, NeverWritesThroughALinkPlantedAtTheTemporaryName)
+// Locked before anything is in it, flushed before the rename, and the rename flushed after it.
+TEST_P(Deletion, CopiesFlushesRenamesAndFlushesTheFolderInThatOrder)
+{
+    EXPECT_EQ(deleteRecordTwo(), 0);
+    const int copy = handle->descriptor();
+    using Logged = FaultyFileSystem::LoggedCall;
+    EXPECT_EQ(files.log(), (std::vector<Logged>{{Call::CreateReplacement, -1},
+                                                {Call::Lock, copy},
+                                                {Call::CopyRecords, copy},
+                                                {Call::CopyRecords, copy},
+                                                {Call::Flush, copy},
+                                                {Call::Replace, copy},
+                                                {Call::FlushFolder, -1}}));
+}
+
+TEST_P(Deletion, KeepsTheOwnerOfAnotherUsersLesson)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a lesson to another user";
+    ASSERT_EQ(::chown(QFile::encodeName(lesson.path()).constData(), 4242, 4343), 0);
+    EXPECT_EQ(deleteRecordTwo(), 0);
+    EXPECT_EQ(lesson.contents(), withoutRecordTwo());
+    EXPECT_EQ(statOf(lesson.path()).st_uid, 4242u);
+    EXPECT_EQ(statOf(lesson.path()).st_gid, 4343u);
+}
+
+// Files named like a replacement that are not an unheld leftover of this editor stay as they are.
+TEST_P(Deletion, LeavesLessonsAndLinksNamedLikeAReplacementAlone)
 {
     const QString precious = lesson.addFile(QStringLiteral("precious.txt"), "keep me");
-    ASSERT_TRUE(QFile::link(precious, temporary()));
+    lesson.addFile(QStringLiteral("~~Tmp~~.Tmp"), contents);
+    ASSERT_TRUE(QFile::link(precious, lesson.folder() + QStringLiteral("/~~Tmp~~Linked")));
+    const QString held = lesson.addFile(QStringLiteral("~~Tmp~~Held00"), "being written");
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
-    EXPECT_EQ(editor::compactLesson(files, *handle, lesson.path(), 3), 0);
-    QFile kept(precious);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
-    EXPECT_FALSE(QFileInfo(temporary()).isSymLink());
-    EXPECT_EQ(lesson.contents(), records());
+    EXPECT_EQ(deleteRecordTwo(), 0);
+    ::close(holder);
+    EXPECT_EQ(strayFiles({"precious.txt", "~~Tmp~~.Tmp", "~~Tmp~~Linked", "~~Tmp~~Held00"}), QStringList());
+    EXPECT_EQ(contentsOf(lesson.folder() + QStringLiteral("/~~Tmp~~.Tmp")), contents);
+    EXPECT_EQ(contentsOf(precious), QByteArray("keep me"));
+    EXPECT_EQ(contentsOf(held), QByteArray("being written"));
+    EXPECT_EQ(lesson.contents(), withoutRecordTwo());
 }
 
-// Each step of the copy failing in turn: the lesson is cut in place instead, and goes on.
-class FailingCompaction : public Compaction, public ::testing::WithParamInterface<Call> {};
+TEST_P(Deletion, RemovesTheLeftoverOfAKilledEditor)
+{
+    lesson.addFile(QStringLiteral("~~Tmp~~Killed"), contents);
+    EXPECT_EQ(deleteRecordTwo(), 0);
+    EXPECT_EQ(strayFiles(), QStringList());
+}
 
-TEST_P(FailingCompaction, KeepsEveryRecordAndCutsTheLessonInPlace)
+// A second name for the lesson must go on leading to it.
+TEST_P(Deletion, MovesTheRecordsInPlaceInAHardLinkedLesson)
+{
+    const QString second = lesson.folder() + QStringLiteral("/second.txt");
+    ASSERT_EQ(::link(QFile::encodeName(lesson.path()).constData(), QFile::encodeName(second).constData()), 0);
+    const ino_t inode = statOf(lesson.path()).st_ino;
+
+    EXPECT_EQ(deleteRecordTwo(), 0);
+    EXPECT_EQ(lesson.contents(), withoutRecordTwo());
+    EXPECT_EQ(statOf(lesson.path()).st_ino, inode);
+    EXPECT_EQ(contentsOf(second), withoutRecordTwo());
+    EXPECT_EQ(strayFiles({"second.txt"}), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, Deletion,
+                         ::testing::Values(Replacements::UnnamedWherePossible, Replacements::AlwaysNamed));
+
+// Each step of the copy failing in turn: the records move in place instead, and the editor goes on.
+class FailingReplacement : public Compaction, public ::testing::WithParamInterface<Call> {};
+
+TEST_P(FailingReplacement, MovesTheRecordsInPlaceAndLeavesNoFileBehind)
 {
     files.fail(GetParam(), ENOSPC);
-    EXPECT_EQ(editor::compactLesson(files, *handle, lesson.path(), 3), 0);
-    EXPECT_EQ(lesson.contents(), records());
-    EXPECT_FALSE(QFileInfo::exists(temporary()));
+    EXPECT_EQ(deleteRecordTwo(), 0);
+    EXPECT_EQ(lesson.contents(), withoutRecordTwo());
+    EXPECT_EQ(strayFiles(), QStringList());
     EXPECT_TRUE(lockedAgainstAnotherEditor());
 
     lesson::LessonRecord written;
     written.setText(lesson::Question, QStringLiteral("Sea"));
-    EXPECT_EQ(files.write(*handle, 4, written), 0) << "the editor goes on with the lesson";
+    EXPECT_EQ(files.write(*handle, 3, written), 0) << "the editor goes on with the lesson";
     lesson::LessonRecord back;
-    EXPECT_EQ(files.read(*handle, 4, back), 0);
+    EXPECT_EQ(files.read(*handle, 3, back), 0);
     EXPECT_EQ(back, written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, FailingCompaction,
+INSTANTIATE_TEST_SUITE_P(Editor, FailingReplacement,
                          ::testing::Values(Call::CreateReplacement, Call::CopyRecords, Call::Flush,
                                            Call::Replace));
 
@@ -113,11 +226,12 @@ protected:
 
 TEST_F(LinkedLesson, StaysALinkAndTheFileItLeadsToIsReplaced)
 {
-    EXPECT_EQ(editor::compactLesson(files, *handle, path(), 3), 0);
+    EXPECT_EQ(deleteRecordTwo(), 0);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(lesson.contents(), records());
-    EXPECT_FALSE(QFileInfo::exists(temporary()));
-    EXPECT_FALSE(QFileInfo::exists(elsewhere.folder() + QStringLiteral("/~~Tmp~~.Tmp")));
+    EXPECT_EQ(lesson.contents(), withoutRecordTwo());
+    EXPECT_EQ(strayFiles(), QStringList());
+    EXPECT_EQ(QDir(elsewhere.folder()).entryList({QStringLiteral("~~Tmp~~*")}, QDir::Files | QDir::System),
+              QStringList());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "editorwindowtest.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -84,21 +85,34 @@ TEST_F(Faults, AnExitThatCannotSaveKeepsTheWindowOpen)
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(Title), QStringLiteral("Shapes"));
 }
 
-// The lesson cannot be copied, so the records move down in place, and the device fails after two
-// of them.
-TEST_F(Faults, ADeleteThatFailsHalfwayLosesNoOtherRecord)
+// The lesson cannot be copied, so the records move down in place; the device fails after two of
+// them, or keeps failing to flush them. The records move back: none is lost, none is there twice.
+struct InPlaceDeleteFault {
+    Call call;
+    int times;
+    int skip;
+};
+
+class FailedDeleteInPlace : public Faults, public ::testing::WithParamInterface<InPlaceDeleteFault> {};
+
+TEST_P(FailedDeleteInPlace, LeavesEveryRecordOnceAndTheCountAsItIs)
 {
     startWith(lesson.path());
     click("NextRecord");
     files.fail(Call::CreateReplacement, ENOSPC);
-    files.fail(Call::CopyRecords, ENOSPC, 1, 2);
+    files.fail(GetParam().call, ENOSPC, GetParam().times, GetParam().skip);
     click("DeleteRecord");
 
     EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{QStringLiteral("The disk is full.")});
-    EXPECT_EQ(questions(), (std::vector<QString>{"Grass", "Snow", "Snow", "Coal"}));
+    EXPECT_EQ(lesson.contents(), before);
     EXPECT_EQ(state().RecordsInFile, 5);
-    EXPECT_EQ(box(0), QStringLiteral("Grass"));
+    EXPECT_EQ(state().RecordNumber, 2);
+    EXPECT_EQ(box(0), QStringLiteral("Sky"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Editor, FailedDeleteInPlace,
+                         ::testing::Values(InPlaceDeleteFault{Call::CopyRecords, 1, 2},
+                                           InPlaceDeleteFault{Call::Flush, 100, 0}));
 
 TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
 {
@@ -113,6 +127,73 @@ TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
     EXPECT_EQ(state().RecordsInFile, 4);
     EXPECT_EQ(box(0), QStringLiteral("Grass"));
     EXPECT_FALSE(QFile::exists(lesson.folder() + QStringLiteral("/~~Tmp~~.Tmp")));
+}
+
+} // namespace
+
+namespace {
+
+// The device fails in the middle of the new lesson's blank header.
+TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
+{
+    const QString path = lesson.folder() + QStringLiteral("/new.txt");
+    files.tearFailingWrites();
+    files.fail(Call::Write, EIO);
+    prompts.answers = {Answer::Ok};
+    startWith(path);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+
+    prompts.asked.clear();
+    startWith(path);
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>());
+    EXPECT_EQ(state().RecordsInFile, 1);
+    EXPECT_EQ(QFileInfo(path).size(), 202);
+}
+
+// Every record that the editor writes is flushed before it does anything else.
+TEST_F(Faults, EachRecordWriteIsFlushedBeforeTheEditorMovesOn)
+{
+    const QString path = lesson.folder() + QStringLiteral("/new.txt");
+    prompts.answers = {Answer::Ok};
+    startWith(path);
+    type(0, QStringLiteral("Shapes"));
+    click("AddRecord");
+    type(0, QStringLiteral("Square"));
+    click("PreviousRecord");
+    click("ExitButton");
+
+    const std::vector<FaultyFileSystem::LoggedCall>& log = files.log();
+    int writes = 0;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].call != Call::Write)
+            continue;
+        ++writes;
+        ASSERT_LT(i + 1, log.size());
+        EXPECT_EQ(log[i + 1], (FaultyFileSystem::LoggedCall{Call::Flush, log[i].descriptor}))
+            << "write " << writes;
+    }
+    EXPECT_EQ(writes, 4) << "the blank header, the header, the blank record and the question";
+}
+
+} // namespace
+
+namespace {
+
+// More records than 32 bits can count, in a sparse file: nothing is cut or blanked.
+TEST_F(Faults, ALessonOfMoreThanFourBillionRecordsIsLeftWhole)
+{
+    const long long records = (1LL << 32) + 1;
+    QFile big(lesson.path());
+    ASSERT_TRUE(big.resize(records * 202));
+    startWith(lesson.path());
+    EXPECT_EQ(state().RecordsInFile, records);
+    EXPECT_EQ(box(0), QStringLiteral("Colours"));
+    click("ExitButton");
+
+    EXPECT_EQ(QFileInfo(lesson.path()).size(), records * 202);
+    ASSERT_TRUE(big.open(QIODevice::ReadOnly));
+    EXPECT_EQ(big.read(before.size()), before);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "faultyfilesystem.h"
 
+#include <unistd.h>
+
+using editor::Replacement;
 using lesson::LessonFile;
 
 int FaultyFileSystem::calls(Call call) const
@@ -8,9 +11,10 @@ int FaultyFileSystem::calls(Call call) const
     return found == m_calls.end() ? 0 : found->second;
 }
 
-int FaultyFileSystem::injected(Call call)
+int FaultyFileSystem::injected(Call call, int descriptor)
 {
     ++m_calls[call];
+    m_log.push_back({call, descriptor});
     Fault& fault = m_faults[call];
     if (fault.skip > 0) {
         --fault.skip;
@@ -36,32 +40,38 @@ std::optional<LessonFile> FaultyFileSystem::open(const QString& path, int& error
 
 int FaultyFileSystem::lock(LessonFile& file)
 {
-    const int error = injected(Call::Lock);
+    const int error = injected(Call::Lock, file.descriptor());
     return error != 0 ? error : m_real.lock(file);
 }
 
 std::optional<long long> FaultyFileSystem::length(const LessonFile& file, int& error)
 {
-    error = injected(Call::Length);
+    error = injected(Call::Length, file.descriptor());
     return error != 0 ? std::nullopt : m_real.length(file, error);
 }
 
-int FaultyFileSystem::read(const LessonFile& file, int recordNumber, lesson::LessonRecord& into)
+int FaultyFileSystem::read(const LessonFile& file, long long recordNumber, lesson::LessonRecord& into)
 {
-    const int error = injected(Call::Read);
+    const int error = injected(Call::Read, file.descriptor());
     return error != 0 ? error : m_real.read(file, recordNumber, into);
 }
 
-int FaultyFileSystem::write(LessonFile& file, int recordNumber, const lesson::LessonRecord& record)
+int FaultyFileSystem::write(LessonFile& file, long long recordNumber, const lesson::LessonRecord& record)
 {
-    const int error = injected(Call::Write);
-    return error != 0 ? error : m_real.write(file, recordNumber, record);
+    const int error = injected(Call::Write, file.descriptor());
+    if (error == 0)
+        return m_real.write(file, recordNumber, record);
+    // A device that fails in the middle of the record: its first half is written.
+    if (m_tearWrites)
+        ::pwrite(file.descriptor(), record.bytes().data(), lesson::kRecordLength / 2,
+                 off_t(recordNumber - 1) * lesson::kRecordLength);
+    return error;
 }
 
 int FaultyFileSystem::copyRecords(const LessonFile& from, long long first, long long count, LessonFile& to,
                                   long long at)
 {
-    const int error = injected(Call::CopyRecords);
+    const int error = injected(Call::CopyRecords, to.descriptor());
     if (error == 0)
         return m_real.copyRecords(from, first, count, to, at);
     // A device that fails in the middle of a copy: the first half is done.
@@ -71,27 +81,39 @@ int FaultyFileSystem::copyRecords(const LessonFile& from, long long first, long 
 
 int FaultyFileSystem::flush(LessonFile& file)
 {
-    const int error = injected(Call::Flush);
+    const int error = injected(Call::Flush, file.descriptor());
     return error != 0 ? error : m_real.flush(file);
 }
 
 int FaultyFileSystem::truncate(LessonFile& file, long long records)
 {
-    const int error = injected(Call::Truncate);
+    const int error = injected(Call::Truncate, file.descriptor());
     return error != 0 ? error : m_real.truncate(file, records);
 }
 
-std::optional<LessonFile> FaultyFileSystem::createReplacement(const QString& path, const QString& like,
-                                                              int& error)
+std::optional<Replacement> FaultyFileSystem::createReplacement(const LessonFile& like, const QString& folder,
+                                                               int& error)
 {
     error = injected(Call::CreateReplacement);
-    return error != 0 ? std::nullopt : m_real.createReplacement(path, like, error);
+    return error != 0 ? std::nullopt : m_real.createReplacement(like, folder, error);
 }
 
-int FaultyFileSystem::replace(const QString& from, const QString& to)
+int FaultyFileSystem::replace(Replacement& replacement, const QString& path)
 {
-    const int error = injected(Call::Replace);
-    return error != 0 ? error : m_real.replace(from, to);
+    const int error = injected(Call::Replace, replacement.file.descriptor());
+    return error != 0 ? error : m_real.replace(replacement, path);
+}
+
+int FaultyFileSystem::flushFolder(const QString& path)
+{
+    const int error = injected(Call::FlushFolder);
+    return error != 0 ? error : m_real.flushFolder(path);
+}
+
+void FaultyFileSystem::discard(Replacement& replacement)
+{
+    injected(Call::Discard, replacement.file.descriptor());
+    m_real.discard(replacement);
 }
 
 int FaultyFileSystem::remove(const QString& path)

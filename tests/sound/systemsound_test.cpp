@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
@@ -247,7 +248,10 @@ INSTANTIATE_TEST_SUITE_P(Sound, SystemSoundEncoding,
                                            Tone{0.05, 8000, 1, SF_FORMAT_WAV | SF_FORMAT_ALAW},
                                            Tone{0.05, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM},
                                            Tone{0.05, 22050, 2, SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM},
-                                           Tone{0.05, 44100, 2, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16}));
+                                           Tone{0.05, 44100, 2, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16},
+                                           Tone{0.05, 22050, 1,
+                                                SF_FORMAT_WAV | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG},
+                                           Tone{0.05, 22050, 1, SF_FORMAT_RF64 | SF_FORMAT_PCM_16}));
 
 TEST_F(SystemSoundIntoTestSink, PlaysTheWholeSoundBeforeItReturns)
 {
@@ -264,34 +268,51 @@ TEST_F(SystemSoundIntoTestSink, PlaysTheWholeSoundBeforeItReturns)
     EXPECT_NEAR(soundingSeconds(recorder.stop()), 1.0, 0.05);
 }
 
-// A server of the test's own, killed while a long sound plays.
-TEST_F(SystemSound, ASoundServerThatGoesAwayEndsThePlayAtOnce)
-{
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    if (pulseaudio.isEmpty()) {
-        if (servicesRequired())
-            FAIL() << "pulseaudio is not installed";
-        GTEST_SKIP() << "pulseaudio is not installed";
+// A server of the test's own, with a null sink, that the test can kill or stop.
+class PrivateSoundServer : public SystemSound {
+protected:
+    void SetUp() override
+    {
+        const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (pulseaudio.isEmpty()) {
+            if (servicesRequired())
+                FAIL() << "pulseaudio is not installed";
+            GTEST_SKIP() << "pulseaudio is not installed";
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("HOME"), runtime.path());
+        server.setProcessEnvironment(environment);
+        server.start(pulseaudio,
+                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                      QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=-1"),
+                      QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
+                      QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket(),
+                      QStringLiteral("-L"), QStringLiteral("module-null-sink norewinds=1")});
+        ASSERT_TRUE(server.waitForStarted());
+        for (int i = 0; i < 100 && !QFileInfo::exists(socket()); ++i)
+            QThread::msleep(20);
+        ASSERT_TRUE(QFileInfo::exists(socket())) << server.readAllStandardError().toStdString();
+        onThatServer.emplace("PULSE_SERVER", "unix:" + QFile::encodeName(socket()));
     }
-    const QTemporaryDir runtime;
-    const QString socket = runtime.path() + QStringLiteral("/native");
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("HOME"), runtime.path());
-    server.setProcessEnvironment(environment);
-    server.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                              QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=-1"),
-                              QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
-                              QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-                              QStringLiteral("-L"), QStringLiteral("module-null-sink norewinds=1")});
-    ASSERT_TRUE(server.waitForStarted());
-    for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(socket)) << server.readAllStandardError().toStdString();
+    void TearDown() override
+    {
+        if (server.state() != QProcess::NotRunning) {
+            ::kill(pid_t(server.processId()), SIGCONT);
+            server.kill();
+            server.waitForFinished();
+        }
+    }
+    QString socket() const { return runtime.path() + QStringLiteral("/native"); }
 
+    const QTemporaryDir runtime;
+    QProcess server;
+    std::optional<EnvironmentOverride> onThatServer;
+};
+
+TEST_F(PrivateSoundServer, AServerThatGoesAwayEndsThePlayAtOnce)
+{
     addTone(QStringLiteral("long.wav"), Tone{5.0});
-    const EnvironmentOverride onThatServer("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
     QTimer::singleShot(500, &server, &QProcess::kill);
     QElapsedTimer elapsed;
     elapsed.start();
@@ -301,3 +322,26 @@ TEST_F(SystemSound, ASoundServerThatGoesAwayEndsThePlayAtOnce)
     EXPECT_LT(elapsed.elapsed(), 1500);
     server.waitForFinished();
 }
+
+// Stopped before the play, or halfway through it: the play is given up at the sound's length and
+// two seconds, and the window takes keys again.
+class StoppedSoundServer : public PrivateSoundServer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoppedSoundServer, CostsAtMostTheSoundsLengthAndTwoSeconds)
+{
+    addTone(QStringLiteral("tone.wav"), Tone{1.0});
+    const pid_t pid = pid_t(server.processId());
+    if (GetParam() == 0)
+        ::kill(pid, SIGSTOP);
+    else
+        QTimer::singleShot(GetParam(), [pid] { ::kill(pid, SIGSTOP); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")),
+              soundErrorText(number(SoundError::PlaybackFailed)) + QStringLiteral(" "));
+    EXPECT_GE(elapsed.elapsed(), 2900);
+    EXPECT_LT(elapsed.elapsed(), 4000) << "a loaded machine may add some, but not the server's own timeout";
+    ::kill(pid, SIGCONT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, StoppedSoundServer, ::testing::Values(0, 400));

@@ -1,0 +1,97 @@
+#include "replacementfiles.h"
+
+#include "filesystem.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace editor {
+namespace {
+
+constexpr int kUniqueLetters = 6;
+constexpr int kNameAttempts = 100;
+
+QString uniqueName(const QString& folder)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, int(sizeof(letters)) - 2);
+    QString name = folder + QLatin1Char('/') + replacementPrefix();
+    for (int i = 0; i < kUniqueLetters; ++i)
+        name += QLatin1Char(letters[pick(generator)]);
+    return name;
+}
+
+bool looksLikeReplacement(const char* entry)
+{
+    const QString name = QFile::decodeName(entry);
+    return name.size() == replacementPrefix().size() + kUniqueLetters &&
+           name.startsWith(replacementPrefix()) && !name.contains(QLatin1Char('.'));
+}
+
+// Only while it is still the same file, unlocked, and this user's.
+void removeIfUnheld(int folder, const char* entry)
+{
+    struct stat named {};
+    if (::fstatat(folder, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != ::geteuid())
+        return;
+    const int fd = ::openat(folder, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino &&
+        opened.st_dev == named.st_dev)
+        ::unlinkat(folder, entry, 0);
+    ::close(fd);
+}
+
+} // namespace
+
+std::optional<lesson::LessonFile> createNamedReplacement(const QString& folder, QString& name, int& error)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = uniqueName(folder);
+        std::optional<lesson::LessonFile> file = lesson::LessonFile::createNew(name, 0600, error);
+        if (file || error != EEXIST)
+            return file;
+    }
+    return std::nullopt;
+}
+
+int linkUnnamedReplacement(const lesson::LessonFile& file, const QString& folder, QString& name)
+{
+    const QByteArray handle = "/proc/self/fd/" + QByteArray::number(file.descriptor());
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+        name = uniqueName(folder);
+        error = ::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                         AT_SYMLINK_FOLLOW) == 0
+                    ? 0
+                    : errno;
+    }
+    if (error != 0)
+        name.clear();
+    return error;
+}
+
+void removeLeftoverReplacements(const QString& folder)
+{
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (looksLikeReplacement(entry->d_name))
+            removeIfUnheld(::dirfd(listing), entry->d_name);
+    }
+    ::closedir(listing);
+}
+
+} // namespace editor

@@ -1,0 +1,22 @@
+// The runner's WAV path on any bytes: the signature check, libsndfile's WAV reader and the
+// decoding of every sample, as a play would decode them.
+#include "memoryfile.h"
+#include "wavfile.h"
+
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static MemoryFile file;
+    file.fill(data, size);
+    std::variant<sound::WavFile, sound::SoundError> opened = sound::WavFile::open(file.path());
+    auto* wav = std::get_if<sound::WavFile>(&opened);
+    if (!wav || !wav->rewind())
+        return 0;
+    constexpr long long kFrames = 512;
+    std::vector<float> samples(size_t(kFrames) * size_t(wav->info().channels));
+    // Bounded: a header may promise far more frames than the input holds.
+    for (int piece = 0; piece < 64 && wav->read(samples.data(), kFrames) > 0; ++piece) {
+    }
+    return 0;
+}

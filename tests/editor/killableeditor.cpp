@@ -1,0 +1,57 @@
+// The editor without its window, for a test that kills it in the middle of a Delete or an Exit:
+// opens the lesson, says "ready", waits for a line on its input, then deletes record 2 ("delete")
+// or exits ("exit"), and says "done".
+#include "lessoneditor.h"
+#include "posixfilesystem.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+class OneLessonPrompts final : public Prompts {
+public:
+    explicit OneLessonPrompts(QString path) : m_path(std::move(path)) {}
+    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    QString input(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFile(const OpenFileRequest&) override
+    {
+        return std::exchange(m_path, std::nullopt);
+    }
+
+private:
+    std::optional<QString> m_path;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    const bool deleting = std::strcmp(argv[1], "delete") == 0;
+    editor::PosixFileSystem files;
+    OneLessonPrompts prompts(QString::fromLocal8Bit(argv[2]));
+    editor::LessonEditor editor(files, prompts);
+    if (editor.openFile() != editor::Outcome::Stay)
+        return 1;
+    if (deleting)
+        editor.nextRecord();
+    std::puts("ready");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    if (deleting)
+        editor.deleteRecord();
+    else
+        editor.exitEditor();
+    std::puts("done");
+    std::fflush(stdout);
+    return 0;
+}
