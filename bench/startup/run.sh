@@ -4,7 +4,8 @@
 #
 #   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
 #
-# Needs Xvfb; starts one of its own on a free display and stops it afterwards.
+# Needs Xvfb and dbus-daemon; starts an X server and a session bus of its own and stops them
+# afterwards.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$top/build-test}" && pwd)
@@ -19,7 +20,12 @@ done
 
 tmp=$(mktemp -d)
 xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$tmp"; }
+bus_pid=""
+cleanup() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
 trap cleanup EXIT
 mkdir -m 700 "$tmp/xdg"
 export XDG_RUNTIME_DIR="$tmp/xdg"
@@ -37,6 +43,12 @@ for n in $(seq 80 120); do
 done
 [ -n "$display" ] || { echo "no free display for Xvfb" >&2; exit 1; }
 export DISPLAY="$display"
+# A session bus, as every desktop has: without one each Qt program would start a bus of its own.
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
+    read -r address
+    read -r pid
+    printf 'export DBUS_SESSION_BUS_ADDRESS=%q; bus_pid=%q\n' "$address" "$pid"
+})"
 
 field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
 size_of() { local line; line=$("$watch" --settle 0 "$@"); echo "$(field width <<<"$line") $(field height <<<"$line")"; }
