@@ -1,3 +1,4 @@
+#include "lazyiconstyle.h"
 #include "mtrandomsource.h"
 #include "qtcertificateprinter.h"
 #include "qtprompts.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     startup::present(program);
+    QApplication::setStyle(new runner::LazyIconStyle);
     // Every way out goes through the program end below, also closing a window by its frame.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -8,7 +8,7 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6
     libsndfile1-dev libpulse-dev libcups2-dev fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils
-    dpkg-dev file lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev)
+    dpkg-dev file lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev xvfb dbus libxcb-damage0-dev)
 
 wanted=("${build_packages[@]}")
 [ "${1:-}" = test ] && wanted+=("${test_packages[@]}")

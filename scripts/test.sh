@@ -97,6 +97,10 @@ for lesson in spelling arithmetic antonyms; do
 done
 [ -f "$root/usr/share/quizmaker/lessons/spelling/01.wav" ] || fail "the spelling lesson's sounds are missing"
 [ -f "$root/usr/share/man/man1/quizlesson.1.gz" ] || fail "the manual page of quizlesson is missing"
+for module in quizrunner-sound quizrunner-print; do
+    [ -f "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/quizmaker/$module.so" ] \
+        || fail "the runner's module $module is missing"
+done
 
 # The validators pass quietly: a warning fails the check as an error does.
 report=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1) || fail "$report"

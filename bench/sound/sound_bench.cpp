@@ -24,7 +24,7 @@ void PlayOneSecondWav(benchmark::State& state)
         state.SkipWithError("cannot write the tone");
         return;
     }
-    const auto commands = makeSystemSoundCommands(folder.path());
+    const auto commands = makeSystemSoundCommands(folder.path(), {QStringLiteral(QUIZ_SOUND_MODULE)});
     std::chrono::duration<double> played{};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -42,7 +42,7 @@ BENCHMARK(PlayOneSecondWav)->Iterations(5)->UseRealTime()->Unit(benchmark::kMill
 void OpenMissingWav(benchmark::State& state)
 {
     const QTemporaryDir folder;
-    const auto commands = makeSystemSoundCommands(folder.path());
+    const auto commands = makeSystemSoundCommands(folder.path(), {QStringLiteral(QUIZ_SOUND_MODULE)});
     for (auto _ : state)
         benchmark::DoNotOptimize(commands->send(QStringLiteral("Open MISSING.WAV")));
 }

@@ -1,52 +1,19 @@
 #include "systemsound.h"
 
-#include "pulseplayback.h"
-#include "wavfile.h"
-
-#include <chrono>
-#include <memory>
+#include "deferredbackend.h"
+#include "module.h"
 
 namespace sound {
-namespace {
 
-// A play may take the sound's own length and this much more before it is given up.
-constexpr std::chrono::milliseconds kPlaySlack{2000};
-
-class WavClip final : public AudioClip {
-public:
-    explicit WavClip(WavFile file) : m_file(std::move(file)) {}
-
-    SoundError playToEnd() override
-    {
-        if (!m_file.rewind())
-            return SoundError::PlaybackFailed;
-        const SF_INFO& info = m_file.info();
-        const auto length = std::chrono::milliseconds(info.frames * 1000 / info.samplerate);
-        return playThroughServer(
-            m_file.playbackFormat(),
-            [this](float* into, long long frames) { return m_file.read(into, frames); }, length + kPlaySlack);
-    }
-
-private:
-    WavFile m_file;
-};
-
-class WavBackend final : public AudioBackend {
-public:
-    OpenResult open(const QString& path) override
-    {
-        std::variant<WavFile, SoundError> opened = WavFile::open(path);
-        if (auto* error = std::get_if<SoundError>(&opened))
-            return *error;
-        return std::make_unique<WavClip>(std::move(std::get<WavFile>(opened)));
-    }
-};
-
-} // namespace
-
-std::unique_ptr<SoundCommands> makeSystemSoundCommands(const QString& baseFolder)
+QStringList defaultSoundModulePaths()
 {
-    return std::make_unique<SoundCommands>(std::make_unique<WavBackend>(), baseFolder);
+    return modulePaths(QStringLiteral("quizrunner-sound.so"));
+}
+
+std::unique_ptr<SoundCommands> makeSystemSoundCommands(const QString& baseFolder,
+                                                       const QStringList& modulePaths)
+{
+    return std::make_unique<SoundCommands>(std::make_unique<DeferredBackend>(modulePaths), baseFolder);
 }
 
 } // namespace sound

@@ -1,6 +1,8 @@
 #include "qtcertificateprinter.h"
 
 #include "certificatefilename.h"
+#include "module.h"
+#include "printserver.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,8 +14,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <cups/cups.h>
-
 namespace runner {
 namespace {
 
@@ -22,79 +22,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kResolution = 600;
 constexpr double kPageMarginMillimetres = 20;
 
-// libcups asks this whenever a read or write has waited its interval; 0 gives up.
-int beforeDeadline(http_t*, void* deadline)
+QString sendThroughModule(const QStringList& modulePaths, const PrintJob& job)
 {
-    return Clock::now() < *static_cast<const Clock::time_point*>(deadline) ? 1 : 0;
-}
-
-// One question to the print server about the queue, or about its default one: its name, whether
-// it is stopped and whether it accepts jobs. (The lookups of libcups that list every queue also
-// browse the network, which no deadline of ours would bound.)
-ipp_t* printerRequest(const QString& queue)
-{
-    ipp_t* request = ippNewRequest(queue.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES);
-    if (!queue.isEmpty()) {
-        char uri[HTTP_MAX_URI];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                         queue.toUtf8().constData());
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    }
-    static const char* const wanted[] = {"printer-name", "printer-state", "printer-is-accepting-jobs"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    return request;
-}
-
-// Empty when the print server took the job, otherwise why it did not. Runs off the window thread,
-// on a connection of its own that gives up at the deadline.
-QString sendToPrintServer(const QByteArray& pdf, const QString& queue, const QString& jobName,
-                          Clock::time_point deadline)
-{
-    const auto late = [&deadline] { return Clock::now() >= deadline; };
-    const auto unanswered = [&late] {
-        return late() ? QStringLiteral("the printer did not answer") : QStringLiteral("there is no printer");
-    };
-    const int patience = int(std::max<long long>(
-        1, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
-    http_t* http =
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, patience, nullptr);
-    if (!http)
-        return unanswered();
-    httpSetTimeout(http, 0.1, &beforeDeadline, &deadline);
-
-    QString problem;
-    ipp_t* answer = cupsDoRequest(http, printerRequest(queue), "/");
-    const QString printer = answer ? QString::fromUtf8(ippGetString(
-                                         ippFindAttribute(answer, "printer-name", IPP_TAG_NAME), 0, nullptr))
-                                   : QString();
-    ipp_attribute_t* accepting = ippFindAttribute(answer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if (printer.isEmpty()) {
-        problem = unanswered();
-    } else if (ippGetInteger(ippFindAttribute(answer, "printer-state", IPP_TAG_ENUM), 0) ==
-               IPP_PSTATE_STOPPED) {
-        problem = QStringLiteral("the printer %1 is stopped").arg(printer);
-    } else if (accepting && !ippGetBoolean(accepting, 0)) {
-        problem = QStringLiteral("the printer %1 does not accept jobs").arg(printer);
-    } else {
-        const QByteArray name = printer.toUtf8();
-        cups_option_t* options = nullptr;
-        const int optionCount = cupsAddOption("print-color-mode", "color", 0, &options);
-        const QByteArray title = jobName.toUtf8();
-        const int job = cupsCreateJob(http, name.constData(), title.constData(), optionCount, options);
-        const bool sent =
-            job > 0 &&
-            cupsStartDocument(http, name.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1) ==
-                HTTP_STATUS_CONTINUE &&
-            cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE &&
-            cupsFinishDocument(http, name.constData()) == IPP_STATUS_OK;
-        cupsFreeOptions(optionCount, options);
-        if (!sent)
-            problem = late() ? QStringLiteral("the printer did not answer")
-                             : QStringLiteral("the printer %1 did not take it").arg(printer);
-    }
-    ippDelete(answer);
-    httpClose(http);
-    return problem;
+    const auto send = reinterpret_cast<SendToPrintServer>(moduleEntry(modulePaths, kPrintServerEntry));
+    return send ? send(job) : QStringLiteral("there is no printer");
 }
 
 QString freePath(const QDir& folder, const QString& fileName)
@@ -194,9 +125,10 @@ void QtCertificatePrinter::print(const Certificate& certificate)
     });
     const QByteArray pdf = certificatePdf(certificate);
     const Clock::time_point deadline = Clock::now() + m_settings.patience;
-    m_jobs.push_back(std::async(std::launch::async, &sendToPrintServer, pdf, m_settings.printer,
-                                certificate.lessonTitle + QStringLiteral(" - ") + certificate.learnerName,
-                                deadline));
+    m_jobs.push_back(std::async(
+        std::launch::async, &sendThroughModule, m_settings.modulePaths,
+        PrintJob{pdf, m_settings.printer,
+                 certificate.lessonTitle + QStringLiteral(" - ") + certificate.learnerName, deadline}));
     std::future<QString>& job = m_jobs.back();
     waitFor(job, deadline);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "certificateprinter.h"
+#include "module.h"
 #include "prompts.h"
 
 #include <chrono>
@@ -16,6 +17,8 @@ struct PrintSettings {
     QString pdfFolder;
     // How long the learner waits for a print server that does not answer.
     std::chrono::milliseconds patience{5000};
+    // Where the print module (libcups) may be; without one there is no printer.
+    QStringList modulePaths = ::modulePaths(QStringLiteral("quizrunner-print.so"));
 };
 
 // Prints the certificate on the default printer: one page, the results as large as fits within

@@ -237,6 +237,7 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
     const TestPrintServer server(TestPrintServer::Silent);
     QTemporaryDir documents;
     PrintSettings settings;
+    settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = documents.path();
     QtCertificatePrinter printer(fakes.prompts, settings);
     RunnerServices services{fakes.prompts, fakes.clock, fakes.random,

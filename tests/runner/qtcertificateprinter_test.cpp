@@ -79,6 +79,7 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     PrintSettings settings;
+    settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = folder.filePath(QStringLiteral("Documents")); // not there yet
     settings.patience = std::chrono::milliseconds(400);
     QtCertificatePrinter printer(prompts, settings);
@@ -114,11 +115,28 @@ TEST(CertificatePrinter, WhereNothingCanBeWrittenItSaysSo)
     const TestPrintServer server(TestPrintServer::Absent);
     ScriptedPrompts prompts;
     PrintSettings settings;
+    settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = QStringLiteral("/proc/no-such-folder");
     QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_TRUE(prompts.asked[0].text.contains(QStringLiteral("could not be saved")));
     EXPECT_EQ(prompts.asked[0].icon, Icon::Warning);
+}
+
+// libcups comes with a module loaded on the first print; without it there is no printer, and the
+// certificate is not lost.
+TEST(CertificatePrinter, WithoutThePrintModuleItSavesThePdf)
+{
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    PrintSettings settings;
+    settings.modulePaths = {folder.filePath(QStringLiteral("none.so"))};
+    settings.pdfFolder = folder.path();
+    QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_TRUE(prompts.asked[0].text.startsWith(
+        QStringLiteral("The certificate could not be printed: there is no printer.")));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}).size(), 1);
 }
 
 // Through the print server: a queue that takes the job prints it without a word to the learner;
@@ -144,6 +162,7 @@ TEST_P(RealQueue, PrintsOrSavesThePdf)
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     PrintSettings settings;
+    settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.printer = queue;
     settings.pdfFolder = folder.path();
     QElapsedTimer timer;

@@ -148,7 +148,8 @@ protected:
     void addTone(const QString& name, const Tone& tone) const { ASSERT_TRUE(writeTone(path(name), tone)); }
 
     TempLesson lesson{QByteArray()};
-    std::unique_ptr<SoundCommands> commands = makeSystemSoundCommands(lesson.folder());
+    std::unique_ptr<SoundCommands> commands =
+        makeSystemSoundCommands(lesson.folder(), {QStringLiteral(QUIZ_SOUND_MODULE)});
 };
 
 // The null sink of the test server; skipped without it, unless the run requires it.
@@ -212,6 +213,17 @@ TEST_F(SystemSound, WithoutASoundServerAPlayFailsAtOnce)
     EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")),
               soundErrorText(number(SoundError::NoSoundServer)) + QStringLiteral(" "));
     EXPECT_LT(elapsed.elapsed(), 1000);
+}
+
+// The sound libraries come with a module loaded on the first play; without it sound is off, as
+// on a desktop without a sound server.
+TEST_F(SystemSound, WithoutTheSoundModuleAPlayFailsQuietly)
+{
+    addTone(QStringLiteral("tone.wav"), Tone{});
+    const auto withoutModule =
+        makeSystemSoundCommands(lesson.folder(), {lesson.folder() + QStringLiteral("/none.so")});
+    EXPECT_EQ(withoutModule->send(QStringLiteral("Open tone.wav")), number(SoundError::NoSoundServer));
+    EXPECT_NE(PlayWav(*withoutModule, QStringLiteral("tone.wav")), QStringLiteral("  "));
 }
 
 // Each encoding a WAV file may carry, played twice from the start.

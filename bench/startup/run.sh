@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Times both programs and a bare Qt window of the same size from fork to their first window being
+# mapped, first drawn and done drawing, side by side in one run, alternating, and prints the medians and the ratios.
+#
+#   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
+#
+# Needs Xvfb and dbus-daemon; starts an X server and a session bus of its own and stops them
+# afterwards.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$top/build-test}" && pwd)
+rounds=${2:-21}
+watch="$build/bench/startup/mapwatch"
+bare="$build/bench/startup/barewindow"
+runner="$build/runner/quizrunner"
+editor="$build/editor/quizbuilder"
+for f in "$watch" "$bare" "$runner" "$editor"; do
+    [ -x "$f" ] || { echo "missing $f: build the tree first" >&2; exit 1; }
+done
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+bus_pid=""
+cleanup() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+mkdir -m 700 "$tmp/xdg"
+export XDG_RUNTIME_DIR="$tmp/xdg"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+display=""
+for n in $(seq 80 120); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+    if [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+done
+[ -n "$display" ] || { echo "no free display for Xvfb" >&2; exit 1; }
+export DISPLAY="$display"
+# A session bus, as every desktop has: without one each Qt program would start a bus of its own.
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
+    read -r address
+    read -r pid
+    printf 'export DBUS_SESSION_BUS_ADDRESS=%q; bus_pid=%q\n' "$address" "$pid"
+})"
+
+field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
+size_of() { local line; line=$("$watch" --settle 0 "$@"); echo "$(field width <<<"$line") $(field height <<<"$line")"; }
+
+read -r runner_w runner_h < <(size_of "$runner")
+read -r editor_w editor_h < <(size_of "$editor")
+
+# A warm-up round so that the first figures do not carry the cold page cache.
+for cmd in "$bare $runner_w $runner_h" "$runner" "$bare $editor_w $editor_h" "$editor"; do $watch $cmd >/dev/null; done
+
+: >"$tmp/results"
+for i in $(seq "$rounds"); do
+    # Alternate the order so that neither side always runs right after the other.
+    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner bare_e editor); else order=(runner bare_r editor bare_e); fi
+    for name in "${order[@]}"; do
+        case $name in
+        bare_r) line=$("$watch" "$bare" "$runner_w" "$runner_h") ;;
+        runner) line=$("$watch" "$runner") ;;
+        bare_e) line=$("$watch" "$bare" "$editor_w" "$editor_h") ;;
+        editor) line=$("$watch" "$editor") ;;
+        esac
+        echo "$name $(field map_ms <<<"$line") $(field draw_ms <<<"$line") $(field settled_ms <<<"$line") $(field peak_kb <<<"$line")" >>"$tmp/results"
+    done
+done
+
+median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$tmp/results" | median; }
+
+printf "%d rounds on Xvfb %s, runner window %sx%s, editor window %sx%s\n" \
+    "$rounds" "$display" "$runner_w" "$runner_h" "$editor_w" "$editor_h"
+printf "%-8s %10s %10s %10s %10s\n" "" "map ms" "drawn ms" "settled ms" "peak kB"
+for name in bare_r runner bare_e editor; do
+    printf "%-8s %10s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)" "$(col $name 5)"
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+for pair in "runner bare_r" "editor bare_e"; do
+    set -- $pair
+    printf "%s / bare: map %sx, drawn %sx, settled %sx, peak memory %sx\n" "$1" \
+        "$(ratio "$(col "$1" 2)" "$(col "$2" 2)")" "$(ratio "$(col "$1" 3)" "$(col "$2" 3)")" \
+        "$(ratio "$(col "$1" 4)" "$(col "$2" 4)")" "$(ratio "$(col "$1" 5)" "$(col "$2" 5)")"
+done
