@@ -9,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QLabel>
 #include <QMenuBar>
 
 namespace runner {
@@ -45,11 +44,9 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     client->setPalette(navy);
     setCentralWidget(client);
 
-    auto* picture = new QLabel(client);
+    auto* picture = new TitlePicture(client);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(twipsRect(0, 0, 9555, 5745));
-    picture->setPixmap(titleArt());
-    picture->setScaledContents(true);
     picture->setAccessibleName(QStringLiteral("Title picture: a chalkboard reading Multiple Choice, "
                                               "above four answer tiles A to D"));
 

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,6 +10,16 @@
 
 namespace runner {
 namespace {
+
+constexpr QSize kTitleArtSize(646, 381);
+
+// Screen readers take the picture for a picture, named by what it shows.
+QAccessibleInterface* accessibleTitlePicture(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(TitlePicture::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
 
 void drawAnswerTile(QPainter& p, const QRect& box, const QString& letter, const QColor& ground, bool right)
 {
@@ -44,13 +55,9 @@ void drawStar(QPainter& p, const QPointF& centre, double radius)
     p.drawPath(star);
 }
 
-} // namespace
-
-QPixmap titleArt()
+void drawTitleArt(QPainter& p)
 {
-    QPixmap art(646, 381);
-    art.fill(QColor(0, 0, 128));
-    QPainter p(&art);
+    p.fillRect(QRect(QPoint(), kTitleArtSize), QColor(0, 0, 128));
     p.setRenderHint(QPainter::Antialiasing);
 
     // A chalkboard with the lesson's question on it.
@@ -74,7 +81,31 @@ QPixmap titleArt()
     drawStar(p, QPointF(30, 355), 14);
     drawStar(p, QPointF(616, 355), 14);
     drawStar(p, QPointF(323, 360), 10);
-    return art;
+}
+
+} // namespace
+
+TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent)
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(&accessibleTitlePicture);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+}
+
+void TitlePicture::paintEvent(QPaintEvent*)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_drawn.size() != pixels) {
+        m_drawn = QPixmap(pixels);
+        m_drawn.setDevicePixelRatio(ratio);
+        QPainter art(&m_drawn);
+        art.scale(width() / double(kTitleArtSize.width()), height() / double(kTitleArtSize.height()));
+        drawTitleArt(art);
+    }
+    QPainter(this).drawPixmap(0, 0, m_drawn);
 }
 
 } // namespace runner

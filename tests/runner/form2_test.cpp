@@ -6,9 +6,10 @@
 #include "scaledlayout.h"
 #include "threedbutton.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
-#include <QLabel>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -58,12 +59,22 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(ends, 0);
 
-    auto* picture = window->findChild<QLabel*>(QStringLiteral("Picture1"));
+    auto* picture = window->findChild<QWidget*>(QStringLiteral("Picture1"));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->pixmap().size(), QSize(646, 381));
     window->resize(1200, 700);
     EXPECT_EQ(picture->width(), ScaledArea::of(*window)->area().width()) << "as wide as the design area";
+    // Drawn at the size shown: the chalkboard's frame and board, and the night sky around them.
+    const QImage shown = picture->grab().toImage();
+    EXPECT_EQ(shown.size(), picture->size() * picture->devicePixelRatioF());
+    const auto at = [&](double x, double y) {
+        return shown.pixelColor(int(x * shown.width()), int(y * shown.height()));
+    };
+    EXPECT_EQ(at(10 / 646.0, 10 / 381.0), QColor(0, 0, 128));
+    EXPECT_EQ(at(50 / 646.0, 190 / 381.0), QColor(0, 128, 0));
     EXPECT_FALSE(picture->accessibleName().isEmpty());
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_TRUE(described);
+    EXPECT_EQ(described->role(), QAccessible::Graphic);
 
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mfile"))->title(), QStringLiteral("&File"));
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mhelp"))->title(), QStringLiteral("&Helps"));
