@@ -1,8 +1,8 @@
-#include "lessoncheck.h"
+#include "common/lessoncheck.h"
 
-#include "lessonfile.h"
-#include "lessonrules.h"
-#include "numbers.h"
+#include "common/lessonfile.h"
+#include "common/lessonrules.h"
+#include "common/numbers.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "lessonfile.h"
+#include "common/lessonfile.h"
 
 #include <QFile>
 

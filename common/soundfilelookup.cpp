@@ -1,4 +1,4 @@
-#include "soundfilelookup.h"
+#include "common/soundfilelookup.h"
 
 #include <QDir>
 #include <QFileInfo>

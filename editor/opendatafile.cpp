@@ -1,7 +1,7 @@
-#include "opendatafile.h"
+#include "editor/opendatafile.h"
 
-#include "fileerrors.h"
-#include "messages.h"
+#include "editor/fileerrors.h"
+#include "editor/messages.h"
 
 #include <cerrno>
 

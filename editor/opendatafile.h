@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filesystem.h"
-#include "prompts.h"
+#include "common/prompts.h"
+#include "editor/filesystem.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "posixfilesystem.h"
+#include "editor/posixfilesystem.h"
 
-#include "replacementfiles.h"
+#include "editor/replacementfiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "replacementfiles.h"
+#include "editor/replacementfiles.h"
 
-#include "filesystem.h"
+#include "editor/filesystem.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // The record layer on any bytes: a record read from a file is the bytes that were written, and every
 // slot's text survives being stored again.
-#include "lessonfile.h"
-#include "lessonrecord.h"
-#include "memoryfile.h"
+#include "common/lessonfile.h"
+#include "common/lessonrecord.h"
+#include "fuzz/memoryfile.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "quizlesson.h"
+#include "lessontool/quizlesson.h"
 
-#include "csv.h"
-#include "lessoncheck.h"
-#include "lessonexport.h"
-#include "lessonfile.h"
-#include "lessonimport.h"
+#include "common/lessoncheck.h"
+#include "common/lessonfile.h"
+#include "lessontool/csv.h"
+#include "lessontool/lessonexport.h"
+#include "lessontool/lessonimport.h"
 
 #include <QFile>
 #include <QSaveFile>

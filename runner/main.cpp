@@ -1,11 +1,11 @@
-#include "lazyiconstyle.h"
-#include "mtrandomsource.h"
-#include "qtcertificateprinter.h"
-#include "qtprompts.h"
-#include "runnerapp.h"
-#include "startup.h"
-#include "systemclock.h"
-#include "systemsound.h"
+#include "common/mtrandomsource.h"
+#include "common/systemclock.h"
+#include "common/ui/qtprompts.h"
+#include "common/ui/startup.h"
+#include "runner/sound/systemsound.h"
+#include "runner/ui/lazyiconstyle.h"
+#include "runner/ui/qtcertificateprinter.h"
+#include "runner/ui/runnerapp.h"
 
 #include <QApplication>
 #include <QDir>

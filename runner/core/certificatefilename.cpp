@@ -1,4 +1,4 @@
-#include "certificatefilename.h"
+#include "runner/core/certificatefilename.h"
 
 #include <QStringList>
 

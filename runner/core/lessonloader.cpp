@@ -1,8 +1,8 @@
-#include "lessonloader.h"
+#include "runner/core/lessonloader.h"
 
-#include "lessoncheck.h"
-#include "lessonrules.h"
-#include "numbers.h"
+#include "common/lessoncheck.h"
+#include "common/lessonrules.h"
+#include "common/numbers.h"
 
 #include <cstdio>
 

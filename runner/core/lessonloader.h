@@ -1,8 +1,8 @@
 #pragma once
 
-#include "prompts.h"
-#include "questionbank.h"
-#include "sessionstate.h"
+#include "common/prompts.h"
+#include "runner/core/questionbank.h"
+#include "runner/core/sessionstate.h"
 
 namespace runner {
 

@@ -1,8 +1,8 @@
-#include "questionrun.h"
+#include "runner/core/questionrun.h"
 
-#include "answerrotation.h"
-#include "numbers.h"
-#include "palette.h"
+#include "common/numbers.h"
+#include "runner/core/answerrotation.h"
+#include "runner/core/palette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "results.h"
+#include "runner/core/results.h"
 
 #include <cmath>
 

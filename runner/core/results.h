@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sessionstate.h"
+#include "runner/core/sessionstate.h"
 
 #include <QString>
 #include <QTime>

@@ -1,8 +1,8 @@
-#include "soundcommands.h"
+#include "runner/sound/soundcommands.h"
 
-#include "parsedcommand.h"
-#include "soundfilelookup.h"
-#include "workerthread.h"
+#include "common/soundfilelookup.h"
+#include "runner/sound/parsedcommand.h"
+#include "runner/sound/workerthread.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audiobackend.h"
-#include "commandsink.h"
-#include "sounderror.h"
+#include "runner/sound/audiobackend.h"
+#include "runner/sound/commandsink.h"
+#include "runner/sound/sounderror.h"
 
 #include <QString>
 

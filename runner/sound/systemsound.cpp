@@ -1,7 +1,7 @@
-#include "systemsound.h"
+#include "runner/sound/systemsound.h"
 
-#include "deferredbackend.h"
-#include "module.h"
+#include "common/module.h"
+#include "runner/sound/deferredbackend.h"
 
 namespace sound {
 

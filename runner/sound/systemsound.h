@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soundcommands.h"
+#include "runner/sound/soundcommands.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,16 +1,16 @@
-#include "form1.h"
+#include "runner/ui/form1.h"
 
-#include "clickablelabel.h"
-#include "codepage.h"
-#include "faces.h"
-#include "fittedlabel.h"
-#include "geometry.h"
-#include "keypreview.h"
-#include "keytable.h"
-#include "palette.h"
-#include "playwav.h"
-#include "scaledarea.h"
-#include "threedbutton.h"
+#include "common/codepage.h"
+#include "common/ui/fittedlabel.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "runner/core/keytable.h"
+#include "runner/core/palette.h"
+#include "runner/sound/playwav.h"
+#include "runner/ui/clickablelabel.h"
+#include "runner/ui/faces.h"
+#include "runner/ui/keypreview.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

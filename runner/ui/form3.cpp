@@ -1,12 +1,12 @@
-#include "form3.h"
+#include "runner/ui/form3.h"
 
-#include "geometry.h"
-#include "keypreview.h"
-#include "numbers.h"
-#include "results.h"
-#include "scaledarea.h"
-#include "threedbutton.h"
-#include "threedpanel.h"
+#include "common/numbers.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "common/ui/threedpanel.h"
+#include "runner/core/results.h"
+#include "runner/ui/keypreview.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "printserver.h"
+#include "runner/ui/printserver.h"
 
 #include <cups/cups.h>
 

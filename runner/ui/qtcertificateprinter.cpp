@@ -1,8 +1,8 @@
-#include "qtcertificateprinter.h"
+#include "runner/ui/qtcertificateprinter.h"
 
-#include "certificatefilename.h"
-#include "module.h"
-#include "printserver.h"
+#include "common/module.h"
+#include "runner/core/certificatefilename.h"
+#include "runner/ui/printserver.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "certificateprinter.h"
-#include "module.h"
-#include "prompts.h"
+#include "common/module.h"
+#include "common/prompts.h"
+#include "runner/ui/certificateprinter.h"
 
 #include <chrono>
 #include <future>

@@ -1,5 +1,5 @@
-#include "lessonbuilder.h"
-#include "lessonfile.h"
+#include "common/lessonfile.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QFile>

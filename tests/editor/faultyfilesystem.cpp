@@ -1,4 +1,4 @@
-#include "faultyfilesystem.h"
+#include "tests/editor/faultyfilesystem.h"
 
 #include <unistd.h>
 

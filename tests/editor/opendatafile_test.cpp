@@ -1,8 +1,8 @@
-#include "faultyfilesystem.h"
-#include "fileerrors.h"
-#include "lessonbuilder.h"
-#include "opendatafile.h"
-#include "scriptedprompts.h"
+#include "editor/fileerrors.h"
+#include "editor/opendatafile.h"
+#include "tests/editor/faultyfilesystem.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>

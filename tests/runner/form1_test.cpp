@@ -1,10 +1,10 @@
-#include "bankfixture.h"
-#include "fakeservices.h"
-#include "form1.h"
-#include "geometry.h"
-#include "scaledarea.h"
-#include "scaledlayout.h"
-#include "threedbutton.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "runner/ui/form1.h"
+#include "tests/runner/bankfixture.h"
+#include "tests/runner/fakeservices.h"
+#include "tests/support/scaledlayout.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "lessonbuilder.h"
-#include "lessonloader.h"
-#include "scriptedprompts.h"
+#include "runner/core/lessonloader.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "certificatefilename.h"
-#include "results.h"
+#include "runner/core/certificatefilename.h"
+#include "runner/core/results.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "fakeaudiobackend.h"
-#include "lessonbuilder.h"
-#include "playwav.h"
-#include "qstringprinting.h"
-#include "soundcommands.h"
+#include "runner/sound/playwav.h"
+#include "runner/sound/soundcommands.h"
+#include "tests/sound/fakeaudiobackend.h"
+#include "tests/sound/qstringprinting.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QTimer>
