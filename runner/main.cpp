@@ -2,6 +2,7 @@
 #include "common/systemclock.h"
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
+#include "runner/core/texts.h"
 #include "runner/sound/systemsound.h"
 #include "runner/ui/lazyiconstyle.h"
 #include "runner/ui/qtcertificateprinter.h"
@@ -13,8 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    const startup::Program program{QStringLiteral("quizrunner"),
-                                   QStringLiteral("Runs a multiple-choice lesson as a test."),
+    const startup::Program program{QStringLiteral("quizrunner"), runner::texts::programDescription(),
                                    QStringLiteral("org.quizmaker.quizrunner")};
     const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
     if (commandLine.exitCode)

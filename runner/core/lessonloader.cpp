@@ -54,7 +54,8 @@ LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts
     state.QuestionsInLesson = bank.rowCount();
 
     const QString offered = QString::number(state.QuestionsInLesson);
-    const QString answer = prompts.input(kCountPrompt + offered, state.LessonTitle, offered);
+    const QString answer =
+        prompts.input(texts::countPrompt(state.QuestionsInLesson), state.LessonTitle, offered);
     if (answer.isEmpty())
         return LoadOutcome::Cancelled;
     const auto number = lesson::strictNumber(answer);

@@ -3,13 +3,9 @@
 #include "common/prompts.h"
 #include "runner/core/questionbank.h"
 #include "runner/core/sessionstate.h"
+#include "runner/core/texts.h"
 
 namespace runner {
-
-inline const QString kRunnerTitle = QStringLiteral("QUELLORA");
-inline const QString kDataFileMessage =
-    QStringLiteral("There is no data file or there is a problem in data file!");
-inline const QString kCountPrompt = QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ");
 
 enum class LoadOutcome { Loaded, Failed, Cancelled };
 

@@ -52,7 +52,7 @@ AnswerMark QuestionRun::answer(int position)
     if (!m_over && !m_state.Answered) {
         m_state.Answered = true;
         if (right)
-            m_state.Score += 1;
+            ++m_state.Score;
     }
     return mark;
 }

@@ -3,7 +3,6 @@
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
-#include "runner/core/helptext.h"
 #include "runner/core/lessonloader.h"
 #include "runner/ui/titleart.h"
 

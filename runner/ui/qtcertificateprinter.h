@@ -38,7 +38,7 @@ public:
 private:
     Prompts& m_prompts;
     PrintSettings m_settings;
-    std::vector<std::future<QString>> m_jobs;
+    std::vector<std::future<std::optional<QString>>> m_jobs;
 };
 
 // The certificate as a one-page PDF document, made without asking the print server.

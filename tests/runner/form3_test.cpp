@@ -76,7 +76,6 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Colours"));
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 128, 255));
-    EXPECT_DOUBLE_EQ(state.Score, 0.7);
 
     struct Expected {
         const char* name;

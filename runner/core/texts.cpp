@@ -1,4 +1,4 @@
-#include "runner/core/helptext.h"
+#include "runner/core/texts.h"
 
 namespace runner {
 
