@@ -114,7 +114,8 @@ CheckedLesson checkLessonFile(const QString& path)
     if (path.isEmpty())
         return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}};
     int error = 0;
-    const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, false, error);
+    const auto file =
+        LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error);
     if (!file)
         return {{{0, QString(),
                   QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(error)))}},

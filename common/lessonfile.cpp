@@ -27,7 +27,7 @@ int openRetrying(const QByteArray& name, int flags, mode_t mode)
 
 } // namespace
 
-std::optional<LessonFile> LessonFile::open(const QString& path, Access access, bool createIfMissing,
+std::optional<LessonFile> LessonFile::open(const QString& path, Access access, IfMissing ifMissing,
                                            int& error)
 {
     if (path.isEmpty()) {
@@ -36,7 +36,7 @@ std::optional<LessonFile> LessonFile::open(const QString& path, Access access, b
     }
     // Non-blocking only while opening, so that a FIFO or device planted at the name cannot hang us.
     int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-    if (createIfMissing)
+    if (ifMissing == IfMissing::Create)
         flags |= O_CREAT;
     const int fd = openRetrying(QFile::encodeName(path), flags, 0666);
     if (fd < 0) {

@@ -17,9 +17,10 @@ class LessonFile {
 public:
     enum class Access { ReadOnly, ReadWrite };
     enum class Durability { Flushed, Deferred };
+    enum class IfMissing { Fail, Create };
 
-    // The file must exist unless createIfMissing; error receives errno when nothing is returned.
-    static std::optional<LessonFile> open(const QString& path, Access access, bool createIfMissing,
+    // error receives errno when nothing is returned.
+    static std::optional<LessonFile> open(const QString& path, Access access, IfMissing ifMissing,
                                           int& error);
     // A file that did not exist: created for reading and writing, never through a link planted at
     // the name, with exactly the given permission bits.

@@ -49,7 +49,7 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         m_state.LessonPath = *chosen;
         m_state.WorkingFolder = QFileInfo(*chosen).absolutePath();
         QDir::setCurrent(m_state.WorkingFolder);
-        m_state.LessonHandle = OpenDataFile(m_files, m_prompts, m_state.LessonPath, true);
+        m_state.LessonHandle = OpenDataFile(m_files, m_prompts, m_state.LessonPath, MissingFile::AskFirst);
         if (!m_state.LessonHandle)
             continue;
 

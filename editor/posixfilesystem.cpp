@@ -110,7 +110,7 @@ std::optional<LessonFile> PosixFileSystem::open(const QString& path, int& error)
         error = EINVAL;
         return std::nullopt;
     }
-    return LessonFile::open(path, LessonFile::Access::ReadWrite, true, error);
+    return LessonFile::open(path, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error);
 }
 
 int PosixFileSystem::lock(LessonFile& file)

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         number = 1 + data[kRecordLength] % 64;
     file.fill(nullptr, 0);
     int error = 0;
-    std::optional<lesson::LessonFile> opened =
-        lesson::LessonFile::open(file.path(), lesson::LessonFile::Access::ReadWrite, false, error);
+    std::optional<lesson::LessonFile> opened = lesson::LessonFile::open(
+        file.path(), lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail, error);
     if (!opened || opened->write(number, record, lesson::LessonFile::Durability::Deferred) != 0)
         std::abort();
     LessonRecord back;

@@ -233,8 +233,8 @@ void BM_AppendOneRecordFlushed(benchmark::State& state)
 {
     lessons().restore(lessons().pristine);
     int error = 0;
-    std::optional<lesson::LessonFile> file =
-        lesson::LessonFile::open(lessons().lesson, lesson::LessonFile::Access::ReadWrite, false, error);
+    std::optional<lesson::LessonFile> file = lesson::LessonFile::open(
+        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail, error);
     long long records = kRecords;
     for (auto _ : state)
         file->write(++records, lesson::LessonRecord());

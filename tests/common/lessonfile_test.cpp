@@ -15,7 +15,8 @@ TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 {
     TempLesson file(QByteArray(202 * 2 + 50, 'x'));
     int error = -2;
-    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadWrite, false, error);
+    auto lessonFile =
+        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error);
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(lessonFile->recordCount(error), 2);
@@ -41,7 +42,8 @@ TEST(LessonFile, AShortTrailingPartIsNotARecord)
 {
     TempLesson file(QByteArray(201, ' '));
     int error = 0;
-    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadOnly, false, error);
+    auto lessonFile =
+        LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error);
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(lessonFile->recordCount(error), 0);
     LessonRecord record;
@@ -54,23 +56,25 @@ TEST(LessonFile, OpenFailuresKeepTheirErrno)
     const QString folder = file.folder();
     int error = 0;
     EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/missing.txt"), LessonFile::Access::ReadOnly,
-                                  false, error));
+                                  LessonFile::IfMissing::Fail, error));
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/no/such/folder.txt"),
-                                  LessonFile::Access::ReadWrite, true, error));
+                                  LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error));
     EXPECT_EQ(error, ENOENT);
-    EXPECT_FALSE(LessonFile::open(folder, LessonFile::Access::ReadOnly, false, error));
+    EXPECT_FALSE(LessonFile::open(folder, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error));
     EXPECT_EQ(error, EISDIR);
-    EXPECT_FALSE(LessonFile::open(QString(), LessonFile::Access::ReadOnly, false, error));
+    EXPECT_FALSE(
+        LessonFile::open(QString(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error));
     EXPECT_EQ(error, ENOENT);
 
     const QString fifo = folder + QStringLiteral("/pipe.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, false, error))
+    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error))
         << "never hangs on a FIFO";
 
     const QString created = folder + QStringLiteral("/new.txt");
-    EXPECT_TRUE(LessonFile::open(created, LessonFile::Access::ReadWrite, true, error));
+    EXPECT_TRUE(
+        LessonFile::open(created, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error));
     EXPECT_TRUE(QFile::exists(created));
     EXPECT_EQ(QFileInfo(created).size(), 0);
 }
