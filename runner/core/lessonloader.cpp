@@ -31,13 +31,13 @@ void reportProblems(const QString& path, const lesson::CheckedLesson& checked)
 
 } // namespace
 
-LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts)
+LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts, lesson::FileOps& ops)
 {
     state.QuestionCounter = 1;
     state.Score = 0;
     bank = {};
 
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(state.LessonPath);
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(state.LessonPath, ops);
     if (!checked.runs()) {
         reportProblems(state.LessonPath, checked);
         return LoadOutcome::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "common/prompts.h"
 #include "runner/core/questionbank.h"
 #include "runner/core/sessionstate.h"
@@ -11,7 +12,8 @@ enum class LoadOutcome { Loaded, Failed, Cancelled };
 
 // Reads the lesson at state.LessonPath whole, then asks how many questions to do. Failed: the
 // file or the answer cannot be used (the caller shows kDataFileMessage). Cancelled: an empty
-// answer. Either way bank and state hold nothing of a partial lesson.
-LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts);
+// answer. Either way bank and state hold nothing of a partial lesson. The file is read through ops.
+LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts,
+                       lesson::FileOps& ops = lesson::posixFileOps());
 
 } // namespace runner

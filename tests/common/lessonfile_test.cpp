@@ -1,4 +1,5 @@
 #include "common/lessonfile.h"
+#include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace lesson;
 
@@ -78,3 +81,47 @@ TEST(LessonFile, OpenFailuresKeepTheirErrno)
     EXPECT_TRUE(QFile::exists(created));
     EXPECT_EQ(QFileInfo(created).size(), 0);
 }
+
+using Call = FailingFileOps::Call;
+
+struct WriteFault {
+    Call call;
+    int error;
+    int returned;
+    std::vector<Call> calls; // after the open
+};
+class RecordWriteOnAFailingDevice : public ::testing::TestWithParam<WriteFault> {};
+
+// A saved record is on the disk before write returns: its bytes, then a flush of that file.
+TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
+{
+    const WriteFault& c = GetParam();
+    TempLesson file(QByteArray(202, ' '));
+    FailingFileOps ops;
+    int error = 0;
+    auto lessonFile =
+        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error, ops);
+    ASSERT_TRUE(lessonFile);
+    ops.failNth(c.call, 1, c.error);
+    const size_t opening = ops.log().size();
+    LessonRecord record;
+    record.setText(Title, QStringLiteral("Saved"));
+
+    EXPECT_EQ(lessonFile->write(1, record), c.returned);
+
+    std::vector<Call> calls;
+    for (size_t i = opening; i < ops.log().size(); ++i) {
+        EXPECT_EQ(ops.log()[i].descriptor, lessonFile->descriptor());
+        calls.push_back(ops.log()[i].call);
+    }
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(file.contents().startsWith("Saved"), c.call == Call::Fdatasync || c.error == EINTR);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, RecordWriteOnAFailingDevice,
+    ::testing::Values(WriteFault{Call::Pwrite, ENOSPC, ENOSPC, {Call::Pwrite}},
+                      WriteFault{Call::Pwrite, EINTR, 0, {Call::Pwrite, Call::Pwrite, Call::Fdatasync}},
+                      WriteFault{Call::Fdatasync, EIO, EIO, {Call::Pwrite, Call::Fdatasync}},
+                      WriteFault{
+                          Call::Fdatasync, EINTR, 0, {Call::Pwrite, Call::Fdatasync, Call::Fdatasync}}));
