@@ -9,8 +9,6 @@
 #include "runner/ui/runnerapp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
@@ -39,9 +37,8 @@ int main(int argc, char** argv)
     runner::RunnerApp runnerApp(services);
     runnerApp.showWelcome();
     if (commandLine.lesson) {
-        // As the Open dialog does on OK, and from the event loop, so that a lesson that ends the
+        // From the event loop, as a choice in the Open dialog, so that a lesson that ends the
         // program ends it.
-        QDir::setCurrent(QFileInfo(*commandLine.lesson).absolutePath());
         QMetaObject::invokeMethod(
             runnerApp.welcome(),
             [&runnerApp, &commandLine] { runnerApp.welcome()->openLesson(*commandLine.lesson); },

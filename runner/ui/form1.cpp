@@ -14,6 +14,7 @@
 #include "runner/ui/keypreview.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -141,6 +142,7 @@ void Form1::Form_Load()
     for (ClickableLabel* mark : m_marks)
         mark->hide();
     showMaximized();
+    m_services.sound.setLessonFolder(QFileInfo(m_state.LessonPath).absolutePath());
     m_counter->setText(texts::questionCounter(m_state.QuestionCounter));
 
     m_run.drawQuestion();

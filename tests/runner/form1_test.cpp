@@ -242,9 +242,11 @@ INSTANTIATE_TEST_SUITE_P(Form1, HelpBoxes,
 
 TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
 {
+    state.LessonPath = QStringLiteral("/lessons/colours/colours.txt");
     open(3);
     press(Qt::Key_Q);
     EXPECT_EQ(fakes.sound.sent, (std::vector<QString>{"Open q3.wav", "Play q3.wav wait", "Close q3.wav"}));
+    EXPECT_EQ(fakes.sound.lessonFolder, QStringLiteral("/lessons/colours")) << "sound names are the lesson's";
 
     press(Qt::Key_E);
     EXPECT_EQ(fakes.ends, 1);
