@@ -1,8 +1,8 @@
-#include "lessoncheck.h"
+#include "common/lessoncheck.h"
 
-#include "lessonfile.h"
-#include "lessonrules.h"
-#include "numbers.h"
+#include "common/lessonfile.h"
+#include "common/lessonrules.h"
+#include "common/numbers.h"
 
 #include <cstring>
 
@@ -109,12 +109,13 @@ CheckedLesson checkLesson(const RecordReader& read)
     return checked;
 }
 
-CheckedLesson checkLessonFile(const QString& path)
+CheckedLesson checkLessonFile(const QString& path, FileOps& ops)
 {
     if (path.isEmpty())
         return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}};
     int error = 0;
-    const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, false, error);
+    const auto file =
+        LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error, ops);
     if (!file)
         return {{{0, QString(),
                   QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(error)))}},

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "lessonrecord.h"
+#include "common/fileops.h"
+#include "common/lessonrecord.h"
 
 #include <QString>
 
@@ -34,7 +35,7 @@ using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
 // Reads the header and exactly the question records it names, as the runner does, and finds every
 // rule they break.
 CheckedLesson checkLesson(const RecordReader& read);
-CheckedLesson checkLessonFile(const QString& path);
+CheckedLesson checkLessonFile(const QString& path, FileOps& ops = posixFileOps());
 
 // "1 question", "12 questions".
 QString questionsText(int count);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "lessonrecord.h"
+#include "common/fileops.h"
+#include "common/lessonrecord.h"
 
 #include <QString>
 
@@ -8,25 +9,31 @@
 
 namespace lesson {
 
-// Reading a record that lies wholly or partly past the end of the file: not an errno value.
-inline constexpr int kPastEndOfFile = -1;
+// Where a record begins in the file; records are numbered from 1.
+constexpr off_t recordOffset(long long recordNumber)
+{
+    return off_t(recordNumber - 1) * kRecordLength;
+}
 
-// An open lesson file: a handle over POSIX calls, so that every failure keeps its errno for the
-// caller to turn into a message. Records are numbered from 1.
+// An open lesson file: a handle over the system calls of a FileOps, so that every failure keeps
+// its errno for the caller to turn into a message. Records are numbered from 1.
 class LessonFile {
 public:
     enum class Access { ReadOnly, ReadWrite };
     enum class Durability { Flushed, Deferred };
+    enum class IfMissing { Fail, Create };
 
-    // The file must exist unless createIfMissing; error receives errno when nothing is returned.
-    static std::optional<LessonFile> open(const QString& path, Access access, bool createIfMissing,
-                                          int& error);
+    // error receives errno when nothing is returned.
+    static std::optional<LessonFile> open(const QString& path, Access access, IfMissing ifMissing, int& error,
+                                          FileOps& ops = posixFileOps());
     // A file that did not exist: created for reading and writing, never through a link planted at
     // the name, with exactly the given permission bits.
-    static std::optional<LessonFile> createNew(const QString& path, unsigned permissions, int& error);
+    static std::optional<LessonFile> createNew(const QString& path, unsigned permissions, int& error,
+                                               FileOps& ops = posixFileOps());
     // A file without a name in the folder (O_TMPFILE), for reading and writing by its owner only;
     // EOPNOTSUPP (or what the kernel says) where the file system cannot make one.
-    static std::optional<LessonFile> createUnnamed(const QString& folder, int& error);
+    static std::optional<LessonFile> createUnnamed(const QString& folder, int& error,
+                                                   FileOps& ops = posixFileOps());
 
     LessonFile(LessonFile&& other) noexcept;
     LessonFile& operator=(LessonFile&& other) noexcept;
@@ -35,19 +42,26 @@ public:
     ~LessonFile();
 
     int descriptor() const { return m_fd; }
+    // The calls this file is read and written with.
+    FileOps& ops() const { return *m_ops; }
 
     // 0, an errno value, or kPastEndOfFile.
     int read(long long recordNumber, LessonRecord& into) const;
     // The record's 202 bytes in one write; Flushed waits until they are on the disk.
     int write(long long recordNumber, const LessonRecord& record,
               Durability durability = Durability::Flushed);
+    // In bytes.
+    std::optional<long long> size(int& error) const;
     // Whole records only: a trailing part shorter than a record is not counted.
     std::optional<long long> recordCount(int& error) const;
     int truncateToRecords(long long records);
     int flush();
+    // An exclusive advisory lock, without waiting: EWOULDBLOCK while another process holds one.
+    int lock();
 
 private:
-    explicit LessonFile(int fd) : m_fd(fd) {}
+    LessonFile(FileOps& ops, int fd) : m_ops(&ops), m_fd(fd) {}
+    FileOps* m_ops;
     int m_fd = -1;
 };
 

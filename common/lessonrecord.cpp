@@ -1,6 +1,6 @@
-#include "lessonrecord.h"
+#include "common/lessonrecord.h"
 
-#include "codepage.h"
+#include "common/codepage.h"
 
 #include <algorithm>
 #include <cstring>

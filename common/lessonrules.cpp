@@ -1,6 +1,6 @@
-#include "lessonrules.h"
+#include "common/lessonrules.h"
 
-#include "numbers.h"
+#include "common/numbers.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "module.h"
+#include "common/module.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -31,7 +31,6 @@ public:
     virtual Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
     // The entry text after OK; the empty text after Cancel.
     virtual QString input(const QString& prompt, const QString& title, const QString& initial) = 0;
-    // A name that does not exist yet is accepted; nothing after Cancel. After OK the chosen
-    // file's folder is the working directory.
+    // A name that does not exist yet is accepted; nothing after Cancel.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
 };

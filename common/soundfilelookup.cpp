@@ -1,4 +1,4 @@
-#include "soundfilelookup.h"
+#include "common/soundfilelookup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +43,9 @@ std::optional<QString> locateSoundFile(const QString& name, const QString& lesso
         // A Windows path from the root of its drive is taken from the lesson's folder as well.
         while (path.startsWith(QLatin1Char('/')))
             path.remove(0, 1);
-        found = lessonFolder.isEmpty() ? QDir::currentPath() : lessonFolder;
+        if (lessonFolder.isEmpty())
+            return std::nullopt;
+        found = lessonFolder;
     }
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())

@@ -1,4 +1,4 @@
-#include "compaction.h"
+#include "editor/compaction.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessonfile.h"
-#include "lessonrecord.h"
+#include "common/lessonfile.h"
+#include "common/lessonrecord.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "fileerrors.h"
+#include "editor/fileerrors.h"
 
-#include "lessonfile.h"
-#include "messages.h"
+#include "common/lessonfile.h"
+#include "editor/messages.h"
 
 #include <cerrno>
 #include <cstring>

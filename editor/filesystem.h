@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lessonfile.h"
+#include "common/lessonfile.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "headerrules.h"
+#include "editor/headerrules.h"
 
-#include "codepage.h"
-#include "numbers.h"
+#include "common/codepage.h"
+#include "common/numbers.h"
 
 using namespace lesson;
 

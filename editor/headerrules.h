@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lessonrecord.h"
+#include "common/lessonrecord.h"
 
 #include <QString>
 

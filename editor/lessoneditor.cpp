@@ -1,12 +1,12 @@
-#include "lessoneditor.h"
+#include "editor/lessoneditor.h"
 
-#include "codepage.h"
-#include "compaction.h"
-#include "fileerrors.h"
-#include "headerrules.h"
-#include "messages.h"
-#include "opendatafile.h"
-#include "soundcheck.h"
+#include "common/codepage.h"
+#include "editor/compaction.h"
+#include "editor/fileerrors.h"
+#include "editor/headerrules.h"
+#include "editor/messages.h"
+#include "editor/opendatafile.h"
+#include "editor/soundcheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +49,7 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         m_state.LessonPath = *chosen;
         m_state.WorkingFolder = QFileInfo(*chosen).absolutePath();
         QDir::setCurrent(m_state.WorkingFolder);
-        m_state.LessonHandle = OpenDataFile(m_files, m_prompts, m_state.LessonPath, true);
+        m_state.LessonHandle = OpenDataFile(m_files, m_prompts, m_state.LessonPath, MissingFile::AskFirst);
         if (!m_state.LessonHandle)
             continue;
 

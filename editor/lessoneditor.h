@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editorstate.h"
-#include "filesystem.h"
-#include "prompts.h"
-#include "recordlayout.h"
+#include "common/prompts.h"
+#include "editor/editorstate.h"
+#include "editor/filesystem.h"
+#include "editor/recordlayout.h"
 
 #include <QString>
 

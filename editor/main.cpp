@@ -1,7 +1,7 @@
-#include "mnuedit.h"
-#include "posixfilesystem.h"
-#include "qtprompts.h"
-#include "startup.h"
+#include "common/ui/qtprompts.h"
+#include "common/ui/startup.h"
+#include "editor/posixfilesystem.h"
+#include "editor/ui/mnuedit.h"
 
 #include <QApplication>
 #include <QDir>

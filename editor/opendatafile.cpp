@@ -1,7 +1,7 @@
-#include "opendatafile.h"
+#include "editor/opendatafile.h"
 
-#include "fileerrors.h"
-#include "messages.h"
+#include "editor/fileerrors.h"
+#include "editor/messages.h"
 
 #include <cerrno>
 
@@ -25,9 +25,9 @@ int openLocked(FileSystem& files, const QString& path, std::optional<lesson::Les
 } // namespace
 
 std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, Prompts& prompts, const QString& path,
-                                               bool confirm)
+                                               MissingFile missing)
 {
-    if (confirm) {
+    if (missing == MissingFile::AskFirst) {
         bool exists = false;
         if (!retryingFileErrors(prompts, UnknownErrors::Silent, [&] { return files.lookUp(path, exists); }))
             return std::nullopt;

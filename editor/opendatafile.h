@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filesystem.h"
-#include "prompts.h"
+#include "common/prompts.h"
+#include "editor/filesystem.h"
 
 #include <QString>
 
@@ -9,9 +9,11 @@
 
 namespace editor {
 
-// Opens a lesson for reading and writing, creating it when missing (after asking, when confirm is
-// set), and locks it against a second editor. Nothing when the author declined or gave up.
+enum class MissingFile { AskFirst, Create };
+
+// Opens a lesson for reading and writing, creating it when missing, and locks it against a second
+// editor. Nothing when the author declined or gave up.
 std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, Prompts& prompts, const QString& path,
-                                               bool confirm);
+                                               MissingFile missing);
 
 } // namespace editor

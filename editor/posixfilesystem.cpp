@@ -1,6 +1,6 @@
-#include "posixfilesystem.h"
+#include "editor/posixfilesystem.h"
 
-#include "replacementfiles.h"
+#include "editor/replacementfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +15,7 @@
 
 using lesson::kRecordLength;
 using lesson::LessonFile;
+using lesson::recordOffset;
 
 namespace editor {
 namespace {
@@ -23,11 +24,6 @@ namespace {
 bool usableName(const QString& path)
 {
     return !path.isEmpty() && !path.contains(QChar(0));
-}
-
-off_t recordOffset(long long recordNumber)
-{
-    return off_t(recordNumber - 1) * kRecordLength;
 }
 
 int statError(const QString& path, struct stat& info)
@@ -43,33 +39,20 @@ bool copyRangeUnsupported(int error)
     return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL;
 }
 
-int copyThroughBuffer(int from, off_t& in, int to, off_t& out, long long remaining)
+int copyThroughBuffer(const LessonFile& from, off_t in, LessonFile& to, off_t out, long long remaining)
 {
     // At most 1 MB, front to back: the editor's memory does not grow with the lesson.
     std::vector<char> buffer(size_t(std::clamp<long long>(remaining, 1, 1024 * 1024)));
     while (remaining > 0) {
-        const size_t wanted = size_t(std::min<long long>(remaining, (long long)buffer.size()));
-        const ssize_t got = ::pread(from, buffer.data(), wanted, in);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (got == 0)
-            return lesson::kPastEndOfFile;
-        ssize_t put = 0;
-        while (put < got) {
-            const ssize_t n = ::pwrite(to, buffer.data() + put, size_t(got - put), out + put);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            put += n;
-        }
-        in += got;
-        out += got;
-        remaining -= got;
+        const size_t chunk = size_t(std::min<long long>(remaining, (long long)buffer.size()));
+        int error = lesson::readFully(from.ops(), from.descriptor(), buffer.data(), chunk, in);
+        if (error == 0)
+            error = lesson::writeFully(to.ops(), to.descriptor(), buffer.data(), chunk, out);
+        if (error != 0)
+            return error;
+        in += off_t(chunk);
+        out += off_t(chunk);
+        remaining -= (long long)chunk;
     }
     return 0;
 }
@@ -110,27 +93,17 @@ std::optional<LessonFile> PosixFileSystem::open(const QString& path, int& error)
         error = EINVAL;
         return std::nullopt;
     }
-    return LessonFile::open(path, LessonFile::Access::ReadWrite, true, error);
+    return LessonFile::open(path, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error);
 }
 
 int PosixFileSystem::lock(LessonFile& file)
 {
-    while (::flock(file.descriptor(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EINTR)
-            return errno;
-    }
-    return 0;
+    return file.lock();
 }
 
 std::optional<long long> PosixFileSystem::length(const LessonFile& file, int& error)
 {
-    struct stat info {};
-    if (::fstat(file.descriptor(), &info) != 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    error = 0;
-    return static_cast<long long>(info.st_size);
+    return file.size(error);
 }
 
 int PosixFileSystem::read(const LessonFile& file, long long recordNumber, lesson::LessonRecord& into)
@@ -169,7 +142,7 @@ int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long l
             return errno;
         }
     }
-    return copyThroughBuffer(from.descriptor(), in, to.descriptor(), out, remaining);
+    return copyThroughBuffer(from, in, to, out, remaining);
 }
 
 int PosixFileSystem::flush(LessonFile& file)
@@ -186,7 +159,7 @@ std::optional<Replacement> PosixFileSystem::createReplacement(const LessonFile& 
                                                               int& error)
 {
     struct stat info {};
-    if (::fstat(like.descriptor(), &info) != 0) {
+    if (like.ops().fstat(like.descriptor(), &info) != 0) {
         error = errno;
         return std::nullopt;
     }
@@ -197,14 +170,14 @@ std::optional<Replacement> PosixFileSystem::createReplacement(const LessonFile& 
     removeLeftoverReplacements(folder);
     std::optional<Replacement> made;
     if (m_replacements == Replacements::UnnamedWherePossible) {
-        if (std::optional<LessonFile> unnamed = LessonFile::createUnnamed(folder, error))
+        if (std::optional<LessonFile> unnamed = LessonFile::createUnnamed(folder, error, like.ops()))
             made = Replacement{std::move(*unnamed), QString()};
         else if (!unnamedFilesUnsupported(error))
             return std::nullopt;
     }
     if (!made) {
         QString name;
-        std::optional<LessonFile> named = createNamedReplacement(folder, name, error);
+        std::optional<LessonFile> named = createNamedReplacement(folder, name, error, like.ops());
         if (!named)
             return std::nullopt;
         made = Replacement{std::move(*named), name};
@@ -230,7 +203,8 @@ int PosixFileSystem::replace(Replacement& replacement, const QString& path)
         if (error != 0)
             return error;
     }
-    if (::rename(QFile::encodeName(replacement.name).constData(), QFile::encodeName(path).constData()) != 0)
+    if (replacement.file.ops().rename(QFile::encodeName(replacement.name).constData(),
+                                      QFile::encodeName(path).constData()) != 0)
         return errno;
     replacement.name.clear();
     return 0;

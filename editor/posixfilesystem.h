@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filesystem.h"
+#include "editor/filesystem.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
-#include "recordlayout.h"
+#include "editor/recordlayout.h"
 
-#include "messages.h"
+#include "editor/messages.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "replacementfiles.h"
+#include "editor/replacementfiles.h"
 
-#include "filesystem.h"
+#include "editor/filesystem.h"
 
 #include <QFile>
 
@@ -55,11 +55,12 @@ void removeIfUnheld(int folder, const char* entry)
 
 } // namespace
 
-std::optional<lesson::LessonFile> createNamedReplacement(const QString& folder, QString& name, int& error)
+std::optional<lesson::LessonFile> createNamedReplacement(const QString& folder, QString& name, int& error,
+                                                         lesson::FileOps& ops)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         name = uniqueName(folder);
-        std::optional<lesson::LessonFile> file = lesson::LessonFile::createNew(name, 0600, error);
+        std::optional<lesson::LessonFile> file = lesson::LessonFile::createNew(name, 0600, error, ops);
         if (file || error != EEXIST)
             return file;
     }
@@ -72,8 +73,8 @@ int linkUnnamedReplacement(const lesson::LessonFile& file, const QString& folder
     int error = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
         name = uniqueName(folder);
-        error = ::linkat(AT_FDCWD, handle.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
-                         AT_SYMLINK_FOLLOW) == 0
+        error = file.ops().linkat(AT_FDCWD, handle.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                                  AT_SYMLINK_FOLLOW) == 0
                     ? 0
                     : errno;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lessonfile.h"
+#include "common/lessonfile.h"
 
 #include <QString>
 
@@ -9,8 +9,9 @@
 namespace editor {
 
 // A new file in the folder under a name that nothing else had, made exclusively: never a file or
-// link that was there before. Its name goes to `name`.
-std::optional<lesson::LessonFile> createNamedReplacement(const QString& folder, QString& name, int& error);
+// link that was there before, read and written through ops. Its name goes to `name`.
+std::optional<lesson::LessonFile> createNamedReplacement(const QString& folder, QString& name, int& error,
+                                                         lesson::FileOps& ops);
 
 // Gives an unnamed file a unique name in the folder; 0 or an errno value.
 int linkUnnamedReplacement(const lesson::LessonFile& file, const QString& folder, QString& name);

@@ -1,6 +1,6 @@
-#include "soundcheck.h"
+#include "editor/soundcheck.h"
 
-#include "soundfilelookup.h"
+#include "common/soundfilelookup.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "statusline.h"
+#include "editor/statusline.h"
 
-#include "codepage.h"
+#include "common/codepage.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editorstate.h"
-#include "lessoncheck.h"
+#include "common/lessoncheck.h"
+#include "editor/editorstate.h"
 
 #include <QString>
 

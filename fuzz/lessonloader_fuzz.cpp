@@ -1,8 +1,8 @@
 // The runner's loading of a lesson file, with the check of its header and records, on any bytes:
 // it loads the lesson or refuses it, and a loaded lesson holds what its header promises, with a
 // font size the windows can use.
-#include "lessonloader.h"
-#include "memoryfile.h"
+#include "fuzz/memoryfile.h"
+#include "runner/core/lessonloader.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // The record layer on any bytes: a record read from a file is the bytes that were written, and every
 // slot's text survives being stored again.
-#include "lessonfile.h"
-#include "lessonrecord.h"
-#include "memoryfile.h"
+#include "common/lessonfile.h"
+#include "common/lessonrecord.h"
+#include "fuzz/memoryfile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         number = 1 + data[kRecordLength] % 64;
     file.fill(nullptr, 0);
     int error = 0;
-    std::optional<lesson::LessonFile> opened =
-        lesson::LessonFile::open(file.path(), lesson::LessonFile::Access::ReadWrite, false, error);
+    std::optional<lesson::LessonFile> opened = lesson::LessonFile::open(
+        file.path(), lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail, error);
     if (!opened || opened->write(number, record, lesson::LessonFile::Durability::Deferred) != 0)
         std::abort();
     LessonRecord back;

@@ -1,9 +1,9 @@
 // The sound commands on any sound-file name: whatever a lesson names, each command PlayWav sends
 // reads back as that one name and nothing more, or is refused as a whole; and the command
 // interpreter takes any text without harm.
-#include "parsedcommand.h"
-#include "playwav.h"
-#include "soundcommands.h"
+#include "runner/sound/parsedcommand.h"
+#include "runner/sound/playwav.h"
+#include "runner/sound/soundcommands.h"
 
 #include <cstdlib>
 #include <vector>

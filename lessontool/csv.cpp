@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "lessontool/csv.h"
 
 #include <QStringDecoder>
 

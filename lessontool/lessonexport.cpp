@@ -1,6 +1,6 @@
-#include "lessonexport.h"
+#include "lessontool/lessonexport.h"
 
-#include "codepage.h"
+#include "common/codepage.h"
 
 #include <algorithm>
 #include <array>

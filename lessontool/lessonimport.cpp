@@ -1,6 +1,6 @@
-#include "lessonimport.h"
+#include "lessontool/lessonimport.h"
 
-#include "codepage.h"
+#include "common/codepage.h"
 
 #include <array>
 

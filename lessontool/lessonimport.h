@@ -1,7 +1,7 @@
 #pragma once
 
-#include "csv.h"
-#include "lessonrecord.h"
+#include "common/lessonrecord.h"
+#include "lessontool/csv.h"
 
 #include <QString>
 

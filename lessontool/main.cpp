@@ -1,4 +1,4 @@
-#include "quizlesson.h"
+#include "lessontool/quizlesson.h"
 
 #include <QCoreApplication>
 

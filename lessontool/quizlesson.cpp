@@ -1,10 +1,10 @@
-#include "quizlesson.h"
+#include "lessontool/quizlesson.h"
 
-#include "csv.h"
-#include "lessoncheck.h"
-#include "lessonexport.h"
-#include "lessonfile.h"
-#include "lessonimport.h"
+#include "common/lessoncheck.h"
+#include "common/lessonfile.h"
+#include "lessontool/csv.h"
+#include "lessontool/lessonexport.h"
+#include "lessontool/lessonimport.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -196,8 +196,8 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
 {
     const QString& lessonPath = arguments.positional.front();
     int error = 0;
-    const auto file =
-        lesson::LessonFile::open(lessonPath, lesson::LessonFile::Access::ReadOnly, false, error);
+    const auto file = lesson::LessonFile::open(lessonPath, lesson::LessonFile::Access::ReadOnly,
+                                               lesson::LessonFile::IfMissing::Fail, error);
     const auto count = file ? file->recordCount(error) : std::nullopt;
     if (!count) {
         err << kProgram << ": " << lessonPath << ": cannot be read: " << errnoText(error) << '\n';

@@ -1,20 +1,18 @@
-#include "lazyiconstyle.h"
-#include "mtrandomsource.h"
-#include "qtcertificateprinter.h"
-#include "qtprompts.h"
-#include "runnerapp.h"
-#include "startup.h"
-#include "systemclock.h"
-#include "systemsound.h"
+#include "common/mtrandomsource.h"
+#include "common/systemclock.h"
+#include "common/ui/qtprompts.h"
+#include "common/ui/startup.h"
+#include "runner/core/texts.h"
+#include "runner/sound/systemsound.h"
+#include "runner/ui/lazyiconstyle.h"
+#include "runner/ui/qtcertificateprinter.h"
+#include "runner/ui/runnerapp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
-    const startup::Program program{QStringLiteral("quizrunner"),
-                                   QStringLiteral("Runs a multiple-choice lesson as a test."),
+    const startup::Program program{QStringLiteral("quizrunner"), runner::texts::programDescription(),
                                    QStringLiteral("org.quizmaker.quizrunner")};
     const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
     if (commandLine.exitCode)
@@ -39,9 +37,8 @@ int main(int argc, char** argv)
     runner::RunnerApp runnerApp(services);
     runnerApp.showWelcome();
     if (commandLine.lesson) {
-        // As the Open dialog does on OK, and from the event loop, so that a lesson that ends the
+        // From the event loop, as a choice in the Open dialog, so that a lesson that ends the
         // program ends it.
-        QDir::setCurrent(QFileInfo(*commandLine.lesson).absolutePath());
         QMetaObject::invokeMethod(
             runnerApp.welcome(),
             [&runnerApp, &commandLine] { runnerApp.welcome()->openLesson(*commandLine.lesson); },

@@ -7,6 +7,10 @@ build="$top/build-test"
 
 "$top/scripts/deps.sh" test
 
+# Formatting first: every C++ file of the tree as the repository's .clang-format lays it out.
+find "$top" \( -name '.*' -o -name 'build*' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    | xargs -0 clang-format --dry-run --Werror
+
 tmp=$(mktemp -d)
 pulse_pid=""
 cupsd_pid=""

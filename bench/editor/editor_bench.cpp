@@ -1,9 +1,9 @@
 // The editor on a lesson of 100,000 records (20.2 MB), side by side with plain copies of that file
 // and with the floor of a durable replacement, which Delete cannot beat.
-#include "lessoneditor.h"
-#include "lessonrecord.h"
-#include "mnuedit.h"
-#include "posixfilesystem.h"
+#include "common/lessonrecord.h"
+#include "editor/lessoneditor.h"
+#include "editor/posixfilesystem.h"
+#include "editor/ui/mnuedit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -233,8 +233,8 @@ void BM_AppendOneRecordFlushed(benchmark::State& state)
 {
     lessons().restore(lessons().pristine);
     int error = 0;
-    std::optional<lesson::LessonFile> file =
-        lesson::LessonFile::open(lessons().lesson, lesson::LessonFile::Access::ReadWrite, false, error);
+    std::optional<lesson::LessonFile> file = lesson::LessonFile::open(
+        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail, error);
     long long records = kRecords;
     for (auto _ : state)
         file->write(++records, lesson::LessonRecord());

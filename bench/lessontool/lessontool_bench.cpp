@@ -1,8 +1,8 @@
 // quizlesson on a lesson of 99 questions and a CSV file of 99 rows, beside reading the same files.
-#include "csv.h"
-#include "lessoncheck.h"
-#include "lessonimport.h"
-#include "quizlesson.h"
+#include "common/lessoncheck.h"
+#include "lessontool/csv.h"
+#include "lessontool/lessonimport.h"
+#include "lessontool/quizlesson.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "playwav.h"
-#include "systemsound.h"
-#include "tonefile.h"
+#include "runner/sound/playwav.h"
+#include "runner/sound/systemsound.h"
+#include "tests/sound/tonefile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // How long a window takes to rescale and repaint when its size changes, between the sizes of a
 // small laptop and a full-HD screen. One frame at 60 Hz is 16 ms.
-#include "form1.h"
-#include "form3.h"
-#include "mnuedit.h"
-#include "mtrandomsource.h"
-#include "posixfilesystem.h"
-#include "systemclock.h"
+#include "common/mtrandomsource.h"
+#include "common/systemclock.h"
+#include "editor/posixfilesystem.h"
+#include "editor/ui/mnuedit.h"
+#include "runner/ui/form1.h"
+#include "runner/ui/form3.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "fittedlabel.h"
+#include "common/ui/fittedlabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

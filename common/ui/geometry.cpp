@@ -1,4 +1,4 @@
-#include "geometry.h"
+#include "common/ui/geometry.h"
 
 #include <QHash>
 

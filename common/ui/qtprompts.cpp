@@ -1,10 +1,8 @@
-#include "qtprompts.h"
+#include "common/ui/qtprompts.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -116,9 +114,5 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
     setUpOpenDialog(dialog, request, m_places);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString chosen = dialog.selectedFiles().first();
-    // Choosing a file makes its folder the working directory, where names without a folder
-    // (sound files, the editor's temporary file) are looked for.
-    QDir::setCurrent(QFileInfo(chosen).absolutePath());
-    return chosen;
+    return dialog.selectedFiles().first();
 }

@@ -1,6 +1,6 @@
-#include "scaledarea.h"
+#include "common/ui/scaledarea.h"
 
-#include "windowframes.h"
+#include "common/ui/windowframes.h"
 
 #include <QChildEvent>
 #include <QFrame>

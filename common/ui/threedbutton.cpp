@@ -1,4 +1,4 @@
-#include "threedbutton.h"
+#include "common/ui/threedbutton.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "threedpanel.h"
+#include "common/ui/threedpanel.h"
 
 ThreeDPanel::ThreeDPanel(QWidget* parent) : FittedLabel(parent)
 {

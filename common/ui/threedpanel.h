@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fittedlabel.h"
+#include "common/ui/fittedlabel.h"
 
 #include <QColor>
 

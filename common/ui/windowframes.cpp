@@ -1,4 +1,4 @@
-#include "windowframes.h"
+#include "common/ui/windowframes.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

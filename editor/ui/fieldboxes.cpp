@@ -1,4 +1,4 @@
-#include "fieldboxes.h"
+#include "editor/ui/fieldboxes.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,10 +1,10 @@
-#include "mnuedit.h"
+#include "editor/ui/mnuedit.h"
 
-#include "fieldboxes.h"
-#include "geometry.h"
-#include "scaledarea.h"
-#include "statusline.h"
-#include "typingmarks.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "editor/statusline.h"
+#include "editor/ui/fieldboxes.h"
+#include "editor/ui/typingmarks.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

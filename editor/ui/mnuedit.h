@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lessoneditor.h"
-#include "programend.h"
+#include "common/programend.h"
+#include "editor/lessoneditor.h"
 
 #include <QWidget>
 

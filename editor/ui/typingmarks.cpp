@@ -1,4 +1,4 @@
-#include "typingmarks.h"
+#include "editor/ui/typingmarks.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statusline.h"
+#include "editor/statusline.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionbank.h"
+#include "runner/core/questionbank.h"
 
 namespace runner {
 

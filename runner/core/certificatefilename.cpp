@@ -1,4 +1,6 @@
-#include "certificatefilename.h"
+#include "runner/core/certificatefilename.h"
+
+#include "runner/core/texts.h"
 
 #include <QStringList>
 
@@ -28,7 +30,7 @@ QString certificateFileName(const QString& lessonTitle, const QString& learnerNa
             parts << part;
     }
     if (parts.isEmpty())
-        parts << QStringLiteral("Certificate");
+        parts << texts::certificateFileStem();
     parts << date.toString(Qt::ISODate);
     return parts.join(QStringLiteral(" - ")) + QStringLiteral(".pdf");
 }

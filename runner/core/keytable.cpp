@@ -1,4 +1,4 @@
-#include "keytable.h"
+#include "runner/core/keytable.h"
 
 #include <Qt>
 

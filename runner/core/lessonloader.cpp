@@ -1,8 +1,8 @@
-#include "lessonloader.h"
+#include "runner/core/lessonloader.h"
 
-#include "lessoncheck.h"
-#include "lessonrules.h"
-#include "numbers.h"
+#include "common/lessoncheck.h"
+#include "common/lessonrules.h"
+#include "common/numbers.h"
 
 #include <cstdio>
 
@@ -31,13 +31,13 @@ void reportProblems(const QString& path, const lesson::CheckedLesson& checked)
 
 } // namespace
 
-LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts)
+LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts, lesson::FileOps& ops)
 {
     state.QuestionCounter = 1;
     state.Score = 0;
     bank = {};
 
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(state.LessonPath);
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(state.LessonPath, ops);
     if (!checked.runs()) {
         reportProblems(state.LessonPath, checked);
         return LoadOutcome::Failed;
@@ -54,7 +54,8 @@ LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts
     state.QuestionsInLesson = bank.rowCount();
 
     const QString offered = QString::number(state.QuestionsInLesson);
-    const QString answer = prompts.input(kCountPrompt + offered, state.LessonTitle, offered);
+    const QString answer =
+        prompts.input(texts::countPrompt(state.QuestionsInLesson), state.LessonTitle, offered);
     if (answer.isEmpty())
         return LoadOutcome::Cancelled;
     const auto number = lesson::strictNumber(answer);

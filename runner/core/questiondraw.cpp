@@ -1,4 +1,4 @@
-#include "questiondraw.h"
+#include "runner/core/questiondraw.h"
 
 #include <algorithm>
 #include <cmath>

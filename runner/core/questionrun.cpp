@@ -1,8 +1,8 @@
-#include "questionrun.h"
+#include "runner/core/questionrun.h"
 
-#include "answerrotation.h"
-#include "numbers.h"
-#include "palette.h"
+#include "common/numbers.h"
+#include "runner/core/answerrotation.h"
+#include "runner/core/palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,7 @@ AnswerMark QuestionRun::answer(int position)
     if (!m_over && !m_state.Answered) {
         m_state.Answered = true;
         if (right)
-            m_state.Score += 1;
+            ++m_state.Score;
     }
     return mark;
 }

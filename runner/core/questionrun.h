@@ -1,9 +1,9 @@
 #pragma once
 
-#include "questionbank.h"
-#include "questiondraw.h"
-#include "randomsource.h"
-#include "sessionstate.h"
+#include "common/randomsource.h"
+#include "runner/core/questionbank.h"
+#include "runner/core/questiondraw.h"
+#include "runner/core/sessionstate.h"
 
 namespace runner {
 

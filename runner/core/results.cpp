@@ -1,18 +1,18 @@
-#include "results.h"
+#include "runner/core/results.h"
 
 #include <cmath>
 
 namespace runner {
 
-RunResults finishRun(SessionState& state, const QTime& now)
+RunResults finishRun(const SessionState& state, const QTime& now)
 {
     const int asked = state.QuestionsToAsk;
-    const int right = int(state.Score);
-    // A run of no questions still showed one, which may have been answered right.
-    state.Score = asked > 0 ? state.Score / asked : 0.0;
+    // A run of no questions still showed one, which may have been answered right; it makes nothing.
     // At the end of a run QuestionCounter - 1 equals QuestionsToAsk, except in a run of no
     // questions, which still showed one question.
-    return {asked, asked > 0 ? percentOf(right, asked) : 0, gradeFor(state.Score),
+    const int right = asked > 0 ? state.Score : 0;
+    const double fraction = asked > 0 ? double(right) / asked : 0.0;
+    return {asked, asked > 0 ? percentOf(right, asked) : 0, gradeFor(fraction),
             elapsedTime(state.StartTime, now)};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sessionstate.h"
+#include "runner/core/sessionstate.h"
 
 #include <QString>
 #include <QTime>
@@ -14,9 +14,9 @@ struct RunResults {
     QString elapsed; // hh:mm:ss
 };
 
-// Ends the run: replaces Score by the fraction of right first answers and works out what the
-// results window shows. A run of no questions makes 0% and "F".
-RunResults finishRun(SessionState& state, const QTime& now);
+// What the results window shows at the end of a run, from the run's counts, which stay as they
+// are. A run of no questions makes 0% and "F".
+RunResults finishRun(const SessionState& state, const QTime& now);
 
 // The percentage of right answers, a half rounding up, worked out exactly from the two counts.
 int percentOf(int right, int asked);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "runner/core/texts.h"
+
 #include <QString>
 #include <QTime>
 
 namespace runner {
-
-inline const QString kDefaultLessonTitle = QStringLiteral("Multiple Choice Test #1");
 
 // The runner's one set of shared values. It lives as long as the program; the loader resets
 // what belongs to a run.
@@ -18,7 +18,7 @@ struct SessionState {
     int QuestionsInLesson = 0;
     int QuestionsToAsk = 0;
     int QuestionCounter = 1;
-    double Score = 0; // right answers during the run; the results turn it into a fraction
+    int Score = 0; // right first answers; the results window works out the fraction
     QTime StartTime;
     int CurrentQuestion = 0;
     int AnswerOffset = 0;

@@ -1,6 +1,6 @@
-#include "deferredbackend.h"
+#include "runner/sound/deferredbackend.h"
 
-#include "module.h"
+#include "common/module.h"
 
 namespace sound {
 

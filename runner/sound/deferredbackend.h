@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audiobackend.h"
+#include "runner/sound/audiobackend.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "parsedcommand.h"
+#include "runner/sound/parsedcommand.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "playwav.h"
+#include "runner/sound/playwav.h"
 
-#include "sounderror.h"
+#include "runner/sound/sounderror.h"
 
 namespace sound {
 namespace {

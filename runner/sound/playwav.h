@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commandsink.h"
+#include "runner/sound/commandsink.h"
 
 #include <QString>
 

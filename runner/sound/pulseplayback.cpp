@@ -1,4 +1,4 @@
-#include "pulseplayback.h"
+#include "runner/sound/pulseplayback.h"
 
 #include <pulse/channelmap.h>
 #include <pulse/context.h>

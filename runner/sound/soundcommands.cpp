@@ -1,15 +1,15 @@
-#include "soundcommands.h"
+#include "runner/sound/soundcommands.h"
 
-#include "parsedcommand.h"
-#include "soundfilelookup.h"
-#include "workerthread.h"
+#include "common/soundfilelookup.h"
+#include "runner/sound/parsedcommand.h"
+#include "runner/sound/workerthread.h"
 
 #include <QFileInfo>
 
 namespace sound {
 
-SoundCommands::SoundCommands(std::unique_ptr<AudioBackend> backend, const QString& baseFolder)
-    : m_backend(std::move(backend)), m_baseFolder(baseFolder)
+SoundCommands::SoundCommands(std::unique_ptr<AudioBackend> backend, const QString& lessonFolder)
+    : m_backend(std::move(backend)), m_lessonFolder(lessonFolder)
 {
 }
 
@@ -41,7 +41,7 @@ SoundError SoundCommands::open(const QString& name)
         return SoundError::AlreadyOpen;
     // Only regular files: a name the lesson gives could lead to a folder, a pipe or a device,
     // and reading those could block the window for good.
-    const auto path = lesson::locateSoundFile(name, m_baseFolder);
+    const auto path = lesson::locateSoundFile(name, m_lessonFolder);
     if (!path || !QFileInfo(*path).isFile())
         return SoundError::FileNotFound;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audiobackend.h"
-#include "commandsink.h"
-#include "sounderror.h"
+#include "runner/sound/audiobackend.h"
+#include "runner/sound/commandsink.h"
+#include "runner/sound/sounderror.h"
 
 #include <QString>
 
@@ -17,12 +17,11 @@ namespace sound {
 // back user input. Every command it cannot carry out is an error number.
 class SoundCommands final : public CommandSink {
 public:
-    // Names without a folder are looked up in baseFolder; empty means the current directory at
-    // the time of each open.
-    explicit SoundCommands(std::unique_ptr<AudioBackend> backend, const QString& baseFolder = QString());
+    // Names are looked up in lessonFolder; without one, only a full path names a file.
+    explicit SoundCommands(std::unique_ptr<AudioBackend> backend, const QString& lessonFolder = QString());
 
-    void setBaseFolder(const QString& folder) { m_baseFolder = folder; }
     unsigned send(const QString& command) override;
+    void setLessonFolder(const QString& folder) override { m_lessonFolder = folder; }
 
 private:
     SoundError open(const QString& name);
@@ -30,7 +29,7 @@ private:
     SoundError close(const QString& name);
 
     std::unique_ptr<AudioBackend> m_backend;
-    QString m_baseFolder;
+    QString m_lessonFolder;
     std::map<QString, std::unique_ptr<AudioClip>> m_devices;
     bool m_playing = false;
 };

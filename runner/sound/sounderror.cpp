@@ -1,4 +1,4 @@
-#include "sounderror.h"
+#include "runner/sound/sounderror.h"
 
 namespace sound {
 

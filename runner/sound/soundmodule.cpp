@@ -1,4 +1,4 @@
-#include "wavbackend.h"
+#include "runner/sound/wavbackend.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "systemsound.h"
+#include "runner/sound/systemsound.h"
 
-#include "deferredbackend.h"
-#include "module.h"
+#include "common/module.h"
+#include "runner/sound/deferredbackend.h"
 
 namespace sound {
 
@@ -10,10 +10,10 @@ QStringList defaultSoundModulePaths()
     return modulePaths(QStringLiteral("quizrunner-sound.so"));
 }
 
-std::unique_ptr<SoundCommands> makeSystemSoundCommands(const QString& baseFolder,
+std::unique_ptr<SoundCommands> makeSystemSoundCommands(const QString& lessonFolder,
                                                        const QStringList& modulePaths)
 {
-    return std::make_unique<SoundCommands>(std::make_unique<DeferredBackend>(modulePaths), baseFolder);
+    return std::make_unique<SoundCommands>(std::make_unique<DeferredBackend>(modulePaths), lessonFolder);
 }
 
 } // namespace sound

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soundcommands.h"
+#include "runner/sound/soundcommands.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@ QStringList defaultSoundModulePaths();
 // first sound played. With no server, no sound module, or when the server goes away, a play
 // fails at once with an error number.
 std::unique_ptr<SoundCommands>
-makeSystemSoundCommands(const QString& baseFolder = QString(),
+makeSystemSoundCommands(const QString& lessonFolder = QString(),
                         const QStringList& modulePaths = defaultSoundModulePaths());
 
 } // namespace sound

@@ -1,7 +1,7 @@
-#include "wavbackend.h"
+#include "runner/sound/wavbackend.h"
 
-#include "pulseplayback.h"
-#include "wavfile.h"
+#include "runner/sound/pulseplayback.h"
+#include "runner/sound/wavfile.h"
 
 #include <chrono>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "wavfile.h"
+#include "runner/sound/wavfile.h"
 
 #include <QFile>
 

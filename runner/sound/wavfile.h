@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sounderror.h"
+#include "runner/sound/sounderror.h"
 
 #include <QString>
 

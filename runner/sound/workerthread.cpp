@@ -1,4 +1,4 @@
-#include "workerthread.h"
+#include "runner/sound/workerthread.h"
 
 #include <QEventLoop>
 

@@ -1,4 +1,4 @@
-#include "clickablelabel.h"
+#include "runner/ui/clickablelabel.h"
 
 #include <QMouseEvent>
 

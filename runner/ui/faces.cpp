@@ -1,4 +1,4 @@
-#include "faces.h"
+#include "runner/ui/faces.h"
 
 #include <QPainter>
 #include <QPainterPath>

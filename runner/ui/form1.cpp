@@ -1,18 +1,20 @@
-#include "form1.h"
+#include "runner/ui/form1.h"
 
-#include "clickablelabel.h"
-#include "codepage.h"
-#include "faces.h"
-#include "fittedlabel.h"
-#include "geometry.h"
-#include "keypreview.h"
-#include "keytable.h"
-#include "palette.h"
-#include "playwav.h"
-#include "scaledarea.h"
-#include "threedbutton.h"
+#include "common/codepage.h"
+#include "common/ui/fittedlabel.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "runner/core/keytable.h"
+#include "runner/core/palette.h"
+#include "runner/core/texts.h"
+#include "runner/sound/playwav.h"
+#include "runner/ui/clickablelabel.h"
+#include "runner/ui/faces.h"
+#include "runner/ui/keypreview.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -23,10 +25,6 @@ namespace {
 constexpr QSize kDesignSize(twips(9495), twips(6495));
 
 constexpr std::array<int, 4> kRowTops = {2520, 3360, 4200, 5040};
-const std::array<QString, 4> kFirstCaptions = {QStringLiteral("&A"), QStringLiteral("&B"),
-                                               QStringLiteral("&C"), QStringLiteral("&D")};
-const std::array<QString, 4> kLaterCaptions = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                               QStringLiteral("D")};
 
 QColor paletteColor(int number)
 {
@@ -105,8 +103,9 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
         setColors(*label, Qt::black, QColor(255, 255, 128));
         m_answers[i] = label;
 
-        m_buttons[i] = makeButton(QStringLiteral("Command3D%1").arg(i + 1), kFirstCaptions[i],
-                                  twipsRect(120, top, 735, 735), answerButtonFont, this);
+        m_buttons[i] =
+            makeButton(QStringLiteral("Command3D%1").arg(i + 1), texts::firstAnswerCaption(int(i) + 1),
+                       twipsRect(120, top, 735, 735), answerButtonFont, this);
         connect(m_buttons[i], &QPushButton::clicked, this, buttonClicks[i]);
 
         auto* mark = new ClickableLabel(this);
@@ -118,7 +117,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
         m_marks[i] = mark;
     }
 
-    auto* next = makeButton(QStringLiteral("Command3D5"), QStringLiteral("&NEXT QUESTION"),
+    auto* next = makeButton(QStringLiteral("Command3D5"), texts::nextQuestionCaption(),
                             twipsRect(1440, 5880, 2715, 495),
                             namedFont(QStringLiteral("Times New Roman"), 12.75, true), this);
     connect(next, &QPushButton::clicked, this, &Form1::Command3D5_Click);
@@ -127,9 +126,9 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
                            namedFont(QStringLiteral("MS Serif"), 12, true), this);
     m_counter->setFocusPolicy(Qt::NoFocus);
 
-    auto* exit =
-        makeButton(QStringLiteral("Command3D6"), QStringLiteral("&EXIT"), twipsRect(6600, 5880, 2355, 495),
-                   namedFont(QStringLiteral("Times New Roman"), 15.75, true), this);
+    auto* exit = makeButton(QStringLiteral("Command3D6"), texts::questionExitCaption(),
+                            twipsRect(6600, 5880, 2355, 495),
+                            namedFont(QStringLiteral("Times New Roman"), 15.75, true), this);
     connect(exit, &QPushButton::clicked, this, &Form1::Command3D6_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
@@ -143,7 +142,8 @@ void Form1::Form_Load()
     for (ClickableLabel* mark : m_marks)
         mark->hide();
     showMaximized();
-    m_counter->setText(QStringLiteral("Question # %1").arg(m_state.QuestionCounter));
+    m_services.sound.setLessonFolder(QFileInfo(m_state.LessonPath).absolutePath());
+    m_counter->setText(texts::questionCounter(m_state.QuestionCounter));
 
     m_run.drawQuestion();
     const QFont font = lessonFont(m_state);
@@ -155,7 +155,7 @@ void Form1::Form_Load()
         m_answers[i]->setText(answer);
         // A screen reader says the answer with its letter, as the eye reads the row.
         m_buttons[i]->setAccessibleName(
-            QStringLiteral("%1: %2").arg(QChar(u'A' + int(i))).arg(QString(answer).replace(u'\n', u' ')));
+            texts::answerForScreenReader(int(i) + 1, QString(answer).replace(u'\n', u' ')));
     }
 }
 
@@ -163,7 +163,7 @@ void Form1::resetAnswerButtons()
 {
     for (size_t i = 0; i < 4; ++i) {
         m_buttons[i]->setTextColor(paletteColor(kAnswerCaptionColour));
-        m_buttons[i]->setText(kLaterCaptions[i]);
+        m_buttons[i]->setText(texts::answerCaption(int(i) + 1));
     }
 }
 
@@ -174,7 +174,7 @@ void Form1::answer(int position)
     const AnswerMark mark = m_run.answer(position);
     ClickableLabel& shown = *m_marks[size_t(position - 1)];
     shown.setPixmap(mark.right ? rightFace() : wrongFace());
-    shown.setAccessibleName(mark.right ? QStringLiteral("right") : QStringLiteral("wrong"));
+    shown.setAccessibleName(texts::markForScreenReader(mark.right));
     setGround(shown, paletteColor(mark.colour));
     shown.raise();
     shown.show();

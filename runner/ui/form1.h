@@ -1,9 +1,9 @@
 #pragma once
 
-#include "questionbank.h"
-#include "questionrun.h"
-#include "runnerservices.h"
-#include "sessionstate.h"
+#include "runner/core/questionbank.h"
+#include "runner/core/questionrun.h"
+#include "runner/core/sessionstate.h"
+#include "runner/ui/runnerservices.h"
 
 #include <QWidget>
 

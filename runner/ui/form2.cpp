@@ -1,11 +1,10 @@
-#include "form2.h"
+#include "runner/ui/form2.h"
 
-#include "geometry.h"
-#include "helptext.h"
-#include "lessonloader.h"
-#include "scaledarea.h"
-#include "threedbutton.h"
-#include "titleart.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "runner/core/lessonloader.h"
+#include "runner/ui/titleart.h"
 
 #include <QCloseEvent>
 #include <QDir>

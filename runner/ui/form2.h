@@ -1,8 +1,8 @@
 #pragma once
 
-#include "questionbank.h"
-#include "runnerservices.h"
-#include "sessionstate.h"
+#include "runner/core/questionbank.h"
+#include "runner/core/sessionstate.h"
+#include "runner/ui/runnerservices.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,13 @@
-#include "form3.h"
+#include "runner/ui/form3.h"
 
-#include "geometry.h"
-#include "keypreview.h"
-#include "numbers.h"
-#include "results.h"
-#include "scaledarea.h"
-#include "threedbutton.h"
-#include "threedpanel.h"
+#include "common/numbers.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "common/ui/threedpanel.h"
+#include "runner/core/results.h"
+#include "runner/core/texts.h"
+#include "runner/ui/keypreview.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,10 +17,6 @@
 
 namespace runner {
 namespace {
-
-const QString kNamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
-const QString kNameTitle = QStringLiteral("ENTER YOUR NAME");
-const QString kAnotherRun = QStringLiteral("Do you want to run another session?");
 
 const QColor kRed(255, 0, 0);
 const QColor kLightYellow(255, 255, 128);
@@ -54,8 +51,9 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
     m_grade = addPanel("Panel3D2", twipsRect(3840, 4920, 1935, 1815),
                        namedFont(QStringLiteral("Times New Roman"), 78, true), kRed, kLightGreen);
     // The two panels that act as buttons are buttons, so that the keyboard and screen readers reach them.
-    m_print = addButton("Panel3D3", QStringLiteral("PRINT"), twipsRect(360, 5520, 1815, 855), serif24Bold);
-    m_exit = addButton("Panel3D1", QStringLiteral("EXIT"), twipsRect(7440, 5520, 1815, 855), serif24Bold);
+    m_print = addButton("Panel3D3", texts::printCaption(), twipsRect(360, 5520, 1815, 855), serif24Bold);
+    m_exit =
+        addButton("Panel3D1", texts::resultsExitCaption(), twipsRect(7440, 5520, 1815, 855), serif24Bold);
     connect(m_print, &QPushButton::clicked, this, &Form3::Panel3D3_Click);
     connect(m_exit, &QPushButton::clicked, this, &Form3::Panel3D1_Click);
 
@@ -102,12 +100,12 @@ void Form3::Form_Load()
     setAutoFillBackground(true);
 
     const RunResults results = finishRun(m_state, m_services.clock.timeOfDay());
-    m_percentage->setText(QStringLiteral("YOU MADE %1%, YOUR GRADE IS:").arg(results.percent));
+    m_percentage->setText(texts::percentage(results.percent));
     m_grade->setText(results.grade);
     m_name->clear();
-    m_elapsed->setText(QStringLiteral("TOTAL TIME ELAPSED : ") + results.elapsed);
-    m_questions->setText(QStringLiteral("TOTAL NUMBER OF QUESTION : %1").arg(results.questions));
-    m_date->setText(QStringLiteral("TODAY'S DATE : ") + m_services.clock.shortDate(m_services.clock.today()));
+    m_elapsed->setText(texts::elapsed(results.elapsed));
+    m_questions->setText(texts::questionCount(results.questions));
+    m_date->setText(texts::todaysDate(m_services.clock.shortDate(m_services.clock.today())));
     m_title->setText(m_state.LessonTitle);
 }
 
@@ -130,11 +128,11 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     Q_UNUSED(shift);
     if (keyCode != Qt::Key_F2)
         return;
-    const QString name = m_services.prompts.input(kNamePrompt, kNameTitle, QString());
+    const QString name = m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), QString());
     if (name.isEmpty())
         return;
     printCertificate(name);
-    if (m_services.prompts.message(kAnotherRun, m_state.LessonTitle, Buttons::YesNo, Icon::None) ==
+    if (m_services.prompts.message(texts::anotherRun(), m_state.LessonTitle, Buttons::YesNo, Icon::None) ==
         Answer::Yes) {
         m_anotherRunChosen = true;
         emit anotherRunRequested();
@@ -145,7 +143,7 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
 
 void Form3::Panel3D3_Click()
 {
-    printCertificate(m_services.prompts.input(kNamePrompt, m_state.LessonTitle, QString()));
+    printCertificate(m_services.prompts.input(texts::namePrompt(), m_state.LessonTitle, QString()));
     m_services.end();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runnerservices.h"
-#include "sessionstate.h"
+#include "runner/core/sessionstate.h"
+#include "runner/ui/runnerservices.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "keypreview.h"
+#include "runner/ui/keypreview.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

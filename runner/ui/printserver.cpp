@@ -1,4 +1,6 @@
-#include "printserver.h"
+#include "runner/ui/printserver.h"
+
+#include "runner/core/texts.h"
 
 #include <cups/cups.h>
 
@@ -34,14 +36,12 @@ ipp_t* printerRequest(const QString& queue)
 
 } // namespace
 
-QString sendToPrintServer(const PrintJob& job)
+std::optional<QString> sendToPrintServer(const PrintJob& job)
 {
     // libcups's timeout callback takes a pointer to something of ours that it may change.
     Clock::time_point deadline = job.deadline;
     const auto late = [&deadline] { return Clock::now() >= deadline; };
-    const auto unanswered = [&late] {
-        return late() ? QStringLiteral("the printer did not answer") : QStringLiteral("there is no printer");
-    };
+    const auto unanswered = [&late] { return late() ? texts::printerSilent() : texts::noPrinter(); };
     const int patience = int(std::max<long long>(
         1, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
     http_t* http =
@@ -50,7 +50,7 @@ QString sendToPrintServer(const PrintJob& job)
         return unanswered();
     httpSetTimeout(http, 0.1, &beforeDeadline, &deadline);
 
-    QString problem;
+    std::optional<QString> problem;
     ipp_t* answer = cupsDoRequest(http, printerRequest(job.queue), "/");
     const QString printer = answer ? QString::fromUtf8(ippGetString(
                                          ippFindAttribute(answer, "printer-name", IPP_TAG_NAME), 0, nullptr))
@@ -60,9 +60,9 @@ QString sendToPrintServer(const PrintJob& job)
         problem = unanswered();
     } else if (ippGetInteger(ippFindAttribute(answer, "printer-state", IPP_TAG_ENUM), 0) ==
                IPP_PSTATE_STOPPED) {
-        problem = QStringLiteral("the printer %1 is stopped").arg(printer);
+        problem = texts::printerStopped(printer);
     } else if (accepting && !ippGetBoolean(accepting, 0)) {
-        problem = QStringLiteral("the printer %1 does not accept jobs").arg(printer);
+        problem = texts::printerRefuses(printer);
     } else {
         const QByteArray name = printer.toUtf8();
         cups_option_t* options = nullptr;
@@ -77,8 +77,7 @@ QString sendToPrintServer(const PrintJob& job)
             cupsFinishDocument(http, name.constData()) == IPP_STATUS_OK;
         cupsFreeOptions(optionCount, options);
         if (!sent)
-            problem = late() ? QStringLiteral("the printer did not answer")
-                             : QStringLiteral("the printer %1 did not take it").arg(printer);
+            problem = late() ? texts::printerSilent() : texts::printerDidNotTakeIt(printer);
     }
     ippDelete(answer);
     httpClose(http);
@@ -87,7 +86,7 @@ QString sendToPrintServer(const PrintJob& job)
 
 } // namespace runner
 
-extern "C" Q_DECL_EXPORT QString quizrunner_send_to_print_server(const runner::PrintJob& job)
+extern "C" Q_DECL_EXPORT std::optional<QString> quizrunner_send_to_print_server(const runner::PrintJob& job)
 {
     return runner::sendToPrintServer(job);
 }

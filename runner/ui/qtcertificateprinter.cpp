@@ -1,8 +1,9 @@
-#include "qtcertificateprinter.h"
+#include "runner/ui/qtcertificateprinter.h"
 
-#include "certificatefilename.h"
-#include "module.h"
-#include "printserver.h"
+#include "common/module.h"
+#include "runner/core/certificatefilename.h"
+#include "runner/core/texts.h"
+#include "runner/ui/printserver.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,10 +23,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kResolution = 600;
 constexpr double kPageMarginMillimetres = 20;
 
-QString sendThroughModule(const QStringList& modulePaths, const PrintJob& job)
+std::optional<QString> sendThroughModule(const QStringList& modulePaths, const PrintJob& job)
 {
     const auto send = reinterpret_cast<SendToPrintServer>(moduleEntry(modulePaths, kPrintServerEntry));
-    return send ? send(job) : QStringLiteral("there is no printer");
+    return send ? send(job) : texts::noPrinter();
 }
 
 QString freePath(const QDir& folder, const QString& fileName)
@@ -54,7 +55,7 @@ std::optional<QString> saveAsPdf(const QString& folderPath, const Certificate& c
 
 // Keeps the window repainting, and its timers running, until the job is done or the deadline has
 // passed. The learner's input waits, so nothing starts a second certificate meanwhile.
-void waitFor(const std::future<QString>& job, Clock::time_point deadline)
+void waitFor(const std::future<std::optional<QString>>& job, Clock::time_point deadline)
 {
     const auto over = [&] {
         return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready || Clock::now() >= deadline;
@@ -120,7 +121,7 @@ QByteArray certificatePdf(const Certificate& certificate)
 
 void QtCertificatePrinter::print(const Certificate& certificate)
 {
-    std::erase_if(m_jobs, [](const std::future<QString>& job) {
+    std::erase_if(m_jobs, [](const std::future<std::optional<QString>>& job) {
         return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     const QByteArray pdf = certificatePdf(certificate);
@@ -129,26 +130,23 @@ void QtCertificatePrinter::print(const Certificate& certificate)
         std::launch::async, &sendThroughModule, m_settings.modulePaths,
         PrintJob{pdf, m_settings.printer,
                  certificate.lessonTitle + QStringLiteral(" - ") + certificate.learnerName, deadline}));
-    std::future<QString>& job = m_jobs.back();
+    std::future<std::optional<QString>>& job = m_jobs.back();
     waitFor(job, deadline);
 
-    QString problem = QStringLiteral("the printer did not answer");
+    QString problem = texts::printerSilent();
     if (job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        problem = job.get();
+        const std::optional<QString> refused = job.get();
         m_jobs.pop_back();
-        if (problem.isEmpty())
+        if (!refused)
             return;
+        problem = *refused;
     }
 
     const QString title = certificate.lessonTitle;
     if (const auto saved = saveAsPdf(m_settings.pdfFolder, certificate, pdf)) {
-        m_prompts.message(QStringLiteral("The certificate could not be printed: %1.\n\nIt was saved as %2")
-                              .arg(problem, *saved),
-                          title, Buttons::Ok, Icon::Information);
+        m_prompts.message(texts::certificateSaved(problem, *saved), title, Buttons::Ok, Icon::Information);
     } else {
-        m_prompts.message(QStringLiteral("The certificate could not be printed: %1.\n\nIt could not be saved "
-                                         "in %2 either.")
-                              .arg(problem, QDir::toNativeSeparators(m_settings.pdfFolder)),
+        m_prompts.message(texts::certificateNotSaved(problem, QDir::toNativeSeparators(m_settings.pdfFolder)),
                           title, Buttons::Ok, Icon::Warning);
     }
 }

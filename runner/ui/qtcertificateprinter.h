@@ -1,8 +1,8 @@
 #pragma once
 
-#include "certificateprinter.h"
-#include "module.h"
-#include "prompts.h"
+#include "common/module.h"
+#include "common/prompts.h"
+#include "runner/ui/certificateprinter.h"
 
 #include <chrono>
 #include <future>
@@ -38,7 +38,7 @@ public:
 private:
     Prompts& m_prompts;
     PrintSettings m_settings;
-    std::vector<std::future<QString>> m_jobs;
+    std::vector<std::future<std::optional<QString>>> m_jobs;
 };
 
 // The certificate as a one-page PDF document, made without asking the print server.

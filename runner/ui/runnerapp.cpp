@@ -1,4 +1,4 @@
-#include "runnerapp.h"
+#include "runner/ui/runnerapp.h"
 
 namespace runner {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "questionbank.h"
-#include "runnerservices.h"
-#include "sessionstate.h"
+#include "runner/core/questionbank.h"
+#include "runner/core/sessionstate.h"
+#include "runner/ui/form1.h"
+#include "runner/ui/form2.h"
+#include "runner/ui/form3.h"
+#include "runner/ui/runnerservices.h"
 
 #include <QObject>
 

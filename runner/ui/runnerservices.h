@@ -1,11 +1,11 @@
 #pragma once
 
-#include "certificateprinter.h"
-#include "clock.h"
-#include "commandsink.h"
-#include "programend.h"
-#include "prompts.h"
-#include "randomsource.h"
+#include "common/clock.h"
+#include "common/programend.h"
+#include "common/prompts.h"
+#include "common/randomsource.h"
+#include "runner/sound/commandsink.h"
+#include "runner/ui/certificateprinter.h"
 
 namespace runner {
 

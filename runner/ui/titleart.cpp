@@ -1,6 +1,6 @@
-#include "titleart.h"
+#include "runner/ui/titleart.h"
 
-#include "geometry.h"
+#include "common/ui/geometry.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

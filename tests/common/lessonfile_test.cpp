@@ -1,5 +1,6 @@
-#include "lessonbuilder.h"
-#include "lessonfile.h"
+#include "common/lessonfile.h"
+#include "tests/support/failingfileops.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace lesson;
 
@@ -15,7 +18,8 @@ TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 {
     TempLesson file(QByteArray(202 * 2 + 50, 'x'));
     int error = -2;
-    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadWrite, false, error);
+    auto lessonFile =
+        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error);
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(lessonFile->recordCount(error), 2);
@@ -41,7 +45,8 @@ TEST(LessonFile, AShortTrailingPartIsNotARecord)
 {
     TempLesson file(QByteArray(201, ' '));
     int error = 0;
-    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadOnly, false, error);
+    auto lessonFile =
+        LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error);
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(lessonFile->recordCount(error), 0);
     LessonRecord record;
@@ -54,23 +59,69 @@ TEST(LessonFile, OpenFailuresKeepTheirErrno)
     const QString folder = file.folder();
     int error = 0;
     EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/missing.txt"), LessonFile::Access::ReadOnly,
-                                  false, error));
+                                  LessonFile::IfMissing::Fail, error));
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/no/such/folder.txt"),
-                                  LessonFile::Access::ReadWrite, true, error));
+                                  LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error));
     EXPECT_EQ(error, ENOENT);
-    EXPECT_FALSE(LessonFile::open(folder, LessonFile::Access::ReadOnly, false, error));
+    EXPECT_FALSE(LessonFile::open(folder, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error));
     EXPECT_EQ(error, EISDIR);
-    EXPECT_FALSE(LessonFile::open(QString(), LessonFile::Access::ReadOnly, false, error));
+    EXPECT_FALSE(
+        LessonFile::open(QString(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error));
     EXPECT_EQ(error, ENOENT);
 
     const QString fifo = folder + QStringLiteral("/pipe.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, false, error))
+    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error))
         << "never hangs on a FIFO";
 
     const QString created = folder + QStringLiteral("/new.txt");
-    EXPECT_TRUE(LessonFile::open(created, LessonFile::Access::ReadWrite, true, error));
+    EXPECT_TRUE(
+        LessonFile::open(created, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error));
     EXPECT_TRUE(QFile::exists(created));
     EXPECT_EQ(QFileInfo(created).size(), 0);
 }
+
+using Call = FailingFileOps::Call;
+
+struct WriteFault {
+    Call call;
+    int error;
+    int returned;
+    std::vector<Call> calls; // after the open
+};
+class RecordWriteOnAFailingDevice : public ::testing::TestWithParam<WriteFault> {};
+
+// A saved record is on the disk before write returns: its bytes, then a flush of that file.
+TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
+{
+    const WriteFault& c = GetParam();
+    TempLesson file(QByteArray(202, ' '));
+    FailingFileOps ops;
+    int error = 0;
+    auto lessonFile =
+        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error, ops);
+    ASSERT_TRUE(lessonFile);
+    ops.failNth(c.call, 1, c.error);
+    const size_t opening = ops.log().size();
+    LessonRecord record;
+    record.setText(Title, QStringLiteral("Saved"));
+
+    EXPECT_EQ(lessonFile->write(1, record), c.returned);
+
+    std::vector<Call> calls;
+    for (size_t i = opening; i < ops.log().size(); ++i) {
+        EXPECT_EQ(ops.log()[i].descriptor, lessonFile->descriptor());
+        calls.push_back(ops.log()[i].call);
+    }
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(file.contents().startsWith("Saved"), c.call == Call::Fdatasync || c.error == EINTR);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, RecordWriteOnAFailingDevice,
+    ::testing::Values(WriteFault{Call::Pwrite, ENOSPC, ENOSPC, {Call::Pwrite}},
+                      WriteFault{Call::Pwrite, EINTR, 0, {Call::Pwrite, Call::Pwrite, Call::Fdatasync}},
+                      WriteFault{Call::Fdatasync, EIO, EIO, {Call::Pwrite, Call::Fdatasync}},
+                      WriteFault{
+                          Call::Fdatasync, EINTR, 0, {Call::Pwrite, Call::Fdatasync, Call::Fdatasync}}));

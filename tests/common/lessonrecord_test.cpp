@@ -1,4 +1,4 @@
-#include "lessonrecord.h"
+#include "common/lessonrecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lessonrules.h"
+#include "common/lessonrules.h"
 
 #include <gtest/gtest.h>
 

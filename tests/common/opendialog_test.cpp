@@ -1,4 +1,4 @@
-#include "qtprompts.h"
+#include "common/ui/qtprompts.h"
 
 #include <QComboBox>
 #include <QFile>

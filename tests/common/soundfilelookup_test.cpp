@@ -1,5 +1,5 @@
-#include "lessonbuilder.h"
-#include "soundfilelookup.h"
+#include "common/soundfilelookup.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 

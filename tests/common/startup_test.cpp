@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "common/ui/startup.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "compaction.h"
-#include "faultyfilesystem.h"
-#include "lessonbuilder.h"
+#include "editor/compaction.h"
+#include "tests/editor/faultyfilesystem.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "editorwindowtest.h"
+#include "tests/editor/editorwindowtest.h"
 
-#include "scaledarea.h"
+#include "common/ui/scaledarea.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "faultyfilesystem.h"
-#include "lessonbuilder.h"
-#include "mnuedit.h"
-#include "scriptedprompts.h"
+#include "editor/ui/mnuedit.h"
+#include "tests/editor/faultyfilesystem.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "editorwindowtest.h"
-#include "lessonloader.h"
+#include "runner/core/lessonloader.h"
+#include "tests/editor/editorwindowtest.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "faultyfilesystem.h"
+#include "tests/editor/faultyfilesystem.h"
 
 #include <unistd.h>
 
@@ -64,7 +64,7 @@ int FaultyFileSystem::write(LessonFile& file, long long recordNumber, const less
     // A device that fails in the middle of the record: its first half is written.
     if (m_tearWrites)
         ::pwrite(file.descriptor(), record.bytes().data(), lesson::kRecordLength / 2,
-                 off_t(recordNumber - 1) * lesson::kRecordLength);
+                 lesson::recordOffset(recordNumber));
     return error;
 }
 

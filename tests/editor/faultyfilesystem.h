@@ -1,6 +1,6 @@
 #pragma once
 
-#include "posixfilesystem.h"
+#include "editor/posixfilesystem.h"
 
 #include <map>
 #include <vector>

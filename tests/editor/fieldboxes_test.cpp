@@ -1,4 +1,4 @@
-#include "editorwindowtest.h"
+#include "tests/editor/editorwindowtest.h"
 
 #include <QApplication>
 #include <QLineEdit>

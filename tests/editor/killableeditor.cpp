@@ -1,8 +1,8 @@
 // The editor without its window, for a test that kills it in the middle of a Delete or an Exit:
 // opens the lesson, says "ready", waits for a line on its input, then deletes record 2 ("delete")
 // or exits ("exit"), and says "done".
-#include "lessoneditor.h"
-#include "posixfilesystem.h"
+#include "editor/lessoneditor.h"
+#include "editor/posixfilesystem.h"
 
 #include <QCoreApplication>
 #include <QString>

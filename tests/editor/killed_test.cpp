@@ -1,5 +1,5 @@
-#include "lessonbuilder.h"
-#include "numberedlesson.h"
+#include "tests/editor/numberedlesson.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

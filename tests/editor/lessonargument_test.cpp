@@ -1,7 +1,7 @@
-#include "lessonbuilder.h"
-#include "mnuedit.h"
-#include "posixfilesystem.h"
-#include "scriptedprompts.h"
+#include "editor/posixfilesystem.h"
+#include "editor/ui/mnuedit.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>

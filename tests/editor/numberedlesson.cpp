@@ -1,6 +1,6 @@
-#include "numberedlesson.h"
+#include "tests/editor/numberedlesson.h"
 
-#include "lessonrecord.h"
+#include "common/lessonrecord.h"
 
 QByteArray numberedLesson(int records, const QString& tag)
 {

@@ -1,8 +1,8 @@
-#include "faultyfilesystem.h"
-#include "fileerrors.h"
-#include "lessonbuilder.h"
-#include "opendatafile.h"
-#include "scriptedprompts.h"
+#include "editor/fileerrors.h"
+#include "editor/opendatafile.h"
+#include "tests/editor/faultyfilesystem.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,7 @@
 
 #include <cerrno>
 
+using editor::MissingFile;
 using editor::OpenDataFile;
 using Call = FaultyFileSystem::Call;
 
@@ -19,9 +20,9 @@ namespace {
 
 class OpenDataFileTest : public ::testing::Test {
 protected:
-    std::optional<lesson::LessonFile> open(const QString& path, bool confirm = true)
+    std::optional<lesson::LessonFile> open(const QString& path, MissingFile missing = MissingFile::AskFirst)
     {
-        return OpenDataFile(files, prompts, path, confirm);
+        return OpenDataFile(files, prompts, path, missing);
     }
     QString missing() const { return lesson.folder() + QStringLiteral("/new.txt"); }
 
@@ -55,7 +56,7 @@ TEST_F(OpenDataFileTest, AMissingFileIsCreatedEmptyOnlyAfterOk)
 
 TEST_F(OpenDataFileTest, WithoutConfirmAMissingFileIsCreatedWithoutAQuestion)
 {
-    EXPECT_TRUE(open(missing(), false));
+    EXPECT_TRUE(open(missing(), MissingFile::Create));
     EXPECT_TRUE(QFile::exists(missing()));
     EXPECT_TRUE(prompts.asked.empty());
 }
@@ -149,12 +150,12 @@ TEST_F(OpenDataFileTest, ASecondEditorOnTheSameLessonIsToldItIsOpen)
     ASSERT_TRUE(first);
 
     ScriptedPrompts otherPrompts;
-    EXPECT_FALSE(OpenDataFile(otherEditorsFiles, otherPrompts, lesson.path(), true));
+    EXPECT_FALSE(OpenDataFile(otherEditorsFiles, otherPrompts, lesson.path(), MissingFile::AskFirst));
     ASSERT_EQ(otherPrompts.messageTexts(),
               std::vector<QString>{QStringLiteral("That file is already open.")});
 
     first.reset();
-    EXPECT_TRUE(OpenDataFile(otherEditorsFiles, otherPrompts, lesson.path(), true));
+    EXPECT_TRUE(OpenDataFile(otherEditorsFiles, otherPrompts, lesson.path(), MissingFile::AskFirst));
 }
 
 TEST(ReportFileError, TurnsTheAnswerIntoWhatTheCallerDoesNext)

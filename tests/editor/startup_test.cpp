@@ -1,6 +1,6 @@
-#include "editorwindowtest.h"
-#include "geometry.h"
-#include "scaledlayout.h"
+#include "common/ui/geometry.h"
+#include "tests/editor/editorwindowtest.h"
+#include "tests/support/scaledlayout.h"
 
 #include <QAccessible>
 #include <QDir>

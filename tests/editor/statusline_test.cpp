@@ -1,5 +1,5 @@
-#include "editorwindowtest.h"
-#include "statusline.h"
+#include "editor/statusline.h"
+#include "tests/editor/editorwindowtest.h"
 
 #include <QPlainTextEdit>
 

@@ -1,7 +1,7 @@
-#include "compaction.h"
-#include "lessonbuilder.h"
-#include "numberedlesson.h"
-#include "posixfilesystem.h"
+#include "editor/compaction.h"
+#include "editor/posixfilesystem.h"
+#include "tests/editor/numberedlesson.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "lessonloader.h"
-#include "scriptedprompts.h"
-#include "soundfilelookup.h"
+#include "common/soundfilelookup.h"
+#include "runner/core/lessonloader.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QFileInfo>
 

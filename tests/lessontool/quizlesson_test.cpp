@@ -1,7 +1,7 @@
-#include "csv.h"
-#include "lessonbuilder.h"
-#include "lessonfile.h"
-#include "quizlesson.h"
+#include "common/lessonfile.h"
+#include "lessontool/csv.h"
+#include "lessontool/quizlesson.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QFile>

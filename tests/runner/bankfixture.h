@@ -1,7 +1,7 @@
 #pragma once
 
-#include "questionbank.h"
-#include "sessionstate.h"
+#include "runner/core/questionbank.h"
+#include "runner/core/sessionstate.h"
 
 // A lesson in memory whose texts say where they come from: row k holds "Q<k>", "right<k>",
 // "wrong<k>a" to "wrong<k>c" and the question sound "q<k>.wav".

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "fakeclock.h"
-#include "recordingprinter.h"
-#include "recordingsink.h"
-#include "runnerservices.h"
-#include "scriptedprompts.h"
-#include "scriptedrandom.h"
+#include "runner/ui/runnerservices.h"
+#include "tests/runner/recordingprinter.h"
+#include "tests/sound/recordingsink.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/scriptedprompts.h"
+#include "tests/support/scriptedrandom.h"
 
 // The runner's seams, all scripted or recording: what the windows asked, printed, sent to the sound layer,
 // and how often they ended the program.

@@ -1,10 +1,10 @@
-#include "bankfixture.h"
-#include "fakeservices.h"
-#include "form1.h"
-#include "geometry.h"
-#include "scaledarea.h"
-#include "scaledlayout.h"
-#include "threedbutton.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "runner/ui/form1.h"
+#include "tests/runner/bankfixture.h"
+#include "tests/runner/fakeservices.h"
+#include "tests/support/scaledlayout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -242,9 +242,11 @@ INSTANTIATE_TEST_SUITE_P(Form1, HelpBoxes,
 
 TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
 {
+    state.LessonPath = QStringLiteral("/lessons/colours/colours.txt");
     open(3);
     press(Qt::Key_Q);
     EXPECT_EQ(fakes.sound.sent, (std::vector<QString>{"Open q3.wav", "Play q3.wav wait", "Close q3.wav"}));
+    EXPECT_EQ(fakes.sound.lessonFolder, QStringLiteral("/lessons/colours")) << "sound names are the lesson's";
 
     press(Qt::Key_E);
     EXPECT_EQ(fakes.ends, 1);

@@ -1,10 +1,10 @@
-#include "fakeservices.h"
-#include "form2.h"
-#include "geometry.h"
-#include "lessonbuilder.h"
-#include "scaledarea.h"
-#include "scaledlayout.h"
-#include "threedbutton.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "runner/ui/form2.h"
+#include "tests/runner/fakeservices.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scaledlayout.h"
 
 #include <QAccessible>
 #include <QAction>

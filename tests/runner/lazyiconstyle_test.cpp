@@ -1,4 +1,4 @@
-#include "lazyiconstyle.h"
+#include "runner/ui/lazyiconstyle.h"
 
 #include <QImage>
 #include <QPixmap>

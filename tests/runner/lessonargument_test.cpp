@@ -1,7 +1,7 @@
-#include "fakeservices.h"
-#include "lessonbuilder.h"
-#include "lessonloader.h"
-#include "runnerapp.h"
+#include "runner/core/lessonloader.h"
+#include "runner/ui/runnerapp.h"
+#include "tests/runner/fakeservices.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "lessonbuilder.h"
-#include "lessoncheck.h"
-#include "lessonloader.h"
-#include "scriptedprompts.h"
+#include "common/lessoncheck.h"
+#include "runner/core/lessonloader.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
-#include "lessonbuilder.h"
-#include "lessonloader.h"
-#include "scriptedprompts.h"
+#include "runner/core/lessonloader.h"
+#include "tests/support/failingfileops.h"
+#include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace runner;
 
@@ -179,3 +182,53 @@ TEST(LessonLoader, ASecondLoadKeepsNothingOfTheFirst)
     EXPECT_EQ(state.QuestionsInLesson, 2);
     EXPECT_EQ(bank.rowCount(), 2);
 }
+
+struct DeviceFault {
+    FailingFileOps::Call call;
+    int nth;
+    int error;
+    LoadOutcome outcome;
+    const char* reason; // on standard error, after the file's name
+};
+class LoaderOnAFailingDevice : public ::testing::TestWithParam<DeviceFault> {};
+
+// A lesson of a header and ten questions, one read a record.
+TEST_P(LoaderOnAFailingDevice, LoadsAllOrNothing)
+{
+    const DeviceFault& c = GetParam();
+    const TempLesson lesson = lessonOf(10, QStringLiteral("10")).write();
+    FailingFileOps ops;
+    ops.failNth(c.call, c.nth, c.error);
+    SessionState state;
+    state.LessonPath = lesson.path();
+    QuestionBank bank;
+    ScriptedPrompts prompts;
+    prompts.inputs = {QStringLiteral("10")};
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(loadLesson(state, bank, prompts, ops), c.outcome);
+    const std::string reasons = ::testing::internal::GetCapturedStderr();
+    if (c.outcome == LoadOutcome::Failed) {
+        EXPECT_EQ(bank.rowCount(), 0);
+        EXPECT_EQ(state.QuestionsInLesson, 0);
+        EXPECT_TRUE(prompts.asked.empty()) << "refused before the count prompt";
+        EXPECT_EQ(reasons, "quizrunner: " + lesson.path().toStdString() + c.reason + "\n");
+    } else {
+        EXPECT_EQ(bank.rowCount(), 10);
+        EXPECT_EQ(reasons, "");
+    }
+    EXPECT_EQ(ops.calls(FailingFileOps::Call::Pwrite), 0);
+}
+
+using Call = FailingFileOps::Call;
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, LoaderOnAFailingDevice,
+    ::testing::Values(
+        DeviceFault{Call::Open, 1, EACCES, LoadOutcome::Failed, ": cannot be opened: Permission denied"},
+        DeviceFault{Call::Fstat, 1, EIO, LoadOutcome::Failed, ": cannot be opened: Input/output error"},
+        DeviceFault{Call::Pread, 1, EIO, LoadOutcome::Failed, ":1: cannot be read: Input/output error"},
+        DeviceFault{Call::Pread, 7, EIO, LoadOutcome::Failed, ":7: cannot be read: Input/output error"},
+        DeviceFault{Call::Pread, 11, EIO, LoadOutcome::Failed, ":11: cannot be read: Input/output error"},
+        // A signal during a call is no fault of the device: the call is made again.
+        DeviceFault{Call::Pread, 7, EINTR, LoadOutcome::Loaded, ""},
+        DeviceFault{Call::Open, 1, EINTR, LoadOutcome::Loaded, ""}));

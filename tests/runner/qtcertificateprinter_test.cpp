@@ -1,7 +1,7 @@
-#include "pdfpage.h"
-#include "printservers.h"
-#include "qtcertificateprinter.h"
-#include "scriptedprompts.h"
+#include "runner/ui/qtcertificateprinter.h"
+#include "tests/runner/pdfpage.h"
+#include "tests/runner/printservers.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "answerrotation.h"
-#include "bankfixture.h"
-#include "keytable.h"
-#include "questionrun.h"
-#include "scriptedrandom.h"
+#include "runner/core/answerrotation.h"
+#include "runner/core/keytable.h"
+#include "runner/core/questionrun.h"
+#include "tests/runner/bankfixture.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <Qt>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "certificateprinter.h"
+#include "runner/ui/certificateprinter.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "certificatefilename.h"
-#include "results.h"
+#include "runner/core/certificatefilename.h"
+#include "runner/core/results.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@ TEST_P(Results, PercentRoundsHalfUpAndGradeComesFromTheExactFraction)
     EXPECT_EQ(results.percent, c.percent);
     EXPECT_EQ(results.grade, QString::fromLatin1(c.grade));
     EXPECT_EQ(results.questions, c.asked);
-    EXPECT_DOUBLE_EQ(state.Score, c.asked ? double(c.right) / c.asked : 0.0);
+    // The count stays a count, so that a second look at the results grades the same.
+    EXPECT_EQ(state.Score, c.right);
+    EXPECT_EQ(finishRun(state, QTime(9, 0)).grade, results.grade);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, Results,
@@ -46,7 +48,6 @@ TEST(Results, ARunOfNoQuestionsAnsweredRightStillMakesNothing)
     EXPECT_EQ(results.questions, 0);
     EXPECT_EQ(results.percent, 0);
     EXPECT_EQ(results.grade, QStringLiteral("F"));
-    EXPECT_EQ(state.Score, 0);
 }
 
 struct ElapsedCase {

@@ -1,8 +1,8 @@
-#include "bankfixture.h"
-#include "fakeservices.h"
-#include "lessonbuilder.h"
-#include "runnerapp.h"
-#include "threedpanel.h"
+#include "common/ui/threedpanel.h"
+#include "runner/ui/runnerapp.h"
+#include "tests/runner/bankfixture.h"
+#include "tests/runner/fakeservices.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "playwav.h"
-#include "qstringprinting.h"
-#include "recordingsink.h"
-#include "sounderror.h"
+#include "runner/sound/playwav.h"
+#include "runner/sound/sounderror.h"
+#include "tests/sound/qstringprinting.h"
+#include "tests/sound/recordingsink.h"
 
 #include <gtest/gtest.h>
 

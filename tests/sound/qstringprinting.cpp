@@ -1,4 +1,4 @@
-#include "qstringprinting.h"
+#include "tests/sound/qstringprinting.h"
 
 void PrintTo(const QString& text, std::ostream* out)
 {

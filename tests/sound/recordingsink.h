@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commandsink.h"
+#include "runner/sound/commandsink.h"
 
 #include <QString>
 
@@ -13,6 +13,7 @@ class RecordingSink final : public sound::CommandSink {
 public:
     std::vector<QString> sent;
     std::map<QString, unsigned> results;
+    QString lessonFolder;
 
     unsigned send(const QString& command) override
     {
@@ -20,4 +21,5 @@ public:
         const auto scripted = results.find(command);
         return scripted == results.end() ? 0 : scripted->second;
     }
+    void setLessonFolder(const QString& folder) override { lessonFolder = folder; }
 };

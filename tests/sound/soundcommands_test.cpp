@@ -1,8 +1,8 @@
-#include "fakeaudiobackend.h"
-#include "lessonbuilder.h"
-#include "playwav.h"
-#include "qstringprinting.h"
-#include "soundcommands.h"
+#include "runner/sound/playwav.h"
+#include "runner/sound/soundcommands.h"
+#include "tests/sound/fakeaudiobackend.h"
+#include "tests/sound/qstringprinting.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QTimer>
@@ -104,18 +104,21 @@ TEST_F(SoundCommandsTest, DevicesStayOpenUntilClosed)
     EXPECT_EQ(backend->opened, (std::vector<QString>{"dog.wav", "cat.wav", "dog.wav"}));
 }
 
-TEST_F(SoundCommandsTest, NamesAreLookedUpInTheBaseFolder)
+TEST_F(SoundCommandsTest, NamesAreLookedUpInTheLessonFolder)
 {
     TempLesson other{QByteArray()};
     other.addFile(QStringLiteral("cow.wav"), "RIFF");
     EXPECT_EQ(send("Open cow.wav"), number(SoundError::FileNotFound));
-    commands->setBaseFolder(other.folder());
+    commands->setLessonFolder(other.folder());
     EXPECT_EQ(send("Open cow.wav"), kOk);
 
+    // The working directory is no lesson folder, even where it holds the file.
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(lesson.folder()));
-    commands->setBaseFolder(QString());
-    EXPECT_EQ(send("Open cat.wav"), kOk) << "no base folder: the current directory";
+    commands->setLessonFolder(QString());
+    EXPECT_EQ(send("Open cat.wav"), number(SoundError::FileNotFound));
+    EXPECT_EQ(commands->send(QStringLiteral("Open ") + lesson.folder() + QStringLiteral("/cat.wav")), kOk)
+        << "a full path needs no lesson folder";
     QDir::setCurrent(before);
 }
 

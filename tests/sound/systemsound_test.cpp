@@ -1,8 +1,8 @@
-#include "lessonbuilder.h"
-#include "playwav.h"
-#include "qstringprinting.h"
-#include "systemsound.h"
-#include "tonefile.h"
+#include "runner/sound/playwav.h"
+#include "runner/sound/systemsound.h"
+#include "tests/sound/qstringprinting.h"
+#include "tests/sound/tonefile.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "tonefile.h"
+#include "tests/sound/tonefile.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "common/clock.h"
 
 // A clock that stands where the test puts it.
 class FakeClock final : public Clock {

@@ -1,4 +1,4 @@
-#include "lessonbuilder.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scaledarea.h"
+#include "common/ui/scaledarea.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "scriptedprompts.h"
+#include "tests/support/scriptedprompts.h"
 
 Answer ScriptedPrompts::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {

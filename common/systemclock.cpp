@@ -1,4 +1,4 @@
-#include "systemclock.h"
+#include "common/systemclock.h"
 
 #include <QLocale>
 

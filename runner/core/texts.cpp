@@ -1,4 +1,4 @@
-#include "helptext.h"
+#include "runner/core/texts.h"
 
 namespace runner {
 

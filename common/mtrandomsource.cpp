@@ -1,4 +1,4 @@
-#include "mtrandomsource.h"
+#include "common/mtrandomsource.h"
 
 #include <chrono>
 

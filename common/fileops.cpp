@@ -1,0 +1,84 @@
+#include "common/fileops.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace lesson {
+namespace {
+
+class PosixFileOps final : public FileOps {
+public:
+    int open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
+    ssize_t pread(int fd, void* into, size_t count, off_t offset) override
+    {
+        return ::pread(fd, into, count, offset);
+    }
+    ssize_t pwrite(int fd, const void* from, size_t count, off_t offset) override
+    {
+        return ::pwrite(fd, from, count, offset);
+    }
+    int fdatasync(int fd) override { return ::fdatasync(fd); }
+    int ftruncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
+    int fstat(int fd, struct stat* info) override { return ::fstat(fd, info); }
+    int flock(int fd, int operation) override { return ::flock(fd, operation); }
+    int rename(const char* from, const char* to) override { return ::rename(from, to); }
+    int unlink(const char* path) override { return ::unlink(path); }
+    int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) override
+    {
+        return ::linkat(fromFolder, from, toFolder, to, flags);
+    }
+};
+
+} // namespace
+
+FileOps& posixFileOps()
+{
+    static PosixFileOps ops;
+    return ops;
+}
+
+int readFully(FileOps& ops, int fd, char* into, size_t count, off_t offset)
+{
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ops.pread(fd, into + done, count - done, offset + off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return kPastEndOfFile;
+        done += size_t(n);
+    }
+    return 0;
+}
+
+int writeFully(FileOps& ops, int fd, const char* from, size_t count, off_t offset)
+{
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ops.pwrite(fd, from + done, count - done, offset + off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += size_t(n);
+    }
+    return 0;
+}
+
+int openRetrying(FileOps& ops, const char* path, int flags, mode_t mode)
+{
+    int fd;
+    do {
+        fd = ops.open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace lesson

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace lesson {
+
+// Reading a record that lies wholly or partly past the end of the file: not an errno value.
+inline constexpr int kPastEndOfFile = -1;
+
+// The system calls lesson files are read and written with, behind one interface, so that a test
+// can make any of them fail as a broken or full device would, and see in which order they came.
+// Each behaves as the POSIX call of its name: -1 (or a count) with errno set.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    virtual int open(const char* path, int flags, mode_t mode) = 0;
+    virtual ssize_t pread(int fd, void* into, size_t count, off_t offset) = 0;
+    virtual ssize_t pwrite(int fd, const void* from, size_t count, off_t offset) = 0;
+    virtual int fdatasync(int fd) = 0;
+    virtual int ftruncate(int fd, off_t length) = 0;
+    virtual int fstat(int fd, struct stat* info) = 0;
+    virtual int flock(int fd, int operation) = 0;
+    virtual int rename(const char* from, const char* to) = 0;
+    virtual int unlink(const char* path) = 0;
+    virtual int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) = 0;
+};
+
+// The real calls. They keep no state, so one serves every file.
+FileOps& posixFileOps();
+
+// The loops around the calls, written once: a call that a signal interrupts is made again, a short
+// transfer is continued. 0, an errno value, or kPastEndOfFile when the file ends first.
+int readFully(FileOps& ops, int fd, char* into, size_t count, off_t offset);
+int writeFully(FileOps& ops, int fd, const char* from, size_t count, off_t offset);
+// open(2), again when a signal interrupts it: a descriptor, or -1 with errno set.
+int openRetrying(FileOps& ops, const char* path, int flags, mode_t mode);
+
+// 0, or the errno of a call that returns 0 on success, made again while a signal interrupts it.
+template <typename SystemCall> int retryingInterrupts(SystemCall call)
+{
+    while (call() != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+} // namespace lesson

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/fileops.h"
+
+#include <map>
+#include <vector>
+
+// The real system calls, except that the n-th call of a chosen kind fails with a chosen errno, as
+// a broken or full device would make it fail. Every call is logged, so that a test can see what
+// reached the disk and in which order.
+class FailingFileOps final : public lesson::FileOps {
+public:
+    enum class Call { Open, Pread, Pwrite, Fdatasync, Ftruncate, Fstat, Flock, Rename, Unlink, Linkat };
+    struct LoggedCall {
+        Call call;
+        int descriptor; // -1 for a call about a name
+        bool operator==(const LoggedCall&) const = default;
+    };
+
+    // Counting from 1, and calls of every descriptor together.
+    void failNth(Call call, int nth, int error) { m_faults[call] = {nth, error}; }
+    const std::vector<LoggedCall>& log() const { return m_log; }
+    int calls(Call call) const;
+
+    int open(const char* path, int flags, mode_t mode) override;
+    ssize_t pread(int fd, void* into, size_t count, off_t offset) override;
+    ssize_t pwrite(int fd, const void* from, size_t count, off_t offset) override;
+    int fdatasync(int fd) override;
+    int ftruncate(int fd, off_t length) override;
+    int fstat(int fd, struct stat* info) override;
+    int flock(int fd, int operation) override;
+    int rename(const char* from, const char* to) override;
+    int unlink(const char* path) override;
+    int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) override;
+
+private:
+    struct Fault {
+        int nth = 0;
+        int error = 0;
+    };
+    // Logs the call; true, with errno set, when it is the one to fail.
+    bool fails(Call call, int descriptor);
+
+    lesson::FileOps& m_real = lesson::posixFileOps();
+    std::map<Call, Fault> m_faults;
+    std::map<Call, int> m_calls;
+    std::vector<LoggedCall> m_log;
+};
