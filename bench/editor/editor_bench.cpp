@@ -5,7 +5,6 @@
 #include "editor/posixfilesystem.h"
 #include "editor/ui/mnuedit.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -276,14 +275,3 @@ BENCHMARK_CAPTURE(BM_RecordButton, Add, "AddRecord", nullptr)
     ->Iterations(2000);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "lessontool/lessonimport.h"
 #include "lessontool/quizlesson.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -103,12 +102,3 @@ void BM_QuizLessonImport(benchmark::State& state)
 BENCHMARK(BM_QuizLessonImport)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 #include "runner/sound/systemsound.h"
 #include "tests/sound/tonefile.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -49,13 +48,3 @@ void OpenMissingWav(benchmark::State& state)
 BENCHMARK(OpenMissingWav)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Playback waits in a Qt event loop, which needs an application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,7 @@ namespace runner {
 // what belongs to a run.
 struct SessionState {
     QString LessonPath;
-    QString LessonTitle = kDefaultLessonTitle;
+    QString LessonTitle = texts::defaultLessonTitle();
     qint16 LessonFontSize = 20;
     QString IntroductionText;
     QString HelpText;

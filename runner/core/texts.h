@@ -6,16 +6,77 @@
 // Every text the runner shows, in one place.
 namespace runner {
 
-// The welcome window reads these three by name.
-inline const QString kRunnerTitle = QStringLiteral("QUELLORA");
-inline const QString kDataFileMessage =
-    QStringLiteral("There is no data file or there is a problem in data file!");
-inline const QString kDefaultLessonTitle = QStringLiteral("Multiple Choice Test #1");
-
 // The usage text of the "&Helps" item: five boxes, shown one after the other.
 QStringList usageText();
 
 namespace texts {
+
+// Boxes that belong to no lesson carry the program's title.
+inline QString runnerTitle()
+{
+    return QStringLiteral("QUELLORA");
+}
+inline QString dataFileMessage()
+{
+    return QStringLiteral("There is no data file or there is a problem in data file!");
+}
+
+// The welcome window.
+inline QString defaultLessonTitle()
+{
+    return QStringLiteral("Multiple Choice Test #1");
+}
+inline QString welcomeBanner()
+{
+    return QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00");
+}
+inline QString titlePictureForScreenReader()
+{
+    return QStringLiteral(
+        "Title picture: a chalkboard reading Multiple Choice, above four answer tiles A to D");
+}
+inline QString fileMenu()
+{
+    return QStringLiteral("&File");
+}
+inline QString exitItem()
+{
+    return QStringLiteral("E&xit");
+}
+inline QString helpsMenu()
+{
+    return QStringLiteral("&Helps");
+}
+inline QString helpsItem()
+{
+    return QStringLiteral("&Helps");
+}
+inline QString continueCommand()
+{
+    return QStringLiteral("&Continue");
+}
+inline QString openDialogTitle()
+{
+    return QStringLiteral("Open Data File");
+}
+inline QString textFilesFilter()
+{
+    return QStringLiteral("Text Files (*.txt)");
+}
+inline QString allFilesFilter()
+{
+    return QStringLiteral("All Files (*.*)");
+}
+
+// The title picture.
+inline QString titlePictureHeading()
+{
+    return QStringLiteral("Multiple Choice");
+}
+inline QString titlePictureMotto()
+{
+    return QStringLiteral("Lessons  \u2022  Tests  \u2022  Certificates");
+}
 
 inline QString programDescription()
 {

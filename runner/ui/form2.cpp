@@ -4,6 +4,7 @@
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
 #include "runner/core/lessonloader.h"
+#include "runner/core/texts.h"
 #include "runner/ui/titleart.h"
 
 #include <QCloseEvent>
@@ -19,11 +20,11 @@ constexpr QSize kDesignSize(twips(9555), twips(6495));
 OpenFileRequest openDataFileRequest()
 {
     // The home folder stands where lessons were kept on the old machines' C: drive.
-    return {QStringLiteral("Open Data File"),
-            {{QStringLiteral("Text Files (*.txt)"), QStringLiteral("*.txt")},
-             {QStringLiteral("All Files (*.*)"), QStringLiteral("*")}},
-            QDir::homePath(),
-            QString()};
+    return {
+        texts::openDialogTitle(),
+        {{texts::textFilesFilter(), QStringLiteral("*.txt")}, {texts::allFilesFilter(), QStringLiteral("*")}},
+        QDir::homePath(),
+        QString()};
 }
 
 } // namespace
@@ -46,10 +47,9 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     auto* picture = new TitlePicture(client);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(twipsRect(0, 0, 9555, 5745));
-    picture->setAccessibleName(QStringLiteral("Title picture: a chalkboard reading Multiple Choice, "
-                                              "above four answer tiles A to D"));
+    picture->setAccessibleName(texts::titlePictureForScreenReader());
 
-    auto* banner = new ThreeDButton(QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00"), client);
+    auto* banner = new ThreeDButton(texts::welcomeBanner(), client);
     banner->setObjectName(QStringLiteral("Command3D1"));
     banner->setGeometry(twipsRect(0, 5760, 9525, 735));
     banner->setFont(namedFont(QStringLiteral("Times New Roman"), 15.75, true));
@@ -66,26 +66,26 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
 
 void Form2::buildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(texts::fileMenu());
     file->setObjectName(QStringLiteral("mfile"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    QAction* exit = file->addAction(texts::exitItem());
     exit->setObjectName(QStringLiteral("mexit"));
     connect(exit, &QAction::triggered, this, &Form2::mexit_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Helps"));
+    QMenu* help = menuBar()->addMenu(texts::helpsMenu());
     help->setObjectName(QStringLiteral("mhelp"));
-    QAction* helps = help->addAction(QStringLiteral("&Helps"));
+    QAction* helps = help->addAction(texts::helpsItem());
     helps->setObjectName(QStringLiteral("mhelps"));
     connect(helps, &QAction::triggered, this, &Form2::mhelps_Click);
 
-    QAction* cont = menuBar()->addAction(QStringLiteral("&Continue"));
+    QAction* cont = menuBar()->addAction(texts::continueCommand());
     cont->setObjectName(QStringLiteral("mcontinue"));
     connect(cont, &QAction::triggered, this, &Form2::mcontinue_Click);
 }
 
 void Form2::Form_Load()
 {
-    m_state.LessonTitle = kDefaultLessonTitle;
+    m_state.LessonTitle = texts::defaultLessonTitle();
     setWindowTitle(m_state.LessonTitle);
     showMaximized();
     m_services.random.seedFromClock();
@@ -101,7 +101,7 @@ void Form2::openLesson(const QString& path)
     m_state.LessonPath = path;
     switch (loadLesson(m_state, m_bank, m_services.prompts)) {
     case LoadOutcome::Failed:
-        m_services.prompts.message(kDataFileMessage, kRunnerTitle, Buttons::Ok, Icon::None);
+        m_services.prompts.message(texts::dataFileMessage(), texts::runnerTitle(), Buttons::Ok, Icon::None);
         [[fallthrough]];
     case LoadOutcome::Cancelled:
         return m_services.end();
@@ -128,7 +128,7 @@ void Form2::mexit_Click()
 void Form2::mhelps_Click()
 {
     for (const QString& box : usageText())
-        m_services.prompts.message(box, kRunnerTitle, Buttons::Ok, Icon::None);
+        m_services.prompts.message(box, texts::runnerTitle(), Buttons::Ok, Icon::None);
 }
 
 } // namespace runner

@@ -1,6 +1,7 @@
 #include "runner/ui/titleart.h"
 
 #include "common/ui/geometry.h"
+#include "runner/core/texts.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -66,11 +67,10 @@ void drawTitleArt(QPainter& p)
     p.drawRect(QRect(40, 28, 566, 170));
     p.setPen(Qt::white);
     p.setFont(namedFont(QStringLiteral("Times New Roman"), 34, true));
-    p.drawText(QRect(40, 40, 566, 90), Qt::AlignCenter, QStringLiteral("Multiple Choice"));
+    p.drawText(QRect(40, 40, 566, 90), Qt::AlignCenter, texts::titlePictureHeading());
     p.setFont(namedFont(QStringLiteral("Times New Roman"), 20, false));
     p.setPen(QColor(255, 255, 128));
-    p.drawText(QRect(40, 118, 566, 60), Qt::AlignCenter,
-               QStringLiteral("Lessons  \u2022  Tests  \u2022  Certificates"));
+    p.drawText(QRect(40, 118, 566, 60), Qt::AlignCenter, texts::titlePictureMotto());
 
     const QColor grounds[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(128, 0, 128), QColor(0, 128, 128)};
     const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),

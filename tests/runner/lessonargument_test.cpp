@@ -82,7 +82,8 @@ TEST_P(LessonArgument, BehavesAsTheSameChoiceInTheOpenDialog)
     if (GetParam().runStarts)
         EXPECT_EQ(given.asked.size(), 1) << "the count prompt follows";
     else
-        EXPECT_EQ(given.asked, QStringList(kDataFileMessage + QStringLiteral(" / ") + kRunnerTitle));
+        EXPECT_EQ(given.asked,
+                  QStringList(texts::dataFileMessage() + QStringLiteral(" / ") + texts::runnerTitle()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
