@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-QFont namedFont(const QString& family, double points, bool bold)
+QFont namedFont(const QString& family, double points, Weight weight)
 {
     static const QHash<QString, QString> installed = {
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
@@ -11,6 +11,6 @@ QFont namedFont(const QString& family, double points, bool bold)
     };
     QFont font(installed.value(family, family));
     font.setPointSizeF(points);
-    font.setBold(bold);
+    font.setBold(weight == Weight::Bold);
     return font;
 }

@@ -15,5 +15,7 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
+enum class Weight { Normal, Bold };
+
 // The fonts the windows name, mapped onto installed families with the same metrics.
-QFont namedFont(const QString& family, double points, bool bold = false);
+QFont namedFont(const QString& family, double points, Weight weight = Weight::Normal);

@@ -65,7 +65,7 @@ QRect placed(const Place& place)
 
 QFont boxFont(double points)
 {
-    return namedFont(QStringLiteral("Times New Roman"), points, true);
+    return namedFont(QStringLiteral("Times New Roman"), points, Weight::Bold);
 }
 
 bool isMultiLine(int box)
@@ -79,7 +79,7 @@ mnuedit::mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* p
     : QWidget(parent), m_editor(files, prompts), m_end(std::move(end))
 {
     setObjectName(QStringLiteral("mnuedit"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, Weight::Bold));
     resize(kDesignSize);
     createFieldBoxes();
     createButtons();

@@ -82,7 +82,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
     setColors(*m_question, QColor(255, 0, 0), QColor(128, 255, 255));
     connect(m_question, &ClickableLabel::doubleClicked, this, &Form1::Label1_DblClick);
 
-    const QFont answerButtonFont = namedFont(QStringLiteral("Times New Roman"), 15.75, true);
+    const QFont answerButtonFont = namedFont(QStringLiteral("Times New Roman"), 15.75, Weight::Bold);
     using Handler = void (Form1::*)();
     const std::array<Handler, 4> buttonClicks = {&Form1::Command3D1_Click, &Form1::Command3d2_Click,
                                                  &Form1::Command3d3_Click, &Form1::Command3d4_Click};
@@ -119,16 +119,16 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
 
     auto* next = makeButton(QStringLiteral("Command3D5"), texts::nextQuestionCaption(),
                             twipsRect(1440, 5880, 2715, 495),
-                            namedFont(QStringLiteral("Times New Roman"), 12.75, true), this);
+                            namedFont(QStringLiteral("Times New Roman"), 12.75, Weight::Bold), this);
     connect(next, &QPushButton::clicked, this, &Form1::Command3D5_Click);
 
     m_counter = makeButton(QStringLiteral("Command3D7"), QString(), twipsRect(4440, 5880, 1815, 495),
-                           namedFont(QStringLiteral("MS Serif"), 12, true), this);
+                           namedFont(QStringLiteral("MS Serif"), 12, Weight::Bold), this);
     m_counter->setFocusPolicy(Qt::NoFocus);
 
     auto* exit = makeButton(QStringLiteral("Command3D6"), texts::questionExitCaption(),
                             twipsRect(6600, 5880, 2355, 495),
-                            namedFont(QStringLiteral("Times New Roman"), 15.75, true), this);
+                            namedFont(QStringLiteral("Times New Roman"), 15.75, Weight::Bold), this);
     connect(exit, &QPushButton::clicked, this, &Form1::Command3D6_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });

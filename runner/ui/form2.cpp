@@ -52,7 +52,7 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     auto* banner = new ThreeDButton(texts::welcomeBanner(), client);
     banner->setObjectName(QStringLiteral("Command3D1"));
     banner->setGeometry(twipsRect(0, 5760, 9525, 735));
-    banner->setFont(namedFont(QStringLiteral("Times New Roman"), 15.75, true));
+    banner->setFont(namedFont(QStringLiteral("Times New Roman"), 15.75, Weight::Bold));
     banner->setFocusPolicy(Qt::NoFocus);
 
     new ScaledArea(*client, kDesignSize);

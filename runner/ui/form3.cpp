@@ -40,7 +40,7 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     const QFont serif18 = namedFont(QStringLiteral("MS Serif"), 18);
     const QFont serif24 = namedFont(QStringLiteral("MS Serif"), 24);
-    const QFont serif24Bold = namedFont(QStringLiteral("MS Serif"), 24, true);
+    const QFont serif24Bold = namedFont(QStringLiteral("MS Serif"), 24, Weight::Bold);
     m_title = addPanel("Panel3D5", twipsRect(1200, 120, 7095, 735), serif24, kRed, kLightYellow);
     m_date = addPanel("Panel3D4", twipsRect(2280, 960, 4935, 615), serif18, kRed, kLightYellow);
     m_elapsed = addPanel("Panel3D8", twipsRect(1680, 1680, 6135, 615), serif18, kRed, kLightYellow);
@@ -49,7 +49,7 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
     m_percentage = addPanel("Panel3D9", twipsRect(600, 4080, 8415, 735),
                             namedFont(QStringLiteral("Times New Roman"), 18.75), kRed, kLightGreen);
     m_grade = addPanel("Panel3D2", twipsRect(3840, 4920, 1935, 1815),
-                       namedFont(QStringLiteral("Times New Roman"), 78, true), kRed, kLightGreen);
+                       namedFont(QStringLiteral("Times New Roman"), 78, Weight::Bold), kRed, kLightGreen);
     // The two panels that act as buttons are buttons, so that the keyboard and screen readers reach them.
     m_print = addButton("Panel3D3", texts::printCaption(), twipsRect(360, 5520, 1815, 855), serif24Bold);
     m_exit =

@@ -76,3 +76,12 @@ TEST_F(SampleLessons, AreNothingWhereThereAreNone)
 }
 
 } // namespace
+
+// Each program's icon is built in, so a window has it also where no icon theme is installed.
+TEST(ProgramIcon, IsThereWithoutAnInstalledTheme)
+{
+    for (const char* id : {"org.quizmaker.quizrunner", "org.quizmaker.quizbuilder"}) {
+        const startup::Program program{QString(), QString(), QString::fromLatin1(id)};
+        EXPECT_FALSE(startup::programIcon(program).pixmap(QSize(48, 48)).isNull()) << id;
+    }
+}
