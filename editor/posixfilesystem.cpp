@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -195,13 +194,13 @@ void PosixFileSystem::discard(Replacement& replacement)
 {
     // The name was made exclusively for this file, so it is ours to remove.
     if (!replacement.name.isEmpty())
-        ::unlink(QFile::encodeName(replacement.name).constData());
+        m_ops.unlink(QFile::encodeName(replacement.name).constData());
     replacement.name.clear();
 }
 
 int PosixFileSystem::remove(const QString& path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+    return m_ops.unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
 }
 
 } // namespace editor

@@ -1,6 +1,5 @@
 #include "tests/editor/editorwindowtest.h"
 
-using Call = FaultyFileSystem::Call;
 using Op = FailingFileOps::Call;
 using namespace lesson;
 

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-using Call = FaultyFileSystem::Call;
 using Op = FailingFileOps::Call;
 using namespace lesson;
 
