@@ -20,7 +20,12 @@ public:
     {
         return ::pwrite(fd, from, count, offset);
     }
+    ssize_t copyFileRange(int fromFd, off_t* fromOffset, int toFd, off_t* toOffset, size_t count) override
+    {
+        return ::copy_file_range(fromFd, fromOffset, toFd, toOffset, count, 0);
+    }
     int fdatasync(int fd) override { return ::fdatasync(fd); }
+    int fsync(int fd) override { return ::fsync(fd); }
     int ftruncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
     int fstat(int fd, struct stat* info) override { return ::fstat(fd, info); }
     int flock(int fd, int operation) override { return ::flock(fd, operation); }

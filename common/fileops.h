@@ -19,7 +19,10 @@ public:
     virtual int open(const char* path, int flags, mode_t mode) = 0;
     virtual ssize_t pread(int fd, void* into, size_t count, off_t offset) = 0;
     virtual ssize_t pwrite(int fd, const void* from, size_t count, off_t offset) = 0;
+    virtual ssize_t copyFileRange(int fromFd, off_t* fromOffset, int toFd, off_t* toOffset, size_t count) = 0;
     virtual int fdatasync(int fd) = 0;
+    // For a folder, whose renames fdatasync need not make durable.
+    virtual int fsync(int fd) = 0;
     virtual int ftruncate(int fd, off_t length) = 0;
     virtual int fstat(int fd, struct stat* info) = 0;
     virtual int flock(int fd, int operation) = 0;

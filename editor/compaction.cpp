@@ -49,10 +49,10 @@ int replaceThroughCopy(FileSystem& files, LessonFile& lesson, const QString& pat
         return error;
     // Locked from the start: no moment in which a second editor could take the new lesson, nor
     // take it for the leftover of a killed one. A file system without locks still edits.
-    files.lock(copy->file);
+    copy->file.lock();
     error = copyRanges(files, lesson, copy->file, ranges);
     if (error == 0)
-        error = files.flush(copy->file);
+        error = copy->file.flush();
     if (error == 0)
         error = files.replace(*copy, target);
     if (error != 0) {
@@ -66,17 +66,17 @@ int replaceThroughCopy(FileSystem& files, LessonFile& lesson, const QString& pat
     return 0;
 }
 
-int cutInPlace(FileSystem& files, LessonFile& lesson, long long records)
+int cutInPlace(LessonFile& lesson, long long records)
 {
     int error = 0;
-    const std::optional<long long> length = files.length(lesson, error);
+    const std::optional<long long> length = lesson.size(error);
     if (!length)
         return error;
     // Never lengthened: a file that someone else shortened keeps what it has.
     if (*length <= records * kRecordLength)
         return 0;
-    error = files.truncate(lesson, records);
-    return error != 0 ? error : files.flush(lesson);
+    error = lesson.truncateToRecords(records);
+    return error != 0 ? error : lesson.flush();
 }
 
 // Moves the records back up, from the last one moved, and puts the deleted record back. Each step
@@ -88,16 +88,16 @@ void moveBack(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
         if (files.copyRecords(lesson, to - 1, 1, lesson, to) != 0)
             return;
     }
-    if (files.write(lesson, deletion.number, deletion.deleted) != 0)
+    if (lesson.write(deletion.number, deletion.deleted, LessonFile::Durability::Deferred) != 0)
         return;
     // The file now holds what it held before; a flush that fails leaves it no worse than that.
-    files.flush(lesson);
+    lesson.flush();
 }
 
 int deleteInPlace(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
 {
     if (deletion.movedInPlace == 0) {
-        const int error = files.read(lesson, deletion.number, deletion.deleted);
+        const int error = lesson.read(deletion.number, deletion.deleted);
         if (error != 0)
             return error;
     }
@@ -111,26 +111,26 @@ int deleteInPlace(FileSystem& files, LessonFile& lesson, RecordDeletion& deletio
         }
     }
     // The moved records are on the disk before the file is cut.
-    const int error = files.flush(lesson);
+    const int error = lesson.flush();
     if (error != 0) {
         moveBack(files, lesson, deletion);
         return error;
     }
     deletion.removed = true;
-    return cutInPlace(files, lesson, deletion.records - 1);
+    return cutInPlace(lesson, deletion.records - 1);
 }
 
 } // namespace
 
-int compactLesson(FileSystem& files, LessonFile& lesson, long long records)
+int compactLesson(LessonFile& lesson, long long records)
 {
-    return cutInPlace(files, lesson, records);
+    return cutInPlace(lesson, records);
 }
 
 int deleteLessonRecord(FileSystem& files, LessonFile& lesson, const QString& path, RecordDeletion& deletion)
 {
     if (deletion.removed)
-        return cutInPlace(files, lesson, deletion.records - 1);
+        return cutInPlace(lesson, deletion.records - 1);
     if (!deletion.inPlace) {
         const long long after = deletion.records - deletion.number;
         if (replaceThroughCopy(files, lesson, path,

@@ -9,7 +9,7 @@ namespace editor {
 // Cuts the open lesson to its first `records` records in place: a trailing part record or the stale
 // last record of a deletion goes, and every record before it stays where it is on the disk. One
 // that holds no more than that is left as it is.
-int compactLesson(FileSystem& files, lesson::LessonFile& lesson, long long records);
+int compactLesson(lesson::LessonFile& lesson, long long records);
 
 // How far the deletion of a record got, so that a retry goes on from there rather than moving
 // records a second time.

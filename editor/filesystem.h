@@ -21,8 +21,9 @@ inline QString replacementPrefix()
     return QStringLiteral("~~Tmp~~");
 }
 
-// Everything the editor does to files, in one place, so that a test can make any call fail with
-// the error a real device would give. Errors are errno values (or lesson::kPastEndOfFile); 0 is
+// The steps the editor takes on names and folders, in one place, so that a test can make any of
+// them fail with the error a real device would give; records are read and written through the
+// lesson::LessonFile that open gives. Errors are errno values (or lesson::kPastEndOfFile); 0 is
 // success.
 class FileSystem {
 public:
@@ -32,20 +33,10 @@ public:
     virtual int lookUp(const QString& path, bool& exists) = 0;
     // Opens for reading and writing, creating an empty file when there is none.
     virtual std::optional<lesson::LessonFile> open(const QString& path, int& error) = 0;
-    // An exclusive advisory lock, without waiting: EWOULDBLOCK while another editor holds it.
-    virtual int lock(lesson::LessonFile& file) = 0;
-    virtual std::optional<long long> length(const lesson::LessonFile& file, int& error) = 0;
-
-    virtual int read(const lesson::LessonFile& file, long long recordNumber, lesson::LessonRecord& into) = 0;
-    // Written whole, not yet flushed: a record is on the disk only after flush.
-    virtual int write(lesson::LessonFile& file, long long recordNumber,
-                      const lesson::LessonRecord& record) = 0;
     // Copies records first to first + count - 1 to record `at` onwards, without flushing. Within one
     // file the records may only move towards its start, or one record to a place it does not overlap.
     virtual int copyRecords(const lesson::LessonFile& from, long long first, long long count,
                             lesson::LessonFile& to, long long at) = 0;
-    virtual int flush(lesson::LessonFile& file) = 0;
-    virtual int truncate(lesson::LessonFile& file, long long records) = 0;
 
     // A new empty file in the folder that only this editor can reach, with the owner, group and
     // permission bits of `like`. Leftovers of replacements that no editor holds any more are removed

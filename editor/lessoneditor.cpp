@@ -56,7 +56,7 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         // A file with bytes in it but not one whole record is something else, and so is one with
         // more records than the editor can number: leave it alone.
         int error = 0;
-        const std::optional<long long> length = m_files.length(*m_state.LessonHandle, error);
+        const std::optional<long long> length = m_state.LessonHandle->size(error);
         if (length && ((*length > 0 && *length < kRecordLength) || *length / kRecordLength > kMostRecords)) {
             closeLesson();
             m_prompts.message(texts::notALessonFile(), texts::programTitle(), Buttons::Ok, Icon::Warning);
@@ -174,7 +174,7 @@ int LessonEditor::ShowRecord()
     if (!m_state.LessonHandle)
         return 0;
     LessonRecord record;
-    const int error = m_files.read(*m_state.LessonHandle, m_state.RecordNumber, record);
+    const int error = m_state.LessonHandle->read(m_state.RecordNumber, record);
     if (error != 0)
         return error;
     for (int box = 0; box < kFieldBoxCount; ++box)
@@ -229,7 +229,7 @@ int LessonEditor::StoreRecord()
 int LessonEditor::InitRecords()
 {
     int error = 0;
-    const std::optional<long long> length = m_files.length(*m_state.LessonHandle, error);
+    const std::optional<long long> length = m_state.LessonHandle->size(error);
     if (!length)
         return error;
     m_state.RecordsInFile = *length / kRecordLength;
@@ -240,7 +240,7 @@ int LessonEditor::InitRecords()
         // something that is not a lesson.
         error = writeRecord(1, LessonRecord());
         if (error != 0) {
-            m_files.truncate(*m_state.LessonHandle, 0);
+            m_state.LessonHandle->truncateToRecords(0);
             return error;
         }
         m_state.RecordsInFile = 1;
@@ -252,7 +252,7 @@ void LessonEditor::CompactFile()
 {
     if (!m_state.LessonHandle)
         return;
-    succeeded([this] { return compactLesson(m_files, *m_state.LessonHandle, m_state.RecordsInFile); });
+    succeeded([this] { return compactLesson(*m_state.LessonHandle, m_state.RecordsInFile); });
 }
 
 void LessonEditor::ApplyRecordLayout()
@@ -275,8 +275,8 @@ void LessonEditor::showRecordInsteadOf(qint64 shownNumber)
 
 int LessonEditor::writeRecord(qint64 number, const LessonRecord& record)
 {
-    const int error = m_files.write(*m_state.LessonHandle, number, record);
-    return error != 0 ? error : m_files.flush(*m_state.LessonHandle);
+    const int error = m_state.LessonHandle->write(number, record, LessonFile::Durability::Deferred);
+    return error != 0 ? error : m_state.LessonHandle->flush();
 }
 
 bool LessonEditor::succeeded(const std::function<int()>& action)

@@ -15,7 +15,7 @@ int openLocked(FileSystem& files, const QString& path, std::optional<lesson::Les
     if (!file)
         return error;
     // Only another editor's lock refuses the lesson; a file system without locks still edits.
-    if (files.lock(*file) == EWOULDBLOCK) {
+    if (file->lock() == EWOULDBLOCK) {
         file.reset();
         return EWOULDBLOCK;
     }

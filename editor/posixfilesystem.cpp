@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -93,27 +92,7 @@ std::optional<LessonFile> PosixFileSystem::open(const QString& path, int& error)
         error = EINVAL;
         return std::nullopt;
     }
-    return LessonFile::open(path, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error);
-}
-
-int PosixFileSystem::lock(LessonFile& file)
-{
-    return file.lock();
-}
-
-std::optional<long long> PosixFileSystem::length(const LessonFile& file, int& error)
-{
-    return file.size(error);
-}
-
-int PosixFileSystem::read(const LessonFile& file, long long recordNumber, lesson::LessonRecord& into)
-{
-    return file.read(recordNumber, into);
-}
-
-int PosixFileSystem::write(LessonFile& file, long long recordNumber, const lesson::LessonRecord& record)
-{
-    return file.write(recordNumber, record, LessonFile::Durability::Deferred);
+    return LessonFile::open(path, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error, m_ops);
 }
 
 int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long long count, LessonFile& to,
@@ -128,7 +107,7 @@ int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long l
     if (from.descriptor() != to.descriptor() && in % kPageSize == out % kPageSize) {
         while (remaining > 0) {
             const size_t chunk = size_t(std::min<long long>(remaining, 1LL << 30));
-            const ssize_t n = ::copy_file_range(from.descriptor(), &in, to.descriptor(), &out, chunk, 0);
+            const ssize_t n = from.ops().copyFileRange(from.descriptor(), &in, to.descriptor(), &out, chunk);
             if (n > 0) {
                 remaining -= n;
                 continue;
@@ -143,16 +122,6 @@ int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long l
         }
     }
     return copyThroughBuffer(from, in, to, out, remaining);
-}
-
-int PosixFileSystem::flush(LessonFile& file)
-{
-    return file.flush();
-}
-
-int PosixFileSystem::truncate(LessonFile& file, long long records)
-{
-    return file.truncateToRecords(records);
 }
 
 std::optional<Replacement> PosixFileSystem::createReplacement(const LessonFile& like, const QString& folder,
@@ -212,11 +181,11 @@ int PosixFileSystem::replace(Replacement& replacement, const QString& path)
 
 int PosixFileSystem::flushFolder(const QString& path)
 {
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = m_ops.open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (folder < 0)
         return errno;
-    const int error = ::fsync(folder) == 0 ? 0 : errno;
+    const int error = m_ops.fsync(folder) == 0 ? 0 : errno;
     ::close(folder);
     return error;
 }
@@ -225,13 +194,13 @@ void PosixFileSystem::discard(Replacement& replacement)
 {
     // The name was made exclusively for this file, so it is ours to remove.
     if (!replacement.name.isEmpty())
-        ::unlink(QFile::encodeName(replacement.name).constData());
+        m_ops.unlink(QFile::encodeName(replacement.name).constData());
     replacement.name.clear();
 }
 
 int PosixFileSystem::remove(const QString& path)
 {
-    return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+    return m_ops.unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
 }
 
 } // namespace editor

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 using Call = FaultyFileSystem::Call;
+using Op = FailingFileOps::Call;
 using Replacements = editor::PosixFileSystem::Replacements;
 using lesson::LessonFile;
 
@@ -44,7 +45,7 @@ protected:
         int error = 0;
         handle = files.open(path(), error);
         ASSERT_TRUE(handle);
-        ASSERT_EQ(files.lock(*handle), 0);
+        ASSERT_EQ(handle->lock(), 0);
         files.clearLog();
     }
     virtual QString path() const { return lesson.path(); }
@@ -60,7 +61,7 @@ protected:
         FaultyFileSystem other;
         int error = 0;
         std::optional<LessonFile> second = other.open(path(), error);
-        return second && other.lock(*second) == EWOULDBLOCK;
+        return second && second->lock() == EWOULDBLOCK;
     }
     // Whatever the lesson's folder holds besides the lesson and the files a test put there.
     QStringList strayFiles(const QStringList& expected = {}) const
@@ -71,10 +72,11 @@ protected:
             found.removeAll(name);
         return found;
     }
-    std::vector<Call> loggedCalls() const
+    // The system calls made since the lesson was opened.
+    std::vector<Op> loggedCalls() const
     {
-        std::vector<Call> calls;
-        for (const FaultyFileSystem::LoggedCall& logged : files.log())
+        std::vector<Op> calls;
+        for (const FailingFileOps::LoggedCall& logged : files.ops().log())
             calls.push_back(logged.call);
         return calls;
     }
@@ -93,10 +95,10 @@ protected:
 TEST_F(Compaction, CutsTheTrailingPartInPlaceAndFlushesTheCut)
 {
     const ino_t inode = statOf(lesson.path()).st_ino;
-    EXPECT_EQ(editor::compactLesson(files, *handle, 3), 0);
+    EXPECT_EQ(editor::compactLesson(*handle, 3), 0);
     EXPECT_EQ(lesson.contents(), records());
     EXPECT_EQ(statOf(lesson.path()).st_ino, inode) << "the lesson is not replaced";
-    EXPECT_EQ(loggedCalls(), (std::vector<Call>{Call::Length, Call::Truncate, Call::Flush}));
+    EXPECT_EQ(loggedCalls(), (std::vector<Op>{Op::Fstat, Op::Ftruncate, Op::Fdatasync}));
     EXPECT_TRUE(lockedAgainstAnotherEditor());
 }
 
@@ -116,7 +118,7 @@ TEST_P(Deletion, ReplacesTheLessonKeepingItsModeLockAndNoFileBehind)
     EXPECT_TRUE(lockedAgainstAnotherEditor());
 
     lesson::LessonRecord second;
-    EXPECT_EQ(files.read(*handle, 2, second), 0) << "the handle is the new file's";
+    EXPECT_EQ(handle->read(2, second), 0) << "the handle is the new file's";
     EXPECT_EQ(second.text(lesson::Question), QStringLiteral("Grass"));
 }
 
@@ -125,14 +127,20 @@ TEST_P(Deletion, CopiesFlushesRenamesAndFlushesTheFolderInThatOrder)
 {
     EXPECT_EQ(deleteRecordTwo(), 0);
     const int copy = handle->descriptor();
-    using Logged = FaultyFileSystem::LoggedCall;
-    EXPECT_EQ(files.log(), (std::vector<Logged>{{Call::CreateReplacement, -1},
-                                                {Call::Lock, copy},
-                                                {Call::CopyRecords, copy},
-                                                {Call::CopyRecords, copy},
-                                                {Call::Flush, copy},
-                                                {Call::Replace, copy},
-                                                {Call::FlushFolder, -1}}));
+    // Each run of writes into the copy, whether by the kernel or through memory, as one Pwrite.
+    std::vector<Op> steps;
+    for (const FailingFileOps::LoggedCall& logged : files.ops().log()) {
+        const bool intoCopy = logged.descriptor == copy;
+        Op step = logged.call;
+        if (intoCopy && step == Op::CopyFileRange)
+            step = Op::Pwrite;
+        const bool counted =
+            (intoCopy && (step == Op::Flock || step == Op::Pwrite || step == Op::Fdatasync)) ||
+            step == Op::Rename || step == Op::Fsync;
+        if (counted && (steps.empty() || steps.back() != step))
+            steps.push_back(step);
+    }
+    EXPECT_EQ(steps, (std::vector<Op>{Op::Flock, Op::Pwrite, Op::Fdatasync, Op::Rename, Op::Fsync}));
 }
 
 TEST_P(Deletion, KeepsTheOwnerOfAnotherUsersLesson)
@@ -190,11 +198,11 @@ INSTANTIATE_TEST_SUITE_P(Editor, Deletion,
                          ::testing::Values(Replacements::UnnamedWherePossible, Replacements::AlwaysNamed));
 
 // Each step of the copy failing in turn: the records move in place instead, and the editor goes on.
-class FailingReplacement : public Compaction, public ::testing::WithParamInterface<Call> {};
+class FailingReplacement : public Compaction, public ::testing::WithParamInterface<FileFault> {};
 
 TEST_P(FailingReplacement, MovesTheRecordsInPlaceAndLeavesNoFileBehind)
 {
-    files.fail(GetParam(), ENOSPC);
+    std::visit([this](auto call) { files.fail(call, ENOSPC); }, GetParam());
     EXPECT_EQ(deleteRecordTwo(), 0);
     EXPECT_EQ(lesson.contents(), withoutRecordTwo());
     EXPECT_EQ(strayFiles(), QStringList());
@@ -202,15 +210,15 @@ TEST_P(FailingReplacement, MovesTheRecordsInPlaceAndLeavesNoFileBehind)
 
     lesson::LessonRecord written;
     written.setText(lesson::Question, QStringLiteral("Sea"));
-    EXPECT_EQ(files.write(*handle, 3, written), 0) << "the editor goes on with the lesson";
+    EXPECT_EQ(handle->write(3, written), 0) << "the editor goes on with the lesson";
     lesson::LessonRecord back;
-    EXPECT_EQ(files.read(*handle, 3, back), 0);
+    EXPECT_EQ(handle->read(3, back), 0);
     EXPECT_EQ(back, written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, FailingReplacement,
-                         ::testing::Values(Call::CreateReplacement, Call::CopyRecords, Call::Flush,
-                                           Call::Replace));
+                         ::testing::Values(FileFault{Call::CreateReplacement}, FileFault{Call::CopyRecords},
+                                           FileFault{Op::Fdatasync}, FileFault{Call::Replace}));
 
 // A lesson reached through a symbolic link in another folder.
 class LinkedLesson : public Compaction {

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 using Call = FaultyFileSystem::Call;
+using Op = FailingFileOps::Call;
 using namespace lesson;
 
 namespace {
@@ -37,7 +38,7 @@ TEST_P(FailedRecordWrite, KeepsTheAuthorOnTheRecordWithAllThatWasTyped)
     startWith(lesson.path());
     click("NextRecord");
     type(0, QStringLiteral("Ocean"));
-    files.fail(Call::Write, GetParam().error);
+    files.fail(Op::Pwrite, GetParam().error);
     click("NextRecord");
 
     ASSERT_EQ(prompts.messageTexts(), std::vector<QString>{QString::fromLatin1(GetParam().message)});
@@ -60,7 +61,7 @@ TEST_F(Faults, AnAddThatCannotAppendStaysOnTheRecordShown)
 {
     startWith(lesson.path());
     type(0, QStringLiteral("Shapes"));
-    files.fail(Call::Write, ENOSPC, 1, 1);
+    files.fail(Op::Pwrite, ENOSPC, 1, 1);
     click("AddRecord");
 
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(Title), QStringLiteral("Shapes"));
@@ -74,7 +75,7 @@ TEST_F(Faults, AnExitThatCannotSaveKeepsTheWindowOpen)
 {
     startWith(lesson.path());
     type(0, QStringLiteral("Shapes"));
-    files.fail(Call::Write, ENOSPC);
+    files.fail(Op::Pwrite, ENOSPC);
     click("ExitButton");
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(window->isVisible());
@@ -88,7 +89,7 @@ TEST_F(Faults, AnExitThatCannotSaveKeepsTheWindowOpen)
 // The lesson cannot be copied, so the records move down in place; the device fails after two of
 // them, or keeps failing to flush them. The records move back: none is lost, none is there twice.
 struct InPlaceDeleteFault {
-    Call call;
+    FileFault call;
     int times;
     int skip;
 };
@@ -100,7 +101,8 @@ TEST_P(FailedDeleteInPlace, LeavesEveryRecordOnceAndTheCountAsItIs)
     startWith(lesson.path());
     click("NextRecord");
     files.fail(Call::CreateReplacement, ENOSPC);
-    files.fail(GetParam().call, ENOSPC, GetParam().times, GetParam().skip);
+    std::visit([this](auto call) { files.fail(call, ENOSPC, GetParam().times, GetParam().skip); },
+               GetParam().call);
     click("DeleteRecord");
 
     EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{QStringLiteral("The disk is full.")});
@@ -112,7 +114,7 @@ TEST_P(FailedDeleteInPlace, LeavesEveryRecordOnceAndTheCountAsItIs)
 
 INSTANTIATE_TEST_SUITE_P(Editor, FailedDeleteInPlace,
                          ::testing::Values(InPlaceDeleteFault{Call::CopyRecords, 1, 2},
-                                           InPlaceDeleteFault{Call::Flush, 100, 0}));
+                                           InPlaceDeleteFault{Op::Fdatasync, 100, 0}));
 
 TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
 {
@@ -137,8 +139,8 @@ namespace {
 TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
 {
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
-    files.tearFailingWrites();
-    files.fail(Call::Write, EIO);
+    files.ops().tearFailingWrites();
+    files.fail(Op::Pwrite, EIO);
     prompts.answers = {Answer::Ok};
     startWith(path);
     EXPECT_EQ(ends, 1);
@@ -163,14 +165,14 @@ TEST_F(Faults, EachRecordWriteIsFlushedBeforeTheEditorMovesOn)
     click("PreviousRecord");
     click("ExitButton");
 
-    const std::vector<FaultyFileSystem::LoggedCall>& log = files.log();
+    const std::vector<FailingFileOps::LoggedCall>& log = files.ops().log();
     int writes = 0;
     for (size_t i = 0; i < log.size(); ++i) {
-        if (log[i].call != Call::Write)
+        if (log[i].call != Op::Pwrite)
             continue;
         ++writes;
         ASSERT_LT(i + 1, log.size());
-        EXPECT_EQ(log[i + 1], (FaultyFileSystem::LoggedCall{Call::Flush, log[i].descriptor}))
+        EXPECT_EQ(log[i + 1], (FailingFileOps::LoggedCall{Op::Fdatasync, log[i].descriptor}))
             << "write " << writes;
     }
     EXPECT_EQ(writes, 4) << "the blank header, the header, the blank record and the question";

@@ -1,7 +1,5 @@
 #include "tests/editor/faultyfilesystem.h"
 
-#include <unistd.h>
-
 using editor::Replacement;
 using lesson::LessonFile;
 
@@ -38,36 +36,6 @@ std::optional<LessonFile> FaultyFileSystem::open(const QString& path, int& error
     return error != 0 ? std::nullopt : m_real.open(path, error);
 }
 
-int FaultyFileSystem::lock(LessonFile& file)
-{
-    const int error = injected(Call::Lock, file.descriptor());
-    return error != 0 ? error : m_real.lock(file);
-}
-
-std::optional<long long> FaultyFileSystem::length(const LessonFile& file, int& error)
-{
-    error = injected(Call::Length, file.descriptor());
-    return error != 0 ? std::nullopt : m_real.length(file, error);
-}
-
-int FaultyFileSystem::read(const LessonFile& file, long long recordNumber, lesson::LessonRecord& into)
-{
-    const int error = injected(Call::Read, file.descriptor());
-    return error != 0 ? error : m_real.read(file, recordNumber, into);
-}
-
-int FaultyFileSystem::write(LessonFile& file, long long recordNumber, const lesson::LessonRecord& record)
-{
-    const int error = injected(Call::Write, file.descriptor());
-    if (error == 0)
-        return m_real.write(file, recordNumber, record);
-    // A device that fails in the middle of the record: its first half is written.
-    if (m_tearWrites)
-        ::pwrite(file.descriptor(), record.bytes().data(), lesson::kRecordLength / 2,
-                 lesson::recordOffset(recordNumber));
-    return error;
-}
-
 int FaultyFileSystem::copyRecords(const LessonFile& from, long long first, long long count, LessonFile& to,
                                   long long at)
 {
@@ -77,18 +45,6 @@ int FaultyFileSystem::copyRecords(const LessonFile& from, long long first, long 
     // A device that fails in the middle of a copy: the first half is done.
     m_real.copyRecords(from, first, count / 2, to, at);
     return error;
-}
-
-int FaultyFileSystem::flush(LessonFile& file)
-{
-    const int error = injected(Call::Flush, file.descriptor());
-    return error != 0 ? error : m_real.flush(file);
-}
-
-int FaultyFileSystem::truncate(LessonFile& file, long long records)
-{
-    const int error = injected(Call::Truncate, file.descriptor());
-    return error != 0 ? error : m_real.truncate(file, records);
 }
 
 std::optional<Replacement> FaultyFileSystem::createReplacement(const LessonFile& like, const QString& folder,

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-using Call = FaultyFileSystem::Call;
+using Op = FailingFileOps::Call;
 using namespace lesson;
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(Records, NextOnTheLastRecordSaysSoWithTheCountAfterTwoBlanks)
               std::vector<QString>{QStringLiteral("There are no records greater than  5.")});
     EXPECT_EQ(state().RecordNumber, 5);
     EXPECT_EQ(box(0), QStringLiteral("Coal"));
-    EXPECT_EQ(files.calls(Call::Write), 0) << "nothing was changed";
+    EXPECT_EQ(files.ops().calls(Op::Pwrite), 0) << "nothing was changed";
 }
 
 TEST_F(Records, ANewLessonsHeaderIsWrittenOnceWithOneQuestion)
@@ -56,11 +56,11 @@ TEST_F(Records, ANewLessonsHeaderIsWrittenOnceWithOneQuestion)
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
     prompts.answers = {Answer::Ok};
     startWith(path);
-    const int blankHeader = files.calls(Call::Write);
+    const int blankHeader = files.ops().calls(Op::Pwrite);
 
     click("NextRecord");
     click("NextRecord");
-    EXPECT_EQ(files.calls(Call::Write), blankHeader + 1);
+    EXPECT_EQ(files.ops().calls(Op::Pwrite), blankHeader + 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(200, ' ') + "1 ");
@@ -180,7 +180,7 @@ TEST_F(Records, ExitAfterNextWritesNothingEvenWhenShowingChangedABox)
     EXPECT_EQ(box(1), QString());
 
     click("ExitButton");
-    EXPECT_EQ(files.calls(Call::Write), 0);
+    EXPECT_EQ(files.ops().calls(Op::Pwrite), 0);
     EXPECT_EQ(renumbered.contents(), before);
 }
 
@@ -198,9 +198,9 @@ TEST_F(Records, DirtyComesFromRealChangesOnlyAndNextClearsIt)
     // Showing a record changes boxes: Exit then saves, but only a record that differs is written.
     click("PreviousRecord");
     EXPECT_TRUE(state().Dirty);
-    const int writes = files.calls(Call::Write);
+    const int writes = files.ops().calls(Op::Pwrite);
     click("ExitButton");
-    EXPECT_EQ(files.calls(Call::Write), writes);
+    EXPECT_EQ(files.ops().calls(Op::Pwrite), writes);
 }
 
 TEST_F(Records, TheQuestionNumberIsThePlaceOfWhichTwoDigitsAreStored)

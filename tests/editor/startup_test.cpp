@@ -14,6 +14,7 @@
 #include <cerrno>
 
 using Call = FaultyFileSystem::Call;
+using Op = FailingFileOps::Call;
 
 namespace {
 
@@ -96,11 +97,12 @@ TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
     TempLesson lesson(contents);
     startWith(lesson.path());
     EXPECT_EQ(state().RecordsInFile, 2);
-    EXPECT_EQ(files.calls(Call::Read), 1) << "opening reads the first record and no more";
+    EXPECT_EQ(files.ops().calls(Op::Pread), 2)
+        << "opening reads the first record, for the form and for the status line, and no more";
     EXPECT_EQ(window->windowTitle(), lesson.path() + QStringLiteral(": Record  1 of  2"));
 
     click("ExitButton");
-    EXPECT_EQ(files.calls(Call::Write), 0) << "nothing changed, so no record is written";
+    EXPECT_EQ(files.ops().calls(Op::Pwrite), 0) << "nothing changed, so no record is written";
     EXPECT_EQ(lesson.contents(), contents.left(404));
     EXPECT_EQ(ends, 1);
 }
@@ -180,7 +182,7 @@ TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
 TEST_F(StartUp, AFailureWhileShowingTheFirstRecordEndsWithItsDescription)
 {
     TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
-    files.fail(Call::Read, EIO);
+    files.fail(Op::Pread, EIO);
     startWith(lesson.path());
 
     ASSERT_EQ(prompts.messageTexts(),

@@ -36,7 +36,7 @@ void deleteRecordTwo(const QString& path, std::barrier<>& ready, int& result)
     editor::PosixFileSystem files;
     int error = 0;
     std::optional<LessonFile> handle = files.open(path, error);
-    if (!handle || files.lock(*handle) != 0) {
+    if (!handle || handle->lock() != 0) {
         result = -1;
         ready.arrive_and_wait();
         return;

@@ -13,7 +13,8 @@ bool FailingFileOps::fails(Call call, int descriptor)
     const int made = ++m_calls[call];
     m_log.push_back({call, descriptor});
     const auto fault = m_faults.find(call);
-    if (fault == m_faults.end() || fault->second.nth != made)
+    if (fault == m_faults.end() || made < fault->second.nth ||
+        made >= fault->second.nth + fault->second.times)
         return false;
     errno = fault->second.error;
     return true;
@@ -31,12 +32,30 @@ ssize_t FailingFileOps::pread(int fd, void* into, size_t count, off_t offset)
 
 ssize_t FailingFileOps::pwrite(int fd, const void* from, size_t count, off_t offset)
 {
-    return fails(Call::Pwrite, fd) ? -1 : m_real.pwrite(fd, from, count, offset);
+    if (!fails(Call::Pwrite, fd))
+        return m_real.pwrite(fd, from, count, offset);
+    if (m_tearWrites) {
+        const int error = errno;
+        m_real.pwrite(fd, from, count / 2, offset);
+        errno = error;
+    }
+    return -1;
+}
+
+ssize_t FailingFileOps::copyFileRange(int fromFd, off_t* fromOffset, int toFd, off_t* toOffset, size_t count)
+{
+    return fails(Call::CopyFileRange, toFd) ? -1
+                                            : m_real.copyFileRange(fromFd, fromOffset, toFd, toOffset, count);
 }
 
 int FailingFileOps::fdatasync(int fd)
 {
     return fails(Call::Fdatasync, fd) ? -1 : m_real.fdatasync(fd);
+}
+
+int FailingFileOps::fsync(int fd)
+{
+    return fails(Call::Fsync, fd) ? -1 : m_real.fsync(fd);
 }
 
 int FailingFileOps::ftruncate(int fd, off_t length)

@@ -10,22 +10,45 @@
 // reached the disk and in which order.
 class FailingFileOps final : public lesson::FileOps {
 public:
-    enum class Call { Open, Pread, Pwrite, Fdatasync, Ftruncate, Fstat, Flock, Rename, Unlink, Linkat };
+    enum class Call {
+        Open,
+        Pread,
+        Pwrite,
+        CopyFileRange,
+        Fdatasync,
+        Fsync,
+        Ftruncate,
+        Fstat,
+        Flock,
+        Rename,
+        Unlink,
+        Linkat
+    };
     struct LoggedCall {
         Call call;
         int descriptor; // -1 for a call about a name
         bool operator==(const LoggedCall&) const = default;
     };
 
-    // Counting from 1, and calls of every descriptor together.
-    void failNth(Call call, int nth, int error) { m_faults[call] = {nth, error}; }
+    // Counting from 1, and calls of every descriptor together: calls nth to nth + times - 1 fail.
+    void failNth(Call call, int nth, int error, int times = 1) { m_faults[call] = {nth, error, times}; }
+    // After `skip` more calls that succeed, the next `times` calls fail.
+    void failNext(Call call, int error, int times = 1, int skip = 0)
+    {
+        failNth(call, calls(call) + skip + 1, error, times);
+    }
+    // A failing pwrite writes the first half of its bytes, as a device that fails in the middle.
+    void tearFailingWrites() { m_tearWrites = true; }
     const std::vector<LoggedCall>& log() const { return m_log; }
+    void clearLog() { m_log.clear(); }
     int calls(Call call) const;
 
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t pread(int fd, void* into, size_t count, off_t offset) override;
     ssize_t pwrite(int fd, const void* from, size_t count, off_t offset) override;
+    ssize_t copyFileRange(int fromFd, off_t* fromOffset, int toFd, off_t* toOffset, size_t count) override;
     int fdatasync(int fd) override;
+    int fsync(int fd) override;
     int ftruncate(int fd, off_t length) override;
     int fstat(int fd, struct stat* info) override;
     int flock(int fd, int operation) override;
@@ -37,6 +60,7 @@ private:
     struct Fault {
         int nth = 0;
         int error = 0;
+        int times = 0;
     };
     // Logs the call; true, with errno set, when it is the one to fail.
     bool fails(Call call, int descriptor);
@@ -45,4 +69,5 @@ private:
     std::map<Call, Fault> m_faults;
     std::map<Call, int> m_calls;
     std::vector<LoggedCall> m_log;
+    bool m_tearWrites = false;
 };
