@@ -90,17 +90,17 @@ inline QString countPrompt(int offered)
 
 // The question window.
 // The first question's buttons show their keys; later questions keep the letters alone.
-inline QString firstAnswerCaption(int position)
-{
-    return QStringLiteral("&") + QChar(u'A' + position - 1);
-}
 inline QString answerCaption(int position)
 {
     return QChar(u'A' + position - 1);
 }
+inline QString firstAnswerCaption(int position)
+{
+    return QStringLiteral("&") + answerCaption(position);
+}
 inline QString answerForScreenReader(int position, const QString& answer)
 {
-    return QStringLiteral("%1: %2").arg(QChar(u'A' + position - 1)).arg(answer);
+    return QStringLiteral("%1: %2").arg(answerCaption(position), answer);
 }
 inline QString markForScreenReader(bool right)
 {
