@@ -72,6 +72,9 @@ int writeFully(FileOps& ops, int fd, const char* from, size_t count, off_t offse
                 continue;
             return errno;
         }
+        // A device that takes nothing would keep this loop going for ever.
+        if (n == 0)
+            return EIO;
         done += size_t(n);
     }
     return 0;
