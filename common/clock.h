@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTime>
 
+namespace common {
+
 // The time of day and the calendar, as the programs see them.
 class Clock {
 public:
@@ -13,3 +15,5 @@ public:
     // The date in the system's short date format.
     virtual QString shortDate(const QDate& date) const = 0;
 };
+
+} // namespace common

@@ -5,6 +5,8 @@
 
 #include <dlfcn.h>
 
+namespace common {
+
 QStringList modulePaths(const QString& fileName)
 {
     return {QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName,
@@ -24,3 +26,5 @@ void* moduleEntry(const QStringList& paths, const char* entryPoint)
     }
     return nullptr;
 }
+
+} // namespace common

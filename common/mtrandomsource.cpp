@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace common {
+
 void MtRandomSource::seedFromClock()
 {
     m_engine.seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -11,3 +13,5 @@ double MtRandomSource::next()
 {
     return std::generate_canonical<double, 64>(m_engine);
 }
+
+} // namespace common

@@ -4,6 +4,8 @@
 
 #include <random>
 
+namespace common {
+
 class MtRandomSource final : public RandomSource {
 public:
     void seedFromClock() override;
@@ -12,3 +14,5 @@ public:
 private:
     std::mt19937_64 m_engine{std::random_device{}()};
 };
+
+} // namespace common

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace common {
+
 // What a program asks the person in front of it. Windows and logic call this, never a dialog
 // directly, so that a test can answer for the person.
 enum class Buttons { Ok, OkCancel, YesNo, RetryCancel };
@@ -34,3 +36,5 @@ public:
     // A name that does not exist yet is accepted; nothing after Cancel.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
 };
+
+} // namespace common

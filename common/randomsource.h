@@ -1,5 +1,7 @@
 #pragma once
 
+namespace common {
+
 // Uniform random numbers 0 <= r < 1 from a generator seeded from the clock.
 class RandomSource {
 public:
@@ -7,3 +9,5 @@ public:
     virtual void seedFromClock() = 0;
     virtual double next() = 0;
 };
+
+} // namespace common

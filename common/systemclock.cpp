@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace common {
+
 QTime SystemClock::timeOfDay() const
 {
     return QTime::currentTime();
@@ -16,3 +18,5 @@ QString SystemClock::shortDate(const QDate& date) const
 {
     return QLocale::system().toString(date, QLocale::ShortFormat);
 }
+
+} // namespace common

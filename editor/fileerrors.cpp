@@ -37,25 +37,25 @@ constexpr ErrorCode kErrorCodes[] = {
 struct FileErrorBox {
     int code;
     QString text;
-    Buttons buttons;
+    common::Buttons buttons;
 };
 
 const FileErrorBox* boxFor(int code)
 {
     static const FileErrorBox boxes[] = {
-        {52, texts::illegalFileName(), Buttons::Ok},
-        {54, QStringLiteral("Can't open your file for that type of access."), Buttons::Ok},
-        {55, QStringLiteral("That file is already open."), Buttons::Ok},
-        {57, QStringLiteral("The disk is full."), Buttons::Ok},
+        {52, texts::illegalFileName(), common::Buttons::Ok},
+        {54, QStringLiteral("Can't open your file for that type of access."), common::Buttons::Ok},
+        {55, QStringLiteral("That file is already open."), common::Buttons::Ok},
+        {57, QStringLiteral("The disk is full."), common::Buttons::Ok},
         {62,
          QStringLiteral("This file has a nonstandard end-of-file marker,") +
              QStringLiteral("or an attempt was made to read beyond ") +
              QStringLiteral("the end-of-file marker."),
-         Buttons::Ok},
-        {64, texts::illegalFileName(), Buttons::Ok},
-        {68, QStringLiteral("That device appears to be unavailable."), Buttons::RetryCancel},
-        {71, QStringLiteral("The disk is not ready."), Buttons::Ok},
-        {76, QStringLiteral("That path doesn't exist."), Buttons::Ok},
+         common::Buttons::Ok},
+        {64, texts::illegalFileName(), common::Buttons::Ok},
+        {68, QStringLiteral("That device appears to be unavailable."), common::Buttons::RetryCancel},
+        {71, QStringLiteral("The disk is not ready."), common::Buttons::Ok},
+        {76, QStringLiteral("That path doesn't exist."), common::Buttons::Ok},
     };
     for (const FileErrorBox& box : boxes) {
         if (box.code == code)
@@ -75,28 +75,28 @@ int fileErrorCode(int error)
     return 0;
 }
 
-FileErrorChoice ReportFileError(Prompts& prompts, int code)
+FileErrorChoice ReportFileError(common::Prompts& prompts, int code)
 {
     const FileErrorBox* box = boxFor(code);
     if (!box)
         return FileErrorChoice::NotRecognised;
-    switch (prompts.message(box->text, texts::fileErrorTitle(), box->buttons, Icon::Warning)) {
-    case Answer::Retry:
+    switch (prompts.message(box->text, texts::fileErrorTitle(), box->buttons, common::Icon::Warning)) {
+    case common::Answer::Retry:
         return FileErrorChoice::Retry;
-    case Answer::Ignore:
+    case common::Answer::Ignore:
         return FileErrorChoice::Ignore;
-    case Answer::Ok:
-    case Answer::Cancel:
-    case Answer::Abort:
+    case common::Answer::Ok:
+    case common::Answer::Cancel:
+    case common::Answer::Abort:
         return FileErrorChoice::GiveUp;
-    case Answer::Yes:
-    case Answer::No:
+    case common::Answer::Yes:
+    case common::Answer::No:
         break;
     }
     return FileErrorChoice::NotRecognised;
 }
 
-bool retryingFileErrors(Prompts& prompts, UnknownErrors unknown, const std::function<int()>& action)
+bool retryingFileErrors(common::Prompts& prompts, UnknownErrors unknown, const std::function<int()>& action)
 {
     for (;;) {
         const int error = action();
@@ -104,7 +104,8 @@ bool retryingFileErrors(Prompts& prompts, UnknownErrors unknown, const std::func
             return true;
         const int code = fileErrorCode(error);
         if (code == 0 && unknown == UnknownErrors::Described) {
-            prompts.message(describeError(error), texts::fileErrorTitle(), Buttons::Ok, Icon::Warning);
+            prompts.message(describeError(error), texts::fileErrorTitle(), common::Buttons::Ok,
+                            common::Icon::Warning);
             return false;
         }
         if (ReportFileError(prompts, code) != FileErrorChoice::Retry)

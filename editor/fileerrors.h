@@ -15,7 +15,7 @@ int fileErrorCode(int error);
 enum class FileErrorChoice { Retry = 0, Ignore = 1, GiveUp = 2, NotRecognised = 3 };
 
 // Shows the box for a known code; an unknown one shows nothing and is NotRecognised.
-FileErrorChoice ReportFileError(Prompts& prompts, int code);
+FileErrorChoice ReportFileError(common::Prompts& prompts, int code);
 
 // Errors that have no number: the open routine passes over them in silence (the Open dialog comes
 // again); a record that could not be read or written must still be told, with the error's
@@ -23,7 +23,7 @@ FileErrorChoice ReportFileError(Prompts& prompts, int code);
 enum class UnknownErrors { Silent, Described };
 
 // Runs the action until it succeeds or the author gives up on its file-error box (Retry repeats it).
-bool retryingFileErrors(Prompts& prompts, UnknownErrors unknown, const std::function<int()>& action);
+bool retryingFileErrors(common::Prompts& prompts, UnknownErrors unknown, const std::function<int()>& action);
 
 // A readable description of an errno value (or lesson::kPastEndOfFile).
 QString describeError(int error);

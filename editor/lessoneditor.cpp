@@ -26,7 +26,7 @@ constexpr long long kMostRecords = std::numeric_limits<off_t>::max() / kRecordLe
 
 } // namespace
 
-LessonEditor::LessonEditor(FileSystem& files, Prompts& prompts)
+LessonEditor::LessonEditor(FileSystem& files, common::Prompts& prompts)
     : m_files(files), m_prompts(prompts), m_layout(startLayout()),
       m_dialogFileName(texts::openDialogFileName())
 {
@@ -59,14 +59,15 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         const std::optional<long long> length = m_state.LessonHandle->size(error);
         if (length && ((*length > 0 && *length < kRecordLength) || *length / kRecordLength > kMostRecords)) {
             closeLesson();
-            m_prompts.message(texts::notALessonFile(), texts::programTitle(), Buttons::Ok, Icon::Warning);
+            m_prompts.message(texts::notALessonFile(), texts::programTitle(), common::Buttons::Ok,
+                              common::Icon::Warning);
             continue;
         }
         error = InitRecords();
         if (error != 0) {
             closeLesson();
-            m_prompts.message(texts::cannotOpen(describeError(error)), texts::programTitle(), Buttons::Ok,
-                              Icon::None);
+            m_prompts.message(texts::cannotOpen(describeError(error)), texts::programTitle(),
+                              common::Buttons::Ok, common::Icon::None);
             return Outcome::EndProgram;
         }
         m_recordButtonsEnabled = true;
@@ -90,7 +91,8 @@ void LessonEditor::previousRecord()
         return;
     const qint64 shown = m_state.RecordNumber;
     if (m_state.RecordNumber == 1)
-        m_prompts.message(texts::noRecordsBefore(), texts::programTitle(), Buttons::Ok, Icon::None);
+        m_prompts.message(texts::noRecordsBefore(), texts::programTitle(), common::Buttons::Ok,
+                          common::Icon::None);
     else
         --m_state.RecordNumber;
     showRecordInsteadOf(shown);
@@ -102,8 +104,8 @@ void LessonEditor::nextRecord()
         return;
     const qint64 shown = m_state.RecordNumber;
     if (m_state.RecordNumber == m_state.RecordsInFile)
-        m_prompts.message(texts::noRecordsAfter(m_state.RecordsInFile), texts::programTitle(), Buttons::Ok,
-                          Icon::None);
+        m_prompts.message(texts::noRecordsAfter(m_state.RecordsInFile), texts::programTitle(),
+                          common::Buttons::Ok, common::Icon::None);
     else
         ++m_state.RecordNumber;
     showRecordInsteadOf(shown);
@@ -130,7 +132,7 @@ Outcome LessonEditor::deleteRecord()
         return Outcome::Stay;
     if (m_state.RecordsInFile == 1) {
         if (m_prompts.message(texts::deleteLastRecordWarning(), texts::deleteLastRecordTitle(),
-                              Buttons::OkCancel, Icon::Information) != Answer::Ok)
+                              common::Buttons::OkCancel, common::Icon::Information) != common::Answer::Ok)
             return Outcome::Stay;
         closeLesson();
         // The program ends either way; a lesson that could not be deleted is still whole.
@@ -291,7 +293,7 @@ void LessonEditor::closeLesson()
     m_state.RecordNumber = 0;
 }
 
-OpenFileRequest LessonEditor::openDialogRequest() const
+common::OpenFileRequest LessonEditor::openDialogRequest() const
 {
     // Lessons are looked for first in the author's home folder.
     return {texts::openDialogTitle(), texts::openDialogFilters(), QDir::homePath(), m_dialogFileName};

@@ -20,7 +20,7 @@ enum class Outcome { Stay, EndProgram };
 // returns what the window must do next.
 class LessonEditor {
 public:
-    LessonEditor(FileSystem& files, Prompts& prompts);
+    LessonEditor(FileSystem& files, common::Prompts& prompts);
 
     // Saves and compacts the lesson that is open, then opens or creates the one the author chooses.
     // A given lesson stands for the first choice in the Open dialog.
@@ -58,10 +58,10 @@ private:
     int writeRecord(qint64 number, const lesson::LessonRecord& record);
     bool succeeded(const std::function<int()>& action);
     void closeLesson();
-    OpenFileRequest openDialogRequest() const;
+    common::OpenFileRequest openDialogRequest() const;
 
     FileSystem& m_files;
-    Prompts& m_prompts;
+    common::Prompts& m_prompts;
     EditorState m_state;
     std::array<QString, kFieldBoxCount> m_boxes;
     RecordLayout m_layout;

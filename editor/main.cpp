@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     editor::PosixFileSystem files;
-    QtPrompts prompts;
+    ui::QtPrompts prompts;
     prompts.setPlaces({startup::sampleLessonsFolder(QCoreApplication::applicationDirPath())});
     editor::mnuedit window(files, prompts, [] { QCoreApplication::exit(0); });
     prompts.setParent(&window);

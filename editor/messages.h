@@ -38,7 +38,7 @@ inline QString openDialogFileName()
     return QStringLiteral("*.txt");
 }
 // "*.*" is how the descriptions have always put it; on Linux only "*" lists names without a dot.
-inline QList<NameFilter> openDialogFilters()
+inline QList<common::NameFilter> openDialogFilters()
 {
     return {{QStringLiteral("Text File  (*.txt)"), QStringLiteral("*.txt")},
             {QStringLiteral(" All Files (*.*)"), QStringLiteral("*")}};

@@ -24,15 +24,15 @@ int openLocked(FileSystem& files, const QString& path, std::optional<lesson::Les
 
 } // namespace
 
-std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, Prompts& prompts, const QString& path,
-                                               MissingFile missing)
+std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, common::Prompts& prompts,
+                                               const QString& path, MissingFile missing)
 {
     if (missing == MissingFile::AskFirst) {
         bool exists = false;
         if (!retryingFileErrors(prompts, UnknownErrors::Silent, [&] { return files.lookUp(path, exists); }))
             return std::nullopt;
         if (!exists && prompts.message(texts::createFileQuestion(path), texts::createFileTitle(),
-                                       Buttons::OkCancel, Icon::None) != Answer::Ok)
+                                       common::Buttons::OkCancel, common::Icon::None) != common::Answer::Ok)
             return std::nullopt;
     }
     std::optional<lesson::LessonFile> file;

@@ -13,7 +13,7 @@ enum class MissingFile { AskFirst, Create };
 
 // Opens a lesson for reading and writing, creating it when missing, and locks it against a second
 // editor. Nothing when the author declined or gave up.
-std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, Prompts& prompts, const QString& path,
-                                               MissingFile missing);
+std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, common::Prompts& prompts,
+                                               const QString& path, MissingFile missing);
 
 } // namespace editor

@@ -9,12 +9,15 @@
 namespace {
 
 // Answers the question count with the number the input's first byte gives, from -20 to 235.
-class CountingPrompts final : public Prompts {
+class CountingPrompts final : public common::Prompts {
 public:
     QString answer;
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
+    {
+        return common::Answer::Ok;
+    }
     QString input(const QString&, const QString&, const QString&) override { return answer; }
-    std::optional<QString> openFile(const OpenFileRequest&) override { return std::nullopt; }
+    std::optional<QString> openFile(const common::OpenFileRequest&) override { return std::nullopt; }
 };
 
 } // namespace

@@ -24,10 +24,10 @@ int main(int argc, char** argv)
     // Every way out goes through the program end below, also closing a window by its frame.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QtPrompts prompts;
+    ui::QtPrompts prompts;
     prompts.setPlaces({startup::sampleLessonsFolder(QApplication::applicationDirPath())});
-    SystemClock clock;
-    MtRandomSource random;
+    common::SystemClock clock;
+    common::MtRandomSource random;
     runner::QtCertificatePrinter printer(prompts);
     // Sound names without a folder are found in the working directory: the lesson's folder once
     // the Open dialog has chosen it.

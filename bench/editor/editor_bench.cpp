@@ -26,12 +26,15 @@ namespace {
 constexpr int kRecords = 100000;
 
 // Picks the lesson in the Open dialog and says OK to everything else.
-class PickingPrompts final : public Prompts {
+class PickingPrompts final : public common::Prompts {
 public:
     explicit PickingPrompts(QString path) : m_path(std::move(path)) {}
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
+    {
+        return common::Answer::Ok;
+    }
     QString input(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const OpenFileRequest&) override { return m_path; }
+    std::optional<QString> openFile(const common::OpenFileRequest&) override { return m_path; }
 
 private:
     QString m_path;

@@ -15,11 +15,14 @@
 
 namespace {
 
-class SilentPrompts final : public Prompts {
+class SilentPrompts final : public common::Prompts {
 public:
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
+    {
+        return common::Answer::Ok;
+    }
     QString input(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const OpenFileRequest&) override { return std::nullopt; }
+    std::optional<QString> openFile(const common::OpenFileRequest&) override { return std::nullopt; }
 };
 
 class NoPrinter final : public runner::CertificatePrinter {
@@ -34,8 +37,8 @@ public:
 
 struct Services {
     SilentPrompts prompts;
-    SystemClock clock;
-    MtRandomSource random;
+    common::SystemClock clock;
+    common::MtRandomSource random;
     NoPrinter printer;
     NoSound sound;
     runner::RunnerServices services{prompts, clock, random, printer, sound, [] {}};

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace ui {
+
 namespace {
 
 constexpr double kSmallestPoints = 6;
@@ -77,3 +79,5 @@ void FittedLabel::paintEvent(QPaintEvent* event)
     painter.setClipRect(contentsRect());
     painter.drawText(textArea(), textFlags(), text());
 }
+
+} // namespace ui

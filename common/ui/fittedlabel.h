@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QLabel>
 
+namespace ui {
+
 // A label that draws its text at its font, or at the largest smaller size at which the whole text
 // fits the area it draws in (inside the frame, the margin and the indent), so that a large lesson
 // font or a long text is never cut off. The font stays as set: the fitting is redone whenever the
@@ -28,3 +30,5 @@ private:
     mutable QSize m_fittedAt;
     mutable QFont m_fittedFrom;
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace ui {
+
 QFont namedFont(const QString& family, double points, Weight weight)
 {
     static const QHash<QString, QString> installed = {
@@ -14,3 +16,5 @@ QFont namedFont(const QString& family, double points, Weight weight)
     font.setBold(weight == Weight::Bold);
     return font;
 }
+
+} // namespace ui

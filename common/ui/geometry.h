@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+namespace ui {
+
 // Places and sizes are kept in twips, 15 to a logical pixel; Qt scales logical pixels for
 // high-dpi screens.
 constexpr int twips(int value)
@@ -19,3 +21,5 @@ enum class Weight { Normal, Bold };
 
 // The fonts the windows name, mapped onto installed families with the same metrics.
 QFont namedFont(const QString& family, double points, Weight weight = Weight::Normal);
+
+} // namespace ui

@@ -7,53 +7,55 @@
 #include <QMessageBox>
 #include <QUrl>
 
+namespace ui {
+
 namespace {
 
-QMessageBox::StandardButtons standardButtons(Buttons buttons)
+QMessageBox::StandardButtons standardButtons(common::Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::Ok:
+    case common::Buttons::Ok:
         return QMessageBox::Ok;
-    case Buttons::OkCancel:
+    case common::Buttons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo:
+    case common::Buttons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::RetryCancel:
+    case common::Buttons::RetryCancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
-QMessageBox::Icon boxIcon(Icon icon)
+QMessageBox::Icon boxIcon(common::Icon icon)
 {
     switch (icon) {
-    case Icon::None:
+    case common::Icon::None:
         return QMessageBox::NoIcon;
-    case Icon::Warning:
+    case common::Icon::Warning:
         return QMessageBox::Warning;
-    case Icon::Information:
+    case common::Icon::Information:
         return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
 
-Answer answerFor(int button)
+common::Answer answerFor(int button)
 {
     switch (button) {
     case QMessageBox::Ok:
-        return Answer::Ok;
+        return common::Answer::Ok;
     case QMessageBox::Yes:
-        return Answer::Yes;
+        return common::Answer::Yes;
     case QMessageBox::No:
-        return Answer::No;
+        return common::Answer::No;
     case QMessageBox::Retry:
-        return Answer::Retry;
+        return common::Answer::Retry;
     case QMessageBox::Ignore:
-        return Answer::Ignore;
+        return common::Answer::Ignore;
     case QMessageBox::Abort:
-        return Answer::Abort;
+        return common::Answer::Abort;
     default:
-        return Answer::Cancel;
+        return common::Answer::Cancel;
     }
 }
 
@@ -64,7 +66,8 @@ QWidget* QtPrompts::owner() const
     return m_parent ? m_parent : QApplication::activeWindow();
 }
 
-Answer QtPrompts::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+common::Answer QtPrompts::message(const QString& text, const QString& title, common::Buttons buttons,
+                                  common::Icon icon)
 {
     QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons), owner());
     // Texts from a lesson file are shown as they stand, never read as markup.
@@ -80,7 +83,7 @@ QString QtPrompts::input(const QString& prompt, const QString& title, const QStr
     return ok ? text : QString();
 }
 
-void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request, const QStringList& places)
+void setUpOpenDialog(QFileDialog& dialog, const common::OpenFileRequest& request, const QStringList& places)
 {
     dialog.setWindowTitle(request.title);
     dialog.setDirectory(request.folder);
@@ -90,7 +93,7 @@ void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request, const 
     // The dialog shows each description as it stands and lists by the pattern behind it, so that
     // "All Files (*.*)" can list names without a dot.
     QStringList filters;
-    for (const NameFilter& filter : request.filters)
+    for (const common::NameFilter& filter : request.filters)
         filters.append(QStringLiteral("%1 (%2)").arg(filter.description, filter.pattern));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
@@ -108,7 +111,7 @@ void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request, const 
     dialog.setSidebarUrls(sideBar);
 }
 
-std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
+std::optional<QString> QtPrompts::openFile(const common::OpenFileRequest& request)
 {
     QFileDialog dialog(owner());
     setUpOpenDialog(dialog, request, m_places);
@@ -116,3 +119,5 @@ std::optional<QString> QtPrompts::openFile(const OpenFileRequest& request)
         return std::nullopt;
     return dialog.selectedFiles().first();
 }
+
+} // namespace ui

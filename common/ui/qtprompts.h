@@ -7,8 +7,10 @@
 class QFileDialog;
 class QWidget;
 
+namespace ui {
+
 // The real Prompts: modal Qt dialogs.
-class QtPrompts final : public Prompts {
+class QtPrompts final : public common::Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
@@ -16,9 +18,10 @@ public:
     // lessons, so a newcomer finds them in one click.
     void setPlaces(const QStringList& folders) { m_places = folders; }
 
-    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    common::Answer message(const QString& text, const QString& title, common::Buttons buttons,
+                           common::Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
-    std::optional<QString> openFile(const OpenFileRequest& request) override;
+    std::optional<QString> openFile(const common::OpenFileRequest& request) override;
 
 private:
     // The given parent, or else the window in front, so boxes open over what the person sees.
@@ -29,4 +32,7 @@ private:
 
 // Title, folder, file types and name of the Open dialog as the request asks, with the given folders
 // added to its side bar.
-void setUpOpenDialog(QFileDialog& dialog, const OpenFileRequest& request, const QStringList& places = {});
+void setUpOpenDialog(QFileDialog& dialog, const common::OpenFileRequest& request,
+                     const QStringList& places = {});
+
+} // namespace ui

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ui {
+
 namespace {
 
 // Controls inside a group box or a plain frame are placed in twips too; the parts of composite
@@ -158,3 +160,5 @@ bool ScaledArea::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 }
+
+} // namespace ui

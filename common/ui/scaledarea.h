@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // Shows a window's controls, placed in twips at the window's design size, scaled by one factor so
 // that the design fills as much of the window as its proportions allow: centred, with the window's
 // own background in the margins, fonts scaled alike. What the program sets on a control
@@ -52,3 +54,5 @@ private:
     QHash<QWidget*, Design> m_controls;
     bool m_applying = false;
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace ui {
+
 ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
     applyStyle();
@@ -36,3 +38,5 @@ void ThreeDButton::applyStyle()
                                  "QPushButton:pressed { border: 3px inset #808080; }")
                       .arg(m_textColor.name(), m_ground.name()));
 }
+
+} // namespace ui

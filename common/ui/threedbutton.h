@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
+namespace ui {
+
 // The bevelled command button of the programs: a caption with an '&' mnemonic, its own font,
 // text colour and ground, and a click. Space or Return presses it when it has the focus.
 class ThreeDButton : public QPushButton {
@@ -22,3 +24,5 @@ private:
     QColor m_textColor = Qt::black;
     QColor m_ground = QColor(0xc0, 0xc0, 0xc0);
 };
+
+} // namespace ui

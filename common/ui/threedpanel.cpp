@@ -1,5 +1,7 @@
 #include "common/ui/threedpanel.h"
 
+namespace ui {
+
 ThreeDPanel::ThreeDPanel(QWidget* parent) : FittedLabel(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -15,3 +17,5 @@ void ThreeDPanel::setColors(const QColor& text, const QColor& ground)
     colors.setColor(QPalette::Window, ground);
     setPalette(colors);
 }
+
+} // namespace ui

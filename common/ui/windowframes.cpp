@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace ui {
+
 namespace {
 
 QAccessibleInterface* frameForWindow(const QString& className, QObject* object)
@@ -24,3 +26,5 @@ void presentWindowsAsFrames()
     }();
     Q_UNUSED(installed);
 }
+
+} // namespace ui

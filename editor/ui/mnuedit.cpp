@@ -52,7 +52,7 @@ constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
 }};
 
 // The controls reach 9555 twips across and 6855 down, a little past the window's old outer size.
-constexpr QSize kDesignSize(twips(9555), twips(6855));
+constexpr QSize kDesignSize(ui::twips(9555), ui::twips(6855));
 
 constexpr int kMultiLineLimit = 512;
 constexpr int kSingleLineLimit = 20;
@@ -60,12 +60,12 @@ constexpr int kQuestionNumberLimit = 2;
 
 QRect placed(const Place& place)
 {
-    return twipsRect(place.left, place.top, place.width, place.height);
+    return ui::twipsRect(place.left, place.top, place.width, place.height);
 }
 
 QFont boxFont(double points)
 {
-    return namedFont(QStringLiteral("Times New Roman"), points, Weight::Bold);
+    return ui::namedFont(QStringLiteral("Times New Roman"), points, ui::Weight::Bold);
 }
 
 bool isMultiLine(int box)
@@ -75,16 +75,16 @@ bool isMultiLine(int box)
 
 } // namespace
 
-mnuedit::mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* parent)
+mnuedit::mnuedit(FileSystem& files, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent)
     : QWidget(parent), m_editor(files, prompts), m_end(std::move(end))
 {
     setObjectName(QStringLiteral("mnuedit"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, Weight::Bold));
+    setFont(ui::namedFont(QStringLiteral("MS Sans Serif"), 8.25, ui::Weight::Bold));
     resize(kDesignSize);
     createFieldBoxes();
     createButtons();
     createStatusLine();
-    m_area = new ScaledArea(*this, kDesignSize);
+    m_area = new ui::ScaledArea(*this, kDesignSize);
     // The end of the desktop session closes the window like its title bar does.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { close(); });
     showEditor();
@@ -125,13 +125,13 @@ void mnuedit::createButtons()
 {
     auto* records = new QLabel(QStringLiteral("RECORDS"), this);
     records->setObjectName(QStringLiteral("Label12"));
-    records->setGeometry(twipsRect(8280, 60, 975, 255));
+    records->setGeometry(ui::twipsRect(8280, 60, 975, 255));
     records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(QStringLiteral("FileIOFrame"));
     m_frame->setAccessibleName(records->text());
-    m_frame->setGeometry(twipsRect(8040, 240, 1515, 4035));
+    m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4035));
 
     const auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
         auto* b = new QPushButton(QString::fromLatin1(caption), parent);
@@ -139,25 +139,25 @@ void mnuedit::createButtons()
         b->setGeometry(place);
         return b;
     };
-    connect(button(m_frame, "AddRecord", "Add", twipsRect(240, 300, 1095, 675)), &QPushButton::clicked, this,
-            &mnuedit::AddRecord_Click);
-    connect(button(m_frame, "DeleteRecord", "Delete", twipsRect(240, 1200, 1095, 735)), &QPushButton::clicked,
-            this, &mnuedit::DeleteRecord_Click);
-    connect(button(m_frame, "PreviousRecord", "Previous", twipsRect(240, 2160, 1095, 735)),
+    connect(button(m_frame, "AddRecord", "Add", ui::twipsRect(240, 300, 1095, 675)), &QPushButton::clicked,
+            this, &mnuedit::AddRecord_Click);
+    connect(button(m_frame, "DeleteRecord", "Delete", ui::twipsRect(240, 1200, 1095, 735)),
+            &QPushButton::clicked, this, &mnuedit::DeleteRecord_Click);
+    connect(button(m_frame, "PreviousRecord", "Previous", ui::twipsRect(240, 2160, 1095, 735)),
             &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
-    connect(button(m_frame, "NextRecord", "Next", twipsRect(240, 3120, 1095, 675)), &QPushButton::clicked,
+    connect(button(m_frame, "NextRecord", "Next", ui::twipsRect(240, 3120, 1095, 675)), &QPushButton::clicked,
             this, &mnuedit::NextRecord_Click);
-    connect(button(this, "OpenFile", "Open File", twipsRect(8040, 5400, 1515, 495)), &QPushButton::clicked,
-            this, &mnuedit::OpenFile_Click);
-    connect(button(this, "ExitButton", "Exit", twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked, this,
-            &mnuedit::ExitButton_Click);
+    connect(button(this, "OpenFile", "Open File", ui::twipsRect(8040, 5400, 1515, 495)),
+            &QPushButton::clicked, this, &mnuedit::OpenFile_Click);
+    connect(button(this, "ExitButton", "Exit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
+            this, &mnuedit::ExitButton_Click);
 }
 
 void mnuedit::createStatusLine()
 {
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
-    m_status->setGeometry(twipsRect(0, 6480, 7995, 255));
+    m_status->setGeometry(ui::twipsRect(0, 6480, 7995, 255));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setTextFormat(Qt::PlainText);
 }

@@ -10,7 +10,10 @@
 
 class QGroupBox;
 class QLabel;
+
+namespace ui {
 class ScaledArea;
+} // namespace ui
 
 namespace editor {
 
@@ -19,7 +22,7 @@ namespace editor {
 class mnuedit : public QWidget {
     Q_OBJECT
 public:
-    mnuedit(FileSystem& files, Prompts& prompts, ProgramEnd end, QWidget* parent = nullptr);
+    mnuedit(FileSystem& files, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent = nullptr);
 
     const LessonEditor& editor() const { return m_editor; }
 
@@ -52,13 +55,13 @@ private:
     void showStatus();
 
     LessonEditor m_editor;
-    ProgramEnd m_end;
+    common::ProgramEnd m_end;
     std::array<QLabel*, kFieldBoxCount> m_labels{};
     std::array<QWidget*, kFieldBoxCount> m_boxes{};
     QGroupBox* m_frame = nullptr;
     QLabel* m_status = nullptr;
     QString m_lessonStatus; // as the file held the lesson when a record was last shown or saved
-    ScaledArea* m_area = nullptr;
+    ui::ScaledArea* m_area = nullptr;
 };
 
 } // namespace editor

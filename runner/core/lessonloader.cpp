@@ -31,7 +31,8 @@ void reportProblems(const QString& path, const lesson::CheckedLesson& checked)
 
 } // namespace
 
-LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, Prompts& prompts, lesson::FileOps& ops)
+LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, common::Prompts& prompts,
+                       lesson::FileOps& ops)
 {
     state.QuestionCounter = 1;
     state.Score = 0;

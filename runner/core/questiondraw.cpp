@@ -7,7 +7,7 @@ namespace runner {
 
 QuestionDraw::QuestionDraw(int rows) : m_usedFlags(size_t(std::max(rows, 0)), false) {}
 
-int QuestionDraw::draw(RandomSource& random)
+int QuestionDraw::draw(common::RandomSource& random)
 {
     const int rows = int(m_usedFlags.size());
     if (rows == 0)

@@ -14,7 +14,7 @@ public:
     explicit QuestionDraw(int rows);
 
     // A uniform row among those not drawn yet in this run; at least one row must still be free.
-    int draw(RandomSource& random);
+    int draw(common::RandomSource& random);
     const std::vector<bool>& UsedFlags() const { return m_usedFlags; }
 
 private:

@@ -9,7 +9,7 @@
 
 namespace runner {
 
-QuestionRun::QuestionRun(SessionState& state, const QuestionBank& bank, RandomSource& random)
+QuestionRun::QuestionRun(SessionState& state, const QuestionBank& bank, common::RandomSource& random)
     : m_state(state), m_bank(bank), m_random(random), m_draw(bank.rowCount())
 {
 }

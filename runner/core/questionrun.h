@@ -19,7 +19,7 @@ enum class NextStep { ShowQuestion, ShowResults, Nothing };
 // run is over. It keeps its results in SessionState, which the results window reads.
 class QuestionRun {
 public:
-    QuestionRun(SessionState& state, const QuestionBank& bank, RandomSource& random);
+    QuestionRun(SessionState& state, const QuestionBank& bank, common::RandomSource& random);
 
     // A new question: a free row, its answers rotated by a random offset, not answered yet.
     void drawQuestion();
@@ -39,7 +39,7 @@ private:
 
     SessionState& m_state;
     const QuestionBank& m_bank;
-    RandomSource& m_random;
+    common::RandomSource& m_random;
     QuestionDraw m_draw;
     bool m_over = false;
 };

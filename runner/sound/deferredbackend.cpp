@@ -11,8 +11,8 @@ AudioBackend::OpenResult DeferredBackend::open(const QString& path)
     if (!m_tried) {
         m_tried = true;
         using Factory = AudioBackend* (*)();
-        if (auto make =
-                reinterpret_cast<Factory>(moduleEntry(m_modulePaths, "quizrunner_make_audio_backend")))
+        if (auto make = reinterpret_cast<Factory>(
+                common::moduleEntry(m_modulePaths, "quizrunner_make_audio_backend")))
             m_backend.reset(make());
     }
     if (!m_backend)

@@ -7,7 +7,7 @@ namespace sound {
 
 QStringList defaultSoundModulePaths()
 {
-    return modulePaths(QStringLiteral("quizrunner-sound.so"));
+    return common::modulePaths(QStringLiteral("quizrunner-sound.so"));
 }
 
 std::unique_ptr<SoundCommands> makeSystemSoundCommands(const QString& lessonFolder,

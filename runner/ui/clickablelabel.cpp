@@ -4,7 +4,7 @@
 
 namespace runner {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : FittedLabel(parent)
+ClickableLabel::ClickableLabel(QWidget* parent) : ui::FittedLabel(parent)
 {
     setAttribute(Qt::WA_NoMousePropagation);
 }

@@ -6,7 +6,7 @@ namespace runner {
 
 // A label that reports its own clicks and double-clicks, and passes no mouse event on to the
 // window behind it, so that only a double-click on the bare window counts as one on the window.
-class ClickableLabel : public FittedLabel {
+class ClickableLabel : public ui::FittedLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);

@@ -22,7 +22,7 @@ namespace runner {
 namespace {
 
 // The controls span 120 to 9375 by 120 to 6375 twips; the design keeps that margin all round.
-constexpr QSize kDesignSize(twips(9495), twips(6495));
+constexpr QSize kDesignSize(ui::twips(9495), ui::twips(6495));
 
 constexpr std::array<int, 4> kRowTops = {2520, 3360, 4200, 5040};
 
@@ -51,13 +51,13 @@ void setColors(QWidget& widget, const QColor& text, const QColor& ground)
 
 QFont lessonFont(const SessionState& state)
 {
-    return namedFont(QStringLiteral("Times New Roman"), state.LessonFontSize);
+    return ui::namedFont(QStringLiteral("Times New Roman"), state.LessonFontSize);
 }
 
-ThreeDButton* makeButton(const QString& name, const QString& caption, const QRect& place, const QFont& font,
-                         QWidget* parent)
+ui::ThreeDButton* makeButton(const QString& name, const QString& caption, const QRect& place,
+                             const QFont& font, QWidget* parent)
 {
-    auto* button = new ThreeDButton(caption, parent);
+    auto* button = new ui::ThreeDButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setFont(font);
@@ -74,7 +74,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
 
     m_question = new ClickableLabel(this);
     m_question->setObjectName(QStringLiteral("Label1"));
-    m_question->setGeometry(twipsRect(960, 120, 8415, 2295));
+    m_question->setGeometry(ui::twipsRect(960, 120, 8415, 2295));
     m_question->setTextFormat(Qt::PlainText);
     m_question->setWordWrap(true);
     m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,7 +82,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
     setColors(*m_question, QColor(255, 0, 0), QColor(128, 255, 255));
     connect(m_question, &ClickableLabel::doubleClicked, this, &Form1::Label1_DblClick);
 
-    const QFont answerButtonFont = namedFont(QStringLiteral("Times New Roman"), 15.75, Weight::Bold);
+    const QFont answerButtonFont = ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold);
     using Handler = void (Form1::*)();
     const std::array<Handler, 4> buttonClicks = {&Form1::Command3D1_Click, &Form1::Command3d2_Click,
                                                  &Form1::Command3d3_Click, &Form1::Command3d4_Click};
@@ -90,9 +90,9 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
                                                &Form1::Picture5_Click, &Form1::Picture6_Click};
     for (size_t i = 0; i < 4; ++i) {
         const int top = kRowTops[i];
-        auto* label = new FittedLabel(this);
+        auto* label = new ui::FittedLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
-        label->setGeometry(twipsRect(960, top, 8415, 735));
+        label->setGeometry(ui::twipsRect(960, top, 8415, 735));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,12 +105,12 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
 
         m_buttons[i] =
             makeButton(QStringLiteral("Command3D%1").arg(i + 1), texts::firstAnswerCaption(int(i) + 1),
-                       twipsRect(120, top, 735, 735), answerButtonFont, this);
+                       ui::twipsRect(120, top, 735, 735), answerButtonFont, this);
         connect(m_buttons[i], &QPushButton::clicked, this, buttonClicks[i]);
 
         auto* mark = new ClickableLabel(this);
         mark->setObjectName(QStringLiteral("Picture%1").arg(i + 3));
-        mark->setGeometry(twipsRect(210, top + 90, 555, 555));
+        mark->setGeometry(ui::twipsRect(210, top + 90, 555, 555));
         mark->setScaledContents(true);
         mark->hide();
         connect(mark, &ClickableLabel::clicked, this, markClicks[i]);
@@ -118,21 +118,21 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
     }
 
     auto* next = makeButton(QStringLiteral("Command3D5"), texts::nextQuestionCaption(),
-                            twipsRect(1440, 5880, 2715, 495),
-                            namedFont(QStringLiteral("Times New Roman"), 12.75, Weight::Bold), this);
+                            ui::twipsRect(1440, 5880, 2715, 495),
+                            ui::namedFont(QStringLiteral("Times New Roman"), 12.75, ui::Weight::Bold), this);
     connect(next, &QPushButton::clicked, this, &Form1::Command3D5_Click);
 
-    m_counter = makeButton(QStringLiteral("Command3D7"), QString(), twipsRect(4440, 5880, 1815, 495),
-                           namedFont(QStringLiteral("MS Serif"), 12, Weight::Bold), this);
+    m_counter = makeButton(QStringLiteral("Command3D7"), QString(), ui::twipsRect(4440, 5880, 1815, 495),
+                           ui::namedFont(QStringLiteral("MS Serif"), 12, ui::Weight::Bold), this);
     m_counter->setFocusPolicy(Qt::NoFocus);
 
     auto* exit = makeButton(QStringLiteral("Command3D6"), texts::questionExitCaption(),
-                            twipsRect(6600, 5880, 2355, 495),
-                            namedFont(QStringLiteral("Times New Roman"), 15.75, Weight::Bold), this);
+                            ui::twipsRect(6600, 5880, 2355, 495),
+                            ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold), this);
     connect(exit, &QPushButton::clicked, this, &Form1::Command3D6_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
-    new ScaledArea(*this, kDesignSize);
+    new ui::ScaledArea(*this, kDesignSize);
     Form_Load();
 }
 
@@ -261,9 +261,10 @@ void Form1::Command3D8_Click()
 void Form1::Label1_DblClick()
 {
     const QString title = m_state.LessonTitle;
-    m_services.prompts.message(lesson::shownLineBreaks(m_state.IntroductionText), title, Buttons::Ok,
-                               Icon::None);
-    m_services.prompts.message(lesson::shownLineBreaks(m_state.HelpText), title, Buttons::Ok, Icon::None);
+    m_services.prompts.message(lesson::shownLineBreaks(m_state.IntroductionText), title, common::Buttons::Ok,
+                               common::Icon::None);
+    m_services.prompts.message(lesson::shownLineBreaks(m_state.HelpText), title, common::Buttons::Ok,
+                               common::Icon::None);
 }
 
 // The same two boxes as a double-click on the question, and no sound: the name once used here

@@ -9,9 +9,12 @@
 
 #include <array>
 
-class FittedLabel;
 class QKeyEvent;
+
+namespace ui {
+class FittedLabel;
 class ThreeDButton;
+} // namespace ui
 
 namespace runner {
 
@@ -63,10 +66,10 @@ private:
     RunnerServices& m_services;
     QuestionRun m_run;
     ClickableLabel* m_question = nullptr;
-    std::array<FittedLabel*, 4> m_answers{};
-    std::array<ThreeDButton*, 4> m_buttons{};
+    std::array<ui::FittedLabel*, 4> m_answers{};
+    std::array<ui::ThreeDButton*, 4> m_buttons{};
     std::array<ClickableLabel*, 4> m_marks{};
-    ThreeDButton* m_counter = nullptr;
+    ui::ThreeDButton* m_counter = nullptr;
 };
 
 } // namespace runner

@@ -15,9 +15,9 @@ namespace runner {
 namespace {
 
 // The title picture and the banner under it.
-constexpr QSize kDesignSize(twips(9555), twips(6495));
+constexpr QSize kDesignSize(ui::twips(9555), ui::twips(6495));
 
-OpenFileRequest openDataFileRequest()
+common::OpenFileRequest openDataFileRequest()
 {
     // The home folder stands where lessons were kept on the old machines' C: drive.
     return {
@@ -46,16 +46,16 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
 
     auto* picture = new TitlePicture(client);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(twipsRect(0, 0, 9555, 5745));
+    picture->setGeometry(ui::twipsRect(0, 0, 9555, 5745));
     picture->setAccessibleName(texts::titlePictureForScreenReader());
 
-    auto* banner = new ThreeDButton(texts::welcomeBanner(), client);
+    auto* banner = new ui::ThreeDButton(texts::welcomeBanner(), client);
     banner->setObjectName(QStringLiteral("Command3D1"));
-    banner->setGeometry(twipsRect(0, 5760, 9525, 735));
-    banner->setFont(namedFont(QStringLiteral("Times New Roman"), 15.75, Weight::Bold));
+    banner->setGeometry(ui::twipsRect(0, 5760, 9525, 735));
+    banner->setFont(ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold));
     banner->setFocusPolicy(Qt::NoFocus);
 
-    new ScaledArea(*client, kDesignSize);
+    new ui::ScaledArea(*client, kDesignSize);
     // A fixed frame: never smaller than the design, whatever the window manager makes of a
     // double-click on the title bar.
     client->setMinimumSize(kDesignSize);
@@ -101,7 +101,8 @@ void Form2::openLesson(const QString& path)
     m_state.LessonPath = path;
     switch (loadLesson(m_state, m_bank, m_services.prompts)) {
     case LoadOutcome::Failed:
-        m_services.prompts.message(texts::dataFileMessage(), texts::runnerTitle(), Buttons::Ok, Icon::None);
+        m_services.prompts.message(texts::dataFileMessage(), texts::runnerTitle(), common::Buttons::Ok,
+                                   common::Icon::None);
         [[fallthrough]];
     case LoadOutcome::Cancelled:
         return m_services.end();
@@ -128,7 +129,7 @@ void Form2::mexit_Click()
 void Form2::mhelps_Click()
 {
     for (const QString& box : usageText())
-        m_services.prompts.message(box, texts::runnerTitle(), Buttons::Ok, Icon::None);
+        m_services.prompts.message(box, texts::runnerTitle(), common::Buttons::Ok, common::Icon::None);
 }
 
 } // namespace runner

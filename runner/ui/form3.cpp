@@ -25,7 +25,7 @@ const QColor kLightCyan(128, 255, 255);
 const QColor kGrey(128, 128, 128);
 
 // The panels span 360 to 9255 by 120 to 6735 twips; the design keeps those margins all round.
-constexpr QSize kDesignSize(twips(9615), twips(6855));
+constexpr QSize kDesignSize(ui::twips(9615), ui::twips(6855));
 
 int colourPart(double r)
 {
@@ -38,34 +38,35 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("Form3"));
-    const QFont serif18 = namedFont(QStringLiteral("MS Serif"), 18);
-    const QFont serif24 = namedFont(QStringLiteral("MS Serif"), 24);
-    const QFont serif24Bold = namedFont(QStringLiteral("MS Serif"), 24, Weight::Bold);
-    m_title = addPanel("Panel3D5", twipsRect(1200, 120, 7095, 735), serif24, kRed, kLightYellow);
-    m_date = addPanel("Panel3D4", twipsRect(2280, 960, 4935, 615), serif18, kRed, kLightYellow);
-    m_elapsed = addPanel("Panel3D8", twipsRect(1680, 1680, 6135, 615), serif18, kRed, kLightYellow);
-    m_questions = addPanel("Panel3D6", twipsRect(1440, 2400, 6615, 645), serif18, kRed, kLightYellow);
-    m_name = addPanel("Panel3D7", twipsRect(1200, 3120, 6975, 855), serif24, kGrey, kLightYellow);
-    m_percentage = addPanel("Panel3D9", twipsRect(600, 4080, 8415, 735),
-                            namedFont(QStringLiteral("Times New Roman"), 18.75), kRed, kLightGreen);
-    m_grade = addPanel("Panel3D2", twipsRect(3840, 4920, 1935, 1815),
-                       namedFont(QStringLiteral("Times New Roman"), 78, Weight::Bold), kRed, kLightGreen);
+    const QFont serif18 = ui::namedFont(QStringLiteral("MS Serif"), 18);
+    const QFont serif24 = ui::namedFont(QStringLiteral("MS Serif"), 24);
+    const QFont serif24Bold = ui::namedFont(QStringLiteral("MS Serif"), 24, ui::Weight::Bold);
+    m_title = addPanel("Panel3D5", ui::twipsRect(1200, 120, 7095, 735), serif24, kRed, kLightYellow);
+    m_date = addPanel("Panel3D4", ui::twipsRect(2280, 960, 4935, 615), serif18, kRed, kLightYellow);
+    m_elapsed = addPanel("Panel3D8", ui::twipsRect(1680, 1680, 6135, 615), serif18, kRed, kLightYellow);
+    m_questions = addPanel("Panel3D6", ui::twipsRect(1440, 2400, 6615, 645), serif18, kRed, kLightYellow);
+    m_name = addPanel("Panel3D7", ui::twipsRect(1200, 3120, 6975, 855), serif24, kGrey, kLightYellow);
+    m_percentage = addPanel("Panel3D9", ui::twipsRect(600, 4080, 8415, 735),
+                            ui::namedFont(QStringLiteral("Times New Roman"), 18.75), kRed, kLightGreen);
+    m_grade =
+        addPanel("Panel3D2", ui::twipsRect(3840, 4920, 1935, 1815),
+                 ui::namedFont(QStringLiteral("Times New Roman"), 78, ui::Weight::Bold), kRed, kLightGreen);
     // The two panels that act as buttons are buttons, so that the keyboard and screen readers reach them.
-    m_print = addButton("Panel3D3", texts::printCaption(), twipsRect(360, 5520, 1815, 855), serif24Bold);
+    m_print = addButton("Panel3D3", texts::printCaption(), ui::twipsRect(360, 5520, 1815, 855), serif24Bold);
     m_exit =
-        addButton("Panel3D1", texts::resultsExitCaption(), twipsRect(7440, 5520, 1815, 855), serif24Bold);
+        addButton("Panel3D1", texts::resultsExitCaption(), ui::twipsRect(7440, 5520, 1815, 855), serif24Bold);
     connect(m_print, &QPushButton::clicked, this, &Form3::Panel3D3_Click);
     connect(m_exit, &QPushButton::clicked, this, &Form3::Panel3D1_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
-    m_area = new ScaledArea(*this, kDesignSize);
+    m_area = new ui::ScaledArea(*this, kDesignSize);
     Form_Load();
 }
 
-ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
-                             const QColor& ground)
+ui::ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
+                                 const QColor& ground)
 {
-    auto* panel = new ThreeDPanel(this);
+    auto* panel = new ui::ThreeDPanel(this);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(place);
     panel->setTextFormat(Qt::PlainText);
@@ -74,10 +75,10 @@ ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFont& 
     return panel;
 }
 
-ThreeDButton* Form3::addButton(const char* name, const QString& caption, const QRect& place,
-                               const QFont& font)
+ui::ThreeDButton* Form3::addButton(const char* name, const QString& caption, const QRect& place,
+                                   const QFont& font)
 {
-    auto* button = new ThreeDButton(caption, this);
+    auto* button = new ui::ThreeDButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setFont(font);
@@ -132,8 +133,8 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     if (name.isEmpty())
         return;
     printCertificate(name);
-    if (m_services.prompts.message(texts::anotherRun(), m_state.LessonTitle, Buttons::YesNo, Icon::None) ==
-        Answer::Yes) {
+    if (m_services.prompts.message(texts::anotherRun(), m_state.LessonTitle, common::Buttons::YesNo,
+                                   common::Icon::None) == common::Answer::Yes) {
         m_anotherRunChosen = true;
         emit anotherRunRequested();
         return;

@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
+namespace ui {
 class ScaledArea;
 class ThreeDButton;
 class ThreeDPanel;
+} // namespace ui
 
 namespace runner {
 
@@ -31,23 +33,24 @@ protected:
 
 private:
     void Form_Load();
-    ThreeDPanel* addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
-                          const QColor& ground);
-    ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place, const QFont& font);
+    ui::ThreeDPanel* addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
+                              const QColor& ground);
+    ui::ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place,
+                                const QFont& font);
     void printCertificate(const QString& name);
 
     SessionState& m_state;
     RunnerServices& m_services;
-    ThreeDPanel* m_title = nullptr;
-    ThreeDPanel* m_date = nullptr;
-    ThreeDPanel* m_elapsed = nullptr;
-    ThreeDPanel* m_questions = nullptr;
-    ThreeDPanel* m_name = nullptr;
-    ThreeDPanel* m_percentage = nullptr;
-    ThreeDPanel* m_grade = nullptr;
-    ThreeDButton* m_print = nullptr;
-    ThreeDButton* m_exit = nullptr;
-    ScaledArea* m_area = nullptr;
+    ui::ThreeDPanel* m_title = nullptr;
+    ui::ThreeDPanel* m_date = nullptr;
+    ui::ThreeDPanel* m_elapsed = nullptr;
+    ui::ThreeDPanel* m_questions = nullptr;
+    ui::ThreeDPanel* m_name = nullptr;
+    ui::ThreeDPanel* m_percentage = nullptr;
+    ui::ThreeDPanel* m_grade = nullptr;
+    ui::ThreeDButton* m_print = nullptr;
+    ui::ThreeDButton* m_exit = nullptr;
+    ui::ScaledArea* m_area = nullptr;
     bool m_anotherRunChosen = false;
 };
 

@@ -25,7 +25,8 @@ constexpr double kPageMarginMillimetres = 20;
 
 std::optional<QString> sendThroughModule(const QStringList& modulePaths, const PrintJob& job)
 {
-    const auto send = reinterpret_cast<SendToPrintServer>(moduleEntry(modulePaths, kPrintServerEntry));
+    const auto send =
+        reinterpret_cast<SendToPrintServer>(common::moduleEntry(modulePaths, kPrintServerEntry));
     return send ? send(job) : texts::noPrinter();
 }
 
@@ -76,7 +77,7 @@ void waitFor(const std::future<std::optional<QString>>& job, Clock::time_point d
 
 } // namespace
 
-QtCertificatePrinter::QtCertificatePrinter(Prompts& prompts, PrintSettings settings)
+QtCertificatePrinter::QtCertificatePrinter(common::Prompts& prompts, PrintSettings settings)
     : m_prompts(prompts), m_settings(std::move(settings))
 {
 }
@@ -144,10 +145,11 @@ void QtCertificatePrinter::print(const Certificate& certificate)
 
     const QString title = certificate.lessonTitle;
     if (const auto saved = saveAsPdf(m_settings.pdfFolder, certificate, pdf)) {
-        m_prompts.message(texts::certificateSaved(problem, *saved), title, Buttons::Ok, Icon::Information);
+        m_prompts.message(texts::certificateSaved(problem, *saved), title, common::Buttons::Ok,
+                          common::Icon::Information);
     } else {
         m_prompts.message(texts::certificateNotSaved(problem, QDir::toNativeSeparators(m_settings.pdfFolder)),
-                          title, Buttons::Ok, Icon::Warning);
+                          title, common::Buttons::Ok, common::Icon::Warning);
     }
 }
 

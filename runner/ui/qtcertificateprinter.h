@@ -18,7 +18,7 @@ struct PrintSettings {
     // How long the learner waits for a print server that does not answer.
     std::chrono::milliseconds patience{5000};
     // Where the print module (libcups) may be; without one there is no printer.
-    QStringList modulePaths = ::modulePaths(QStringLiteral("quizrunner-print.so"));
+    QStringList modulePaths = common::modulePaths(QStringLiteral("quizrunner-print.so"));
 };
 
 // Prints the certificate on the default printer: one page, the results as large as fits within
@@ -28,7 +28,7 @@ struct PrintSettings {
 // told where.
 class QtCertificatePrinter final : public CertificatePrinter {
 public:
-    explicit QtCertificatePrinter(Prompts& prompts, PrintSettings settings = defaultSettings());
+    explicit QtCertificatePrinter(common::Prompts& prompts, PrintSettings settings = defaultSettings());
     // Waits for a job still talking to the print server; it gives up at its own deadline.
     ~QtCertificatePrinter() override;
     void print(const Certificate& certificate) override;
@@ -36,7 +36,7 @@ public:
     static PrintSettings defaultSettings();
 
 private:
-    Prompts& m_prompts;
+    common::Prompts& m_prompts;
     PrintSettings m_settings;
     std::vector<std::future<std::optional<QString>>> m_jobs;
 };

@@ -11,13 +11,13 @@ namespace runner {
 
 // What the runner's windows ask of the outside world; main.cpp passes the real ones.
 struct RunnerServices {
-    Prompts& prompts;
-    Clock& clock;
-    RandomSource& random;
+    common::Prompts& prompts;
+    common::Clock& clock;
+    common::RandomSource& random;
     CertificatePrinter& printer;
     // Where the question window's sound commands go.
     sound::CommandSink& sound;
-    ProgramEnd end;
+    common::ProgramEnd end;
 };
 
 } // namespace runner

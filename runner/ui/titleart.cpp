@@ -28,7 +28,7 @@ void drawAnswerTile(QPainter& p, const QRect& box, const QString& letter, const 
     p.setBrush(ground);
     p.drawRoundedRect(box, 14, 14);
     p.setPen(Qt::white);
-    p.setFont(namedFont(QStringLiteral("Times New Roman"), 30, Weight::Bold));
+    p.setFont(ui::namedFont(QStringLiteral("Times New Roman"), 30, ui::Weight::Bold));
     p.drawText(box.adjusted(0, 0, 0, -22), Qt::AlignCenter, letter);
     // A tick under the right answer, a dash under the others.
     p.setPen(QPen(right ? QColor(0, 255, 0) : QColor(192, 192, 192), 5, Qt::SolidLine, Qt::RoundCap));
@@ -66,9 +66,9 @@ void drawTitleArt(QPainter& p)
     p.setBrush(QColor(0, 128, 0));
     p.drawRect(QRect(40, 28, 566, 170));
     p.setPen(Qt::white);
-    p.setFont(namedFont(QStringLiteral("Times New Roman"), 34, Weight::Bold));
+    p.setFont(ui::namedFont(QStringLiteral("Times New Roman"), 34, ui::Weight::Bold));
     p.drawText(QRect(40, 40, 566, 90), Qt::AlignCenter, texts::titlePictureHeading());
-    p.setFont(namedFont(QStringLiteral("Times New Roman"), 20, Weight::Normal));
+    p.setFont(ui::namedFont(QStringLiteral("Times New Roman"), 20, ui::Weight::Normal));
     p.setPen(QColor(255, 255, 128));
     p.drawText(QRect(40, 118, 566, 60), Qt::AlignCenter, texts::titlePictureMotto());
 

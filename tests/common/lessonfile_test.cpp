@@ -16,7 +16,7 @@ using namespace lesson;
 
 TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 {
-    TempLesson file(QByteArray(202 * 2 + 50, 'x'));
+    support::TempLesson file(QByteArray(202 * 2 + 50, 'x'));
     int error = -2;
     auto lessonFile =
         LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error);
@@ -43,7 +43,7 @@ TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 
 TEST(LessonFile, AShortTrailingPartIsNotARecord)
 {
-    TempLesson file(QByteArray(201, ' '));
+    support::TempLesson file(QByteArray(201, ' '));
     int error = 0;
     auto lessonFile =
         LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error);
@@ -55,7 +55,7 @@ TEST(LessonFile, AShortTrailingPartIsNotARecord)
 
 TEST(LessonFile, OpenFailuresKeepTheirErrno)
 {
-    TempLesson file{QByteArray()};
+    support::TempLesson file{QByteArray()};
     const QString folder = file.folder();
     int error = 0;
     EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/missing.txt"), LessonFile::Access::ReadOnly,
@@ -82,7 +82,7 @@ TEST(LessonFile, OpenFailuresKeepTheirErrno)
     EXPECT_EQ(QFileInfo(created).size(), 0);
 }
 
-using Call = FailingFileOps::Call;
+using Call = support::FailingFileOps::Call;
 
 struct WriteFault {
     Call call;
@@ -96,8 +96,8 @@ class RecordWriteOnAFailingDevice : public ::testing::TestWithParam<WriteFault> 
 TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
 {
     const WriteFault& c = GetParam();
-    TempLesson file(QByteArray(202, ' '));
-    FailingFileOps ops;
+    support::TempLesson file(QByteArray(202, ' '));
+    support::FailingFileOps ops;
     int error = 0;
     auto lessonFile =
         LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error, ops);

@@ -39,11 +39,11 @@ TEST(OpenDialog, AllFilesListsNamesWithoutADot)
     }
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    setUpOpenDialog(dialog, {QStringLiteral("Open Data File"),
-                             {{QStringLiteral("Text Files (*.txt)"), QStringLiteral("*.txt")},
-                              {QStringLiteral("All Files (*.*)"), QStringLiteral("*")}},
-                             folder.path(),
-                             QString()});
+    ui::setUpOpenDialog(dialog, {QStringLiteral("Open Data File"),
+                                 {{QStringLiteral("Text Files (*.txt)"), QStringLiteral("*.txt")},
+                                  {QStringLiteral("All Files (*.*)"), QStringLiteral("*")}},
+                                 folder.path(),
+                                 QString()});
     dialog.show();
 
     auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));

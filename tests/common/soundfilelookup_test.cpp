@@ -21,7 +21,7 @@ protected:
     }
     QString at(const QString& relative) const { return lesson.folder() + QLatin1Char('/') + relative; }
 
-    TempLesson lesson{QByteArray()};
+    support::TempLesson lesson{QByteArray()};
 };
 
 TEST_F(SoundFileLookup, WindowsNamesFindTheirFilesFromTheLessonFolder)

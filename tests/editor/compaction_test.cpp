@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 using Call = FaultyFileSystem::Call;
-using Op = FailingFileOps::Call;
+using Op = support::FailingFileOps::Call;
 using Replacements = editor::PosixFileSystem::Replacements;
 using lesson::LessonFile;
 
@@ -76,18 +76,18 @@ protected:
     std::vector<Op> loggedCalls() const
     {
         std::vector<Op> calls;
-        for (const FailingFileOps::LoggedCall& logged : files.ops().log())
+        for (const support::FailingFileOps::LoggedCall& logged : files.ops().log())
             calls.push_back(logged.call);
         return calls;
     }
 
-    QByteArray contents = LessonBuilder()
+    QByteArray contents = support::LessonBuilder()
                               .header("Colours", "12", "", "", "2")
                               .question("Sky", "blue", "red", "green", "grey", "1")
                               .question("Grass", "green", "blue", "black", "white", "2")
                               .bytes() +
                           QByteArray(100, 'z');
-    TempLesson lesson{contents};
+    support::TempLesson lesson{contents};
     FaultyFileSystem files;
     std::optional<LessonFile> handle;
 };
@@ -129,7 +129,7 @@ TEST_P(Deletion, CopiesFlushesRenamesAndFlushesTheFolderInThatOrder)
     const int copy = handle->descriptor();
     // Each run of writes into the copy, whether by the kernel or through memory, as one Pwrite.
     std::vector<Op> steps;
-    for (const FailingFileOps::LoggedCall& logged : files.ops().log()) {
+    for (const support::FailingFileOps::LoggedCall& logged : files.ops().log()) {
         const bool intoCopy = logged.descriptor == copy;
         Op step = logged.call;
         if (intoCopy && step == Op::CopyFileRange)
@@ -229,7 +229,7 @@ protected:
         ASSERT_TRUE(QFile::link(lesson.path(), path()));
         Compaction::SetUp();
     }
-    TempLesson elsewhere{QByteArray()};
+    support::TempLesson elsewhere{QByteArray()};
 };
 
 TEST_F(LinkedLesson, StaysALinkAndTheFileItLeadsToIsReplaced)

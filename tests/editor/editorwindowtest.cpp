@@ -52,7 +52,7 @@ QString EditorWindowTest::box(int index) const
 
 double EditorWindowTest::boxPoints(int index) const
 {
-    return ScaledArea::of(*window)->designFont(*boxWidget(index)).pointSizeF();
+    return ui::ScaledArea::of(*window)->designFont(*boxWidget(index)).pointSizeF();
 }
 
 QWidget* EditorWindowTest::boxWidget(int index) const
@@ -65,9 +65,9 @@ QLabel* EditorWindowTest::label(int number) const
     return window->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
 
-LessonBuilder EditorWindowTest::colourLesson(const QString& introduction, const QString& help)
+support::LessonBuilder EditorWindowTest::colourLesson(const QString& introduction, const QString& help)
 {
-    return LessonBuilder()
+    return support::LessonBuilder()
         .header("Colours", "14", introduction, help, "4")
         .question("Sky", "blue", "red", "green", "grey", "1")
         .question("Grass", "green", "blue", "black", "white", "2")

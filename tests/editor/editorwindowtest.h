@@ -32,11 +32,11 @@ protected:
     const editor::EditorState& state() const { return window->editor().state(); }
 
     // A header and four questions, numbered as the editor numbers them.
-    static LessonBuilder colourLesson(const QString& introduction, const QString& help);
+    static support::LessonBuilder colourLesson(const QString& introduction, const QString& help);
     // One record of a lesson file as it is on disk now.
     static lesson::LessonRecord recordOf(const QByteArray& file, int recordNumber);
 
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     FaultyFileSystem files;
     int ends = 0;
     std::unique_ptr<editor::mnuedit> window;

@@ -9,9 +9,9 @@ using EndToEnd = EditorWindowTest;
 
 TEST_F(EndToEnd, ALessonWrittenThroughTheWindowHoldsExactlyItsRecords)
 {
-    TempLesson folder{QByteArray()};
+    support::TempLesson folder{QByteArray()};
     const QString path = folder.folder() + QStringLiteral("/colours.txt");
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     startWith(path);
 
     const auto fill = [this](std::initializer_list<std::pair<int, const char*>> boxes) {
@@ -27,7 +27,7 @@ TEST_F(EndToEnd, ALessonWrittenThroughTheWindowHoldsExactlyItsRecords)
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), LessonBuilder()
+    EXPECT_EQ(file.readAll(), support::LessonBuilder()
                                   .header("Colours", "14", "Pick the colour", "Click an answer", "2")
                                   .question("The sky is", "blue", "red", "green", "grey", "1")
                                   .question("Grass is", "green", "blue", "black", "white", "2")
@@ -37,7 +37,7 @@ TEST_F(EndToEnd, ALessonWrittenThroughTheWindowHoldsExactlyItsRecords)
     // What the editor wrote, the runner runs.
     runner::SessionState session;
     runner::QuestionBank bank;
-    ScriptedPrompts runnerPrompts;
+    support::ScriptedPrompts runnerPrompts;
     runnerPrompts.inputs.push_back(QStringLiteral("2"));
     session.LessonPath = path;
     ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts), runner::LoadOutcome::Loaded);

@@ -6,7 +6,7 @@
 #include <cerrno>
 
 using Call = FaultyFileSystem::Call;
-using Op = FailingFileOps::Call;
+using Op = support::FailingFileOps::Call;
 using namespace lesson;
 
 namespace {
@@ -22,7 +22,7 @@ protected:
         return texts;
     }
 
-    TempLesson lesson = colourLesson("", "").write();
+    support::TempLesson lesson = colourLesson("", "").write();
     const QByteArray before = lesson.contents();
 };
 
@@ -122,7 +122,7 @@ TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
     click("NextRecord");
     files.fail(Call::CreateReplacement, ENOSPC);
     files.fail(Call::CopyRecords, ENXIO, 1, 2);
-    prompts.answers = {Answer::Retry};
+    prompts.answers = {common::Answer::Retry};
     click("DeleteRecord");
 
     EXPECT_EQ(questions(), (std::vector<QString>{"Grass", "Snow", "Coal"}));
@@ -141,7 +141,7 @@ TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
     files.ops().tearFailingWrites();
     files.fail(Op::Pwrite, EIO);
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     startWith(path);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(QFileInfo(path).size(), 0);
@@ -157,7 +157,7 @@ TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
 TEST_F(Faults, EachRecordWriteIsFlushedBeforeTheEditorMovesOn)
 {
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     startWith(path);
     type(0, QStringLiteral("Shapes"));
     click("AddRecord");
@@ -165,14 +165,14 @@ TEST_F(Faults, EachRecordWriteIsFlushedBeforeTheEditorMovesOn)
     click("PreviousRecord");
     click("ExitButton");
 
-    const std::vector<FailingFileOps::LoggedCall>& log = files.ops().log();
+    const std::vector<support::FailingFileOps::LoggedCall>& log = files.ops().log();
     int writes = 0;
     for (size_t i = 0; i < log.size(); ++i) {
         if (log[i].call != Op::Pwrite)
             continue;
         ++writes;
         ASSERT_LT(i + 1, log.size());
-        EXPECT_EQ(log[i + 1], (FailingFileOps::LoggedCall{Op::Fdatasync, log[i].descriptor}))
+        EXPECT_EQ(log[i + 1], (support::FailingFileOps::LoggedCall{Op::Fdatasync, log[i].descriptor}))
             << "write " << writes;
     }
     EXPECT_EQ(writes, 4) << "the blank header, the header, the blank record and the question";

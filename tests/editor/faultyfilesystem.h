@@ -30,12 +30,12 @@ public:
     // records fails halfway, after the first half of them.
     void fail(Call call, int error, int times = 1, int skip = 0) { m_faults[call] = {error, skip, times}; }
     // The same for a system call under the lessons' records.
-    void fail(FailingFileOps::Call call, int error, int times = 1, int skip = 0)
+    void fail(support::FailingFileOps::Call call, int error, int times = 1, int skip = 0)
     {
         m_ops.failNext(call, error, times, skip);
     }
-    FailingFileOps& ops() { return m_ops; }
-    const FailingFileOps& ops() const { return m_ops; }
+    support::FailingFileOps& ops() { return m_ops; }
+    const support::FailingFileOps& ops() const { return m_ops; }
     int calls(Call call) const;
     const std::vector<LoggedCall>& log() const { return m_log; }
     void clearLog()
@@ -64,7 +64,7 @@ private:
     // Logs the call; the error it must fail with, or 0.
     int injected(Call call, int descriptor = -1);
 
-    FailingFileOps m_ops; // before m_real, which is made with it
+    support::FailingFileOps m_ops; // before m_real, which is made with it
     editor::PosixFileSystem m_real;
     std::map<Call, Fault> m_faults;
     std::map<Call, int> m_calls;
@@ -72,4 +72,4 @@ private:
 };
 
 // A step of the editor or a system call under it, for tables of faults.
-using FileFault = std::variant<FaultyFileSystem::Call, FailingFileOps::Call>;
+using FileFault = std::variant<FaultyFileSystem::Call, support::FailingFileOps::Call>;

@@ -14,7 +14,7 @@ protected:
     void SetUp() override { startWith(lesson.path()); }
     QByteArray storedTitle() const { return recordOf(lesson.contents(), 1).raw(Title); }
 
-    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
 };
 
 TEST_F(FieldBoxes, EnterMakesALineBreakStoredAsCrLf)

@@ -1,6 +1,6 @@
 #include "tests/editor/editorwindowtest.h"
 
-using Op = FailingFileOps::Call;
+using Op = support::FailingFileOps::Call;
 using namespace lesson;
 
 namespace {
@@ -14,10 +14,10 @@ class TotalQuestionsRule : public EditorWindowTest, public ::testing::WithParamI
 
 TEST_P(TotalQuestionsRule, ATextSortingBeforeOneIsStoredAsOne)
 {
-    TempLesson lesson = LessonBuilder()
-                            .header("Colours", "12", "", "", "3")
-                            .question("Sky", "blue", "red", "green", "grey", "1")
-                            .write();
+    support::TempLesson lesson = support::LessonBuilder()
+                                     .header("Colours", "12", "", "", "3")
+                                     .question("Sky", "blue", "red", "green", "grey", "1")
+                                     .write();
     startWith(lesson.path());
     type(10, QString::fromLatin1(GetParam().typed));
     click("NextRecord");
@@ -42,10 +42,10 @@ class FontSizeRule : public EditorWindowTest, public ::testing::WithParamInterfa
 TEST_P(FontSizeRule, GivesTheQuestionsTheirSizeAndStoresAtMost45)
 {
     const FontCase& c = GetParam();
-    TempLesson lesson = LessonBuilder()
-                            .header("Colours", QString::fromLatin1(c.inFile), "", "", "1")
-                            .question("Sky", "blue", "red", "green", "grey", "1")
-                            .write();
+    support::TempLesson lesson = support::LessonBuilder()
+                                     .header("Colours", QString::fromLatin1(c.inFile), "", "", "1")
+                                     .question("Sky", "blue", "red", "green", "grey", "1")
+                                     .write();
     startWith(lesson.path());
     if (c.typed)
         type(1, QString::fromLatin1(c.typed));

@@ -13,12 +13,15 @@
 
 namespace {
 
-class OneLessonPrompts final : public Prompts {
+class OneLessonPrompts final : public common::Prompts {
 public:
     explicit OneLessonPrompts(QString path) : m_path(std::move(path)) {}
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
+    {
+        return common::Answer::Ok;
+    }
     QString input(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const OpenFileRequest&) override
+    std::optional<QString> openFile(const common::OpenFileRequest&) override
     {
         return std::exchange(m_path, std::nullopt);
     }

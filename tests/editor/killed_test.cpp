@@ -69,7 +69,7 @@ protected:
         return took;
     }
 
-    TempLesson lesson{QByteArray()};
+    support::TempLesson lesson{QByteArray()};
     QByteArray before;
     QByteArray after;
 };

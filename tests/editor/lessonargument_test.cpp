@@ -35,7 +35,7 @@ void PrintTo(const Outcome& outcome, std::ostream* out)
 struct ArgumentCase {
     const char* name;
     std::function<QString(const QString& folder)> makePath; // made afresh for each run
-    std::deque<Answer> answers;
+    std::deque<common::Answer> answers;
     bool opens;
 };
 
@@ -48,7 +48,7 @@ protected:
         const QTemporaryDir folder;
         const QString path = test.makePath(folder.path());
         const QString workingFolder = QDir::currentPath();
-        ScriptedPrompts prompts;
+        support::ScriptedPrompts prompts;
         prompts.answers = test.answers;
         editor::PosixFileSystem files;
         Outcome outcome;
@@ -106,7 +106,7 @@ TEST_P(LessonArgument, BehavesAsTheSameChoiceInTheOpenDialog)
 }
 
 const QByteArray kLesson =
-    LessonBuilder()
+    support::LessonBuilder()
         .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
         .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                   QStringLiteral("5"), QStringLiteral("1"))
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // "Create File?" answered OK: a new lesson of one blank header.
                       ArgumentCase{"MissingFile",
                                    [](const QString& folder) { return folder + QStringLiteral("/new.txt"); },
-                                   {Answer::Ok},
+                                   {common::Answer::Ok},
                                    true},
                       ArgumentCase{"RefusedLesson",
                                    [](const QString& folder) {

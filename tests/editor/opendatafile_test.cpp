@@ -26,8 +26,8 @@ protected:
     }
     QString missing() const { return lesson.folder() + QStringLiteral("/new.txt"); }
 
-    TempLesson lesson{QByteArray(404, ' ')};
-    ScriptedPrompts prompts;
+    support::TempLesson lesson{QByteArray(404, ' ')};
+    support::ScriptedPrompts prompts;
     FaultyFileSystem files;
 };
 
@@ -39,17 +39,17 @@ TEST_F(OpenDataFileTest, AnExistingFileOpensWithoutAQuestion)
 
 TEST_F(OpenDataFileTest, AMissingFileIsCreatedEmptyOnlyAfterOk)
 {
-    prompts.answers = {Answer::Cancel};
+    prompts.answers = {common::Answer::Cancel};
     EXPECT_FALSE(open(missing()));
     EXPECT_FALSE(QFile::exists(missing()));
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].text, QStringLiteral("The file ") + missing() +
                                          QStringLiteral(" does not exist. Do you want to create it?"));
     EXPECT_EQ(prompts.asked[0].title, QStringLiteral("Create File?"));
-    EXPECT_EQ(prompts.asked[0].buttons, Buttons::OkCancel);
-    EXPECT_EQ(prompts.asked[0].icon, Icon::None);
+    EXPECT_EQ(prompts.asked[0].buttons, common::Buttons::OkCancel);
+    EXPECT_EQ(prompts.asked[0].icon, common::Icon::None);
 
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     EXPECT_TRUE(open(missing()));
     EXPECT_EQ(QFileInfo(missing()).size(), 0);
 }
@@ -67,7 +67,7 @@ struct ErrorCase {
     const char* condition;
     int injected; // at the open; 0 for the real condition named
     const char* text;
-    Buttons buttons;
+    common::Buttons buttons;
 };
 
 class FileErrorBoxes : public OpenDataFileTest, public ::testing::WithParamInterface<ErrorCase> {
@@ -92,36 +92,39 @@ TEST_P(FileErrorBoxes, ShowTheirMessageAndGiveUp)
     const ErrorCase& c = GetParam();
     if (c.injected != 0)
         files.fail(Call::Open, c.injected);
-    prompts.answers = {c.buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::Ok};
+    prompts.answers = {c.buttons == common::Buttons::RetryCancel ? common::Answer::Cancel
+                                                                 : common::Answer::Ok};
 
     EXPECT_FALSE(open(pathFor(c.condition)));
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].text, QString::fromLatin1(c.text));
     EXPECT_EQ(prompts.asked[0].title, QStringLiteral("File Error"));
     EXPECT_EQ(prompts.asked[0].buttons, c.buttons);
-    EXPECT_EQ(prompts.asked[0].icon, Icon::Warning);
+    EXPECT_EQ(prompts.asked[0].icon, common::Icon::Warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, FileErrorBoxes,
     ::testing::Values(
-        ErrorCase{"missing folder", 0, "That path doesn't exist.", Buttons::Ok},
-        ErrorCase{"folder", 0, "Can't open your file for that type of access.", Buttons::Ok},
-        ErrorCase{"too long", 0, "That filename is illegal.", Buttons::Ok},
-        ErrorCase{"empty", 0, "That filename is illegal.", Buttons::Ok},
-        ErrorCase{"lesson", EIO, "The disk is full.", Buttons::Ok},
-        ErrorCase{"lesson", ENOSPC, "The disk is full.", Buttons::Ok},
-        ErrorCase{"lesson", ENXIO, "That device appears to be unavailable.", Buttons::RetryCancel},
-        ErrorCase{"lesson", ENODEV, "That device appears to be unavailable.", Buttons::RetryCancel},
-        ErrorCase{"lesson", ENOMEDIUM, "That device appears to be unavailable.", Buttons::RetryCancel},
-        ErrorCase{"lesson", EBUSY, "The disk is not ready.", Buttons::Ok}));
+        ErrorCase{"missing folder", 0, "That path doesn't exist.", common::Buttons::Ok},
+        ErrorCase{"folder", 0, "Can't open your file for that type of access.", common::Buttons::Ok},
+        ErrorCase{"too long", 0, "That filename is illegal.", common::Buttons::Ok},
+        ErrorCase{"empty", 0, "That filename is illegal.", common::Buttons::Ok},
+        ErrorCase{"lesson", EIO, "The disk is full.", common::Buttons::Ok},
+        ErrorCase{"lesson", ENOSPC, "The disk is full.", common::Buttons::Ok},
+        ErrorCase{"lesson", ENXIO, "That device appears to be unavailable.", common::Buttons::RetryCancel},
+        ErrorCase{"lesson", ENODEV, "That device appears to be unavailable.", common::Buttons::RetryCancel},
+        ErrorCase{"lesson", ENOMEDIUM, "That device appears to be unavailable.",
+                  common::Buttons::RetryCancel},
+        ErrorCase{"lesson", EBUSY, "The disk is not ready.", common::Buttons::Ok}));
 
 TEST_F(OpenDataFileTest, RetryRepeatsTheFailedActionAsOftenAsTheAuthorAsks)
 {
     // The look-up fails first: after Retry it is done again and the missing file is offered.
     files.fail(Call::LookUp, ENOMEDIUM);
     files.fail(Call::Open, ENXIO, 2);
-    prompts.answers = {Answer::Retry, Answer::Ok, Answer::Retry, Answer::Retry};
+    prompts.answers = {common::Answer::Retry, common::Answer::Ok, common::Answer::Retry,
+                       common::Answer::Retry};
 
     EXPECT_TRUE(open(missing()));
     EXPECT_EQ(files.calls(Call::LookUp), 2);
@@ -149,7 +152,7 @@ TEST_F(OpenDataFileTest, ASecondEditorOnTheSameLessonIsToldItIsOpen)
     std::optional<lesson::LessonFile> first = open(lesson.path());
     ASSERT_TRUE(first);
 
-    ScriptedPrompts otherPrompts;
+    support::ScriptedPrompts otherPrompts;
     EXPECT_FALSE(OpenDataFile(otherEditorsFiles, otherPrompts, lesson.path(), MissingFile::AskFirst));
     ASSERT_EQ(otherPrompts.messageTexts(),
               std::vector<QString>{QStringLiteral("That file is already open.")});
@@ -161,18 +164,21 @@ TEST_F(OpenDataFileTest, ASecondEditorOnTheSameLessonIsToldItIsOpen)
 TEST(ReportFileError, TurnsTheAnswerIntoWhatTheCallerDoesNext)
 {
     using editor::FileErrorChoice;
-    const std::pair<Answer, FileErrorChoice> answers[] = {
-        {Answer::Retry, FileErrorChoice::Retry},  {Answer::Ignore, FileErrorChoice::Ignore},
-        {Answer::Ok, FileErrorChoice::GiveUp},    {Answer::Cancel, FileErrorChoice::GiveUp},
-        {Answer::Abort, FileErrorChoice::GiveUp}, {Answer::Yes, FileErrorChoice::NotRecognised},
+    const std::pair<common::Answer, FileErrorChoice> answers[] = {
+        {common::Answer::Retry, FileErrorChoice::Retry},
+        {common::Answer::Ignore, FileErrorChoice::Ignore},
+        {common::Answer::Ok, FileErrorChoice::GiveUp},
+        {common::Answer::Cancel, FileErrorChoice::GiveUp},
+        {common::Answer::Abort, FileErrorChoice::GiveUp},
+        {common::Answer::Yes, FileErrorChoice::NotRecognised},
     };
     for (const auto& [answer, choice] : answers) {
-        ScriptedPrompts prompts;
+        support::ScriptedPrompts prompts;
         prompts.answers = {answer};
         EXPECT_EQ(editor::ReportFileError(prompts, 68), choice);
     }
 
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     EXPECT_EQ(editor::ReportFileError(prompts, 53), FileErrorChoice::NotRecognised);
     EXPECT_TRUE(prompts.asked.empty());
     editor::ReportFileError(prompts, 62);

@@ -2,14 +2,14 @@
 
 #include <QFile>
 
-using Op = FailingFileOps::Call;
+using Op = support::FailingFileOps::Call;
 using namespace lesson;
 
 namespace {
 
 class Records : public EditorWindowTest {
 protected:
-    TempLesson lesson = colourLesson("Pick one", "Click").write();
+    support::TempLesson lesson = colourLesson("Pick one", "Click").write();
     QString questionOf(int recordNumber) const
     {
         return recordOf(lesson.contents(), recordNumber).text(Question);
@@ -31,7 +31,7 @@ TEST_F(Records, PreviousOnTheHeaderSavesItAndShowsItAgainAsRead)
     ASSERT_EQ(prompts.messageTexts(),
               std::vector<QString>{QStringLiteral("There are no records less than 1.")});
     EXPECT_EQ(prompts.asked.back().title, QStringLiteral("Quillmark"));
-    EXPECT_EQ(prompts.asked.back().buttons, Buttons::Ok);
+    EXPECT_EQ(prompts.asked.back().buttons, common::Buttons::Ok);
     EXPECT_EQ(state().RecordNumber, 1);
     EXPECT_EQ(box(0), QStringLiteral("Shapes"));
 }
@@ -54,7 +54,7 @@ TEST_F(Records, NextOnTheLastRecordSaysSoWithTheCountAfterTwoBlanks)
 TEST_F(Records, ANewLessonsHeaderIsWrittenOnceWithOneQuestion)
 {
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     startWith(path);
     const int blankHeader = files.ops().calls(Op::Pwrite);
 
@@ -69,7 +69,7 @@ TEST_F(Records, ANewLessonsHeaderIsWrittenOnceWithOneQuestion)
 TEST_F(Records, AddAppendsABlankQuestionNumberedByItsPlace)
 {
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     startWith(path);
     click("AddRecord");
 
@@ -145,9 +145,9 @@ TEST_F(Records, MovedRecordsKeepTheirStoredNumberUntilSaved)
 
 TEST_F(Records, DeletingTheOnlyRecordAsksFirstAndThenDeletesTheLesson)
 {
-    TempLesson only = LessonBuilder().header("Colours", "14", "", "", "1").write();
+    support::TempLesson only = support::LessonBuilder().header("Colours", "14", "", "", "1").write();
     startWith(only.path());
-    prompts.answers = {Answer::Cancel};
+    prompts.answers = {common::Answer::Cancel};
     click("DeleteRecord");
 
     ASSERT_EQ(prompts.asked.size(), 2u);
@@ -156,12 +156,12 @@ TEST_F(Records, DeletingTheOnlyRecordAsksFirstAndThenDeletesTheLesson)
                              "entire file. Record Editor will also be closed. Choose OK to "
                              "delete the file."));
     EXPECT_EQ(prompts.asked[1].title, QStringLiteral("About to delete file!"));
-    EXPECT_EQ(prompts.asked[1].buttons, Buttons::OkCancel);
-    EXPECT_EQ(prompts.asked[1].icon, Icon::Information);
+    EXPECT_EQ(prompts.asked[1].buttons, common::Buttons::OkCancel);
+    EXPECT_EQ(prompts.asked[1].icon, common::Icon::Information);
     EXPECT_EQ(only.contents().size(), 202);
     EXPECT_EQ(ends, 0);
 
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     click("DeleteRecord");
     EXPECT_FALSE(QFile::exists(only.path()));
     EXPECT_EQ(ends, 1);
@@ -169,10 +169,10 @@ TEST_F(Records, DeletingTheOnlyRecordAsksFirstAndThenDeletesTheLesson)
 
 TEST_F(Records, ExitAfterNextWritesNothingEvenWhenShowingChangedABox)
 {
-    TempLesson renumbered = LessonBuilder()
-                                .header("Colours", "14", "", "", "1")
-                                .question("Sky", "blue", "red", "green", "grey", "7", "gone.wav")
-                                .write();
+    support::TempLesson renumbered = support::LessonBuilder()
+                                         .header("Colours", "14", "", "", "1")
+                                         .question("Sky", "blue", "red", "green", "grey", "7", "gone.wav")
+                                         .write();
     const QByteArray before = renumbered.contents();
     startWith(renumbered.path());
     click("NextRecord");
@@ -205,11 +205,11 @@ TEST_F(Records, DirtyComesFromRealChangesOnlyAndNextClearsIt)
 
 TEST_F(Records, TheQuestionNumberIsThePlaceOfWhichTwoDigitsAreStored)
 {
-    LessonBuilder builder;
+    support::LessonBuilder builder;
     builder.header("Counting", "12", "", "", "99");
     for (int i = 1; i <= 100; ++i)
         builder.question(QString::number(i), "yes", "no", "maybe", "never", QString::number(i));
-    TempLesson hundred = builder.write();
+    support::TempLesson hundred = builder.write();
     startWith(hundred.path());
     for (int i = 0; i < 100; ++i)
         click("NextRecord");

@@ -19,10 +19,10 @@ TEST_P(SoundFileCheck, ANameThatLeadsToNoSoundIsRemovedWhenTheRecordIsSaved)
 {
     const SoundCase& c = GetParam();
     const QString name = QString::fromLatin1(c.name);
-    TempLesson lesson = LessonBuilder()
-                            .header("Colours", "12", "", "", "1")
-                            .question("Sky", "blue", "red", "green", "grey", "1", name)
-                            .write();
+    support::TempLesson lesson = support::LessonBuilder()
+                                     .header("Colours", "12", "", "", "1")
+                                     .question("Sky", "blue", "red", "green", "grey", "1", name)
+                                     .write();
     if (c.file) {
         QDir(lesson.folder()).mkpath(QStringLiteral("Sounds"));
         lesson.addFile(QString::fromLatin1(c.file), QByteArray(c.bytes, 'w'));
@@ -54,7 +54,7 @@ TEST_F(SoundFields, TheHeaderChecksItsSoundSlotsButNeverItsFontSize)
     header.setText(Introduction1Sound, QStringLiteral("intro.wav"));
     header.setText(Help1Sound, QStringLiteral("help.wav"));
     header.setText(TotalQuestions, QStringLiteral("1"));
-    TempLesson lesson = LessonBuilder().record(header).write();
+    support::TempLesson lesson = support::LessonBuilder().record(header).write();
     lesson.addFile(QStringLiteral("help.wav"), QByteArray(45, 'w'));
     startWith(lesson.path());
 

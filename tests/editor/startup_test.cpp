@@ -14,7 +14,7 @@
 #include <cerrno>
 
 using Call = FaultyFileSystem::Call;
-using Op = FailingFileOps::Call;
+using Op = support::FailingFileOps::Call;
 
 namespace {
 
@@ -39,11 +39,11 @@ TEST_F(StartUp, ShowsTheEmptyWindowWithTheOpenDialogAndEndsOnCancel)
     EXPECT_EQ(label(12)->text(), QStringLiteral("RECORDS"));
 
     ASSERT_EQ(prompts.asked.size(), 1u);
-    const OpenFileRequest& request = prompts.asked[0].request;
+    const common::OpenFileRequest& request = prompts.asked[0].request;
     EXPECT_EQ(request.title, QStringLiteral("Open File"));
     EXPECT_EQ(request.filters,
-              (QList<NameFilter>{{QStringLiteral("Text File  (*.txt)"), QStringLiteral("*.txt")},
-                                 {QStringLiteral(" All Files (*.*)"), QStringLiteral("*")}}))
+              (QList<common::NameFilter>{{QStringLiteral("Text File  (*.txt)"), QStringLiteral("*.txt")},
+                                         {QStringLiteral(" All Files (*.*)"), QStringLiteral("*")}}))
         << "All Files lists names without a dot too";
     EXPECT_EQ(request.folder, QDir::homePath());
     EXPECT_EQ(request.fileName, QStringLiteral("*.txt"));
@@ -52,9 +52,9 @@ TEST_F(StartUp, ShowsTheEmptyWindowWithTheOpenDialogAndEndsOnCancel)
 
 TEST_F(StartUp, ANewLessonIsOneBlankHeaderShownAsRecordOneOfOne)
 {
-    TempLesson folder{QByteArray()};
+    support::TempLesson folder{QByteArray()};
     const QString path = folder.folder() + QStringLiteral("/spell.txt");
-    prompts.answers = {Answer::Ok};
+    prompts.answers = {common::Answer::Ok};
     startWith(path);
 
     EXPECT_EQ(folder.contents().size(), 0) << "the lesson.txt beside it is not touched";
@@ -75,7 +75,7 @@ TEST_F(StartUp, ANewLessonIsOneBlankHeaderShownAsRecordOneOfOne)
 
 TEST_F(StartUp, ScreenReadersNameEachBoxByItsLabel)
 {
-    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
     startWith(lesson.path());
     const std::pair<int, const char*> named[] = {{0, "Title"},
                                                  {1, "Font Size"},
@@ -94,7 +94,7 @@ TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
 {
     QByteArray contents(500, 'x');
     contents.replace(400, 2, "12"); // a TotalQuestions that keeps the header as it is
-    TempLesson lesson(contents);
+    support::TempLesson lesson(contents);
     startWith(lesson.path());
     EXPECT_EQ(state().RecordsInFile, 2);
     EXPECT_EQ(files.ops().calls(Op::Pread), 2)
@@ -109,7 +109,7 @@ TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
 
 TEST_F(StartUp, ClosingTheWindowSavesWhatWasTyped)
 {
-    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
     startWith(lesson.path());
     type(0, QStringLiteral("Shapes"));
 
@@ -120,12 +120,13 @@ TEST_F(StartUp, ClosingTheWindowSavesWhatWasTyped)
 
 TEST_F(StartUp, OpenFileSavesAndCompactsTheLessonBeforeTheDialog)
 {
-    const QByteArray contents = LessonBuilder().header("Colours", "12", "", "", "1").bytes() + "tail";
-    TempLesson lesson(contents);
+    const QByteArray contents =
+        support::LessonBuilder().header("Colours", "12", "", "", "1").bytes() + "tail";
+    support::TempLesson lesson(contents);
     startWith(lesson.path());
     type(0, QStringLiteral("Shapes"));
 
-    prompts.whileAsking = [&](const ScriptedPrompts::Asked&) {
+    prompts.whileAsking = [&](const support::ScriptedPrompts::Asked&) {
         EXPECT_EQ(lesson.contents().size(), 202);
         EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::Title), QStringLiteral("Shapes"));
     };
@@ -137,7 +138,7 @@ TEST_F(StartUp, OpenFileSavesAndCompactsTheLessonBeforeTheDialog)
 
 TEST_F(StartUp, AFileShorterThanOneRecordIsLeftAloneAndTheDialogComesAgain)
 {
-    TempLesson notALesson(QByteArray("hello"));
+    support::TempLesson notALesson(QByteArray("hello"));
     startWith(notALesson.path());
 
     EXPECT_EQ(prompts.messageTexts(),
@@ -149,7 +150,7 @@ TEST_F(StartUp, AFileShorterThanOneRecordIsLeftAloneAndTheDialogComesAgain)
 
 TEST_F(StartUp, AnOpenThatWasGivenUpShowsTheDialogAgain)
 {
-    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
     files.fail(Call::Open, EACCES);
     prompts.files = {lesson.path(), lesson.path()};
     window->Form_Load();
@@ -162,10 +163,10 @@ TEST_F(StartUp, AnOpenThatWasGivenUpShowsTheDialogAgain)
 
 TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
 {
-    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
     startWith(lesson.path());
 
-    ScriptedPrompts otherPrompts;
+    support::ScriptedPrompts otherPrompts;
     FaultyFileSystem otherFiles;
     int otherEnds = 0;
     editor::mnuedit other(otherFiles, otherPrompts, [&] { ++otherEnds; });
@@ -181,7 +182,7 @@ TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
 
 TEST_F(StartUp, AFailureWhileShowingTheFirstRecordEndsWithItsDescription)
 {
-    TempLesson lesson = LessonBuilder().header("Colours", "12", "", "", "1").write();
+    support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
     files.fail(Op::Pread, EIO);
     startWith(lesson.path());
 
@@ -193,7 +194,7 @@ TEST_F(StartUp, AFailureWhileShowingTheFirstRecordEndsWithItsDescription)
 
 TEST_F(StartUp, TypingLimitsAreThoseOfTheBoxes)
 {
-    TempLesson lesson = LessonBuilder().header("", "", "", "", "").write();
+    support::TempLesson lesson = support::LessonBuilder().header("", "", "", "", "").write();
     startWith(lesson.path());
     for (const auto& [index, limit] : {std::pair{1, 20}, std::pair{10, 2}}) {
         auto* line = qobject_cast<QLineEdit*>(boxWidget(index));
@@ -214,17 +215,18 @@ TEST_P(EditorWindowSize, FillsTheWindow)
 {
     auto* later = new QLabel(QStringLiteral("Saved"), window.get());
     later->setObjectName(QStringLiteral("later"));
-    later->setGeometry(twipsRect(5040, 6540, 2900, 255));
+    later->setGeometry(ui::twipsRect(5040, 6540, 2900, 255));
     window->show();
-    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
-    const double s = ScaledArea::of(*window)->scale();
-    EXPECT_NEAR(later->width(), twips(2900) * s, 1.01);
+    support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
+    const double s = ui::ScaledArea::of(*window)->scale();
+    EXPECT_NEAR(later->width(), ui::twips(2900) * s, 1.01);
     EXPECT_NEAR(later->font().pointSizeF(), 8.25 * s, 0.01);
-    EXPECT_NEAR(window->findChild<QPushButton*>(QStringLiteral("AddRecord"))->height(), twips(675) * s, 1.01)
+    EXPECT_NEAR(window->findChild<QPushButton*>(QStringLiteral("AddRecord"))->height(), ui::twips(675) * s,
+                1.01)
         << "the buttons in the frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes));
 
 TEST_F(StartUp, TheWindowIsAFrameNamedByItsCaption)
 {

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(StatusLineWindow, DeletingAQuestionLeavesTheTotalBehind)
 {
-    const TempLesson lesson = colourLesson("Pick one", "Click").write();
+    const support::TempLesson lesson = colourLesson("Pick one", "Click").write();
     startWith(lesson.path());
     EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions"));
     click("NextRecord");
@@ -80,8 +80,8 @@ TEST_F(StatusLineWindow, DeletingAQuestionLeavesTheTotalBehind)
 
 TEST_F(StatusLineWindow, ANewLessonsBlankFontSizeIsNamed)
 {
-    const TempLesson folder{QByteArray()};
-    prompts.answers = {Answer::Ok};
+    const support::TempLesson folder{QByteArray()};
+    prompts.answers = {common::Answer::Ok};
     startWith(folder.folder() + QStringLiteral("/new.txt"));
     EXPECT_EQ(status(),
               QStringLiteral("Not ready: record 1, Font Size: is blank, but must be a number (and 1 more)"));
@@ -93,7 +93,7 @@ TEST_F(StatusLineWindow, ANewLessonsBlankFontSizeIsNamed)
 
 TEST_F(StatusLineWindow, AFontSizeWithAUnitIsNamedOnceSaved)
 {
-    const TempLesson lesson = colourLesson("Pick one", "Click").write();
+    const support::TempLesson lesson = colourLesson("Pick one", "Click").write();
     startWith(lesson.path());
     type(1, QStringLiteral("12pt"));
     EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions")) << "not saved yet";
@@ -103,7 +103,7 @@ TEST_F(StatusLineWindow, AFontSizeWithAUnitIsNamedOnceSaved)
 
 TEST_F(StatusLineWindow, TypingMarksWhatWillNotBeStoredAndStoresAsBefore)
 {
-    const TempLesson lesson = colourLesson("Pick one", "Click").write();
+    const support::TempLesson lesson = colourLesson("Pick one", "Click").write();
     startWith(lesson.path());
     click("NextRecord");
     auto* question = static_cast<QPlainTextEdit*>(boxWidget(0));

@@ -51,7 +51,7 @@ TEST(TwoEditors, DeletingAtTheSameMomentInOneFolderKeepsEachLessonItsOwn)
 {
     const QByteArray first = numberedLesson(kRecords, QStringLiteral("first "));
     const QByteArray second = numberedLesson(kRecords, QStringLiteral("second "));
-    TempLesson folder{first, QStringLiteral("first.txt")};
+    support::TempLesson folder{first, QStringLiteral("first.txt")};
     const QString firstPath = folder.path();
     const QString secondPath = folder.addFile(QStringLiteral("second.txt"), second);
 

@@ -20,7 +20,7 @@ TEST_P(SampleLesson, RunsInTheRunner)
 {
     SessionState state;
     QuestionBank bank;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     prompts.inputs.push_back(QStringLiteral("99"));
     state.LessonPath = QStringLiteral(QUIZ_SAMPLE_LESSON_DIR "/") + QString::fromLatin1(GetParam().file);
     ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);

@@ -215,14 +215,14 @@ TEST_F(Import, ReplacesAnExistingLessonOnlyWhenForced)
 
 TEST(QuizLesson, CheckReportsEveryLessonAndExitsByTheWorst)
 {
-    const TempLesson good =
-        LessonBuilder()
+    const support::TempLesson good =
+        support::LessonBuilder()
             .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
             .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                       QStringLiteral("d"), QStringLiteral("1"))
             .write();
-    const TempLesson bad =
-        LessonBuilder().header(QStringLiteral("T"), {}, {}, {}, QStringLiteral("1")).write();
+    const support::TempLesson bad =
+        support::LessonBuilder().header(QStringLiteral("T"), {}, {}, {}, QStringLiteral("1")).write();
 
     const Outcome fine = quizlesson({QStringLiteral("check"), good.path()});
     EXPECT_EQ(fine.status, kExitOk);

@@ -10,9 +10,9 @@
 // The runner's seams, all scripted or recording: what the windows asked, printed, sent to the sound layer,
 // and how often they ended the program.
 struct FakeServices {
-    ScriptedPrompts prompts;
-    FakeClock clock;
-    ScriptedRandom random;
+    support::ScriptedPrompts prompts;
+    support::FakeClock clock;
+    support::ScriptedRandom random;
     RecordingPrinter printer;
     RecordingSink sound;
     int ends = 0;

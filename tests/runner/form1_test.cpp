@@ -50,10 +50,10 @@ protected:
     }
     QColor ground(const char* name) const { return child(name)->palette().color(QPalette::Window); }
     // Places and sizes as designed, in twips; the window shows them scaled.
-    QRect place(QWidget* control) const { return ScaledArea::of(*window)->designGeometry(*control); }
+    QRect place(QWidget* control) const { return ui::ScaledArea::of(*window)->designGeometry(*control); }
     double points(QWidget* control) const
     {
-        return ScaledArea::of(*window)->designFont(*control).pointSizeF();
+        return ui::ScaledArea::of(*window)->designFont(*control).pointSizeF();
     }
 
     FakeServices fakes;
@@ -73,7 +73,7 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
 
     auto* question = child<QLabel>("Label1");
     EXPECT_EQ(question->text(), QStringLiteral("Q2"));
-    EXPECT_EQ(place(question), twipsRect(960, 120, 8415, 2295));
+    EXPECT_EQ(place(question), ui::twipsRect(960, 120, 8415, 2295));
     EXPECT_EQ(question->palette().color(QPalette::Window), QColor(128, 255, 255));
     EXPECT_EQ(question->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(question->font().family(), QStringLiteral("Liberation Serif"));
@@ -86,29 +86,29 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
     for (int i = 0; i < 4; ++i) {
         auto* label = child<QLabel>(labels[i]);
         EXPECT_EQ(label->text(), QString::fromLatin1(shown[i]));
-        EXPECT_EQ(place(label), twipsRect(960, tops[i], 8415, 735));
+        EXPECT_EQ(place(label), ui::twipsRect(960, tops[i], 8415, 735));
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 128));
         EXPECT_EQ(points(label), 20);
-        auto* button = child<ThreeDButton>(buttons[i]);
+        auto* button = child<ui::ThreeDButton>(buttons[i]);
         EXPECT_EQ(button->text(), QStringLiteral("&%1").arg(QChar('A' + i)));
-        EXPECT_EQ(place(button), twipsRect(120, tops[i], 735, 735));
+        EXPECT_EQ(place(button), ui::twipsRect(120, tops[i], 735, 735));
         EXPECT_EQ(points(button), 15.75);
         EXPECT_TRUE(button->font().bold());
-        EXPECT_EQ(place(child(marks[i])), twipsRect(210, tops[i] + 90, 555, 555));
+        EXPECT_EQ(place(child(marks[i])), ui::twipsRect(210, tops[i] + 90, 555, 555));
         EXPECT_FALSE(child(marks[i])->isVisible());
     }
 
-    auto* next = child<ThreeDButton>("Command3D5");
+    auto* next = child<ui::ThreeDButton>("Command3D5");
     EXPECT_EQ(next->text(), QStringLiteral("&NEXT QUESTION"));
-    EXPECT_EQ(place(next), twipsRect(1440, 5880, 2715, 495));
+    EXPECT_EQ(place(next), ui::twipsRect(1440, 5880, 2715, 495));
     EXPECT_EQ(points(next), 12.75);
-    auto* counter = child<ThreeDButton>("Command3D7");
+    auto* counter = child<ui::ThreeDButton>("Command3D7");
     EXPECT_EQ(counter->text(), QStringLiteral("Question # 1"));
-    EXPECT_EQ(place(counter), twipsRect(4440, 5880, 1815, 495));
+    EXPECT_EQ(place(counter), ui::twipsRect(4440, 5880, 1815, 495));
     EXPECT_EQ(points(counter), 12);
-    auto* exit = child<ThreeDButton>("Command3D6");
+    auto* exit = child<ui::ThreeDButton>("Command3D6");
     EXPECT_EQ(exit->text(), QStringLiteral("&EXIT"));
-    EXPECT_EQ(place(exit), twipsRect(6600, 5880, 2355, 495));
+    EXPECT_EQ(place(exit), ui::twipsRect(6600, 5880, 2355, 495));
     EXPECT_EQ(points(exit), 15.75);
 
     counter->click();
@@ -156,12 +156,12 @@ TEST_F(QuestionWindow, WrongThenRightKeepsBothMarksAndAMarkAnswersForItsButton)
 {
     open(0, 2);
     fakes.random.numbers = {0.1, 0.7};
-    child<ThreeDButton>("Command3D1")->click();
+    child<ui::ThreeDButton>("Command3D1")->click();
     auto* wrong = child<QLabel>("Picture3");
     EXPECT_EQ(wrong->accessibleName(), QStringLiteral("wrong"));
     EXPECT_EQ(wrong->palette().color(QPalette::Window), QColor(255, 0, 255));
 
-    child<ThreeDButton>("Command3D2")->click();
+    child<ui::ThreeDButton>("Command3D2")->click();
     auto* right = child<QLabel>("Picture4");
     EXPECT_EQ(right->accessibleName(), QStringLiteral("right"));
     EXPECT_EQ(right->palette().color(QPalette::Window), QColor(0, 128, 0)) << "colour 2";
@@ -183,16 +183,17 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
     press(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(state.QuestionCounter, 2) << "the mnemonic of NEXT QUESTION did not fire as well";
     EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Q1"));
-    EXPECT_EQ(child<ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 2"));
+    EXPECT_EQ(child<ui::ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 2"));
     for (int i = 0; i < 4; ++i) {
-        auto* button = child<ThreeDButton>(QStringLiteral("Command3D%1").arg(i + 1).toLatin1().constData());
+        auto* button =
+            child<ui::ThreeDButton>(QStringLiteral("Command3D%1").arg(i + 1).toLatin1().constData());
         EXPECT_EQ(button->text(), QString(QChar('A' + i)));
         EXPECT_EQ(button->textColor(), QColor(0, 0, 255));
     }
     EXPECT_FALSE(child("Picture3")->isVisible());
 
-    child<ThreeDButton>("Command3D5")->click();
-    EXPECT_EQ(child<ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 3"));
+    child<ui::ThreeDButton>("Command3D5")->click();
+    EXPECT_EQ(child<ui::ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 3"));
     EXPECT_EQ(results.count(), 0);
     press(Qt::Key_N);
     EXPECT_EQ(results.count(), 1);
@@ -229,8 +230,8 @@ TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
     EXPECT_EQ(fakes.prompts.asked[1].text, QStringLiteral("Think of the sky"));
     for (const auto& box : fakes.prompts.asked) {
         EXPECT_EQ(box.title, QStringLiteral("Colours"));
-        EXPECT_EQ(box.buttons, Buttons::Ok);
-        EXPECT_EQ(box.icon, Icon::None);
+        EXPECT_EQ(box.buttons, common::Buttons::Ok);
+        EXPECT_EQ(box.icon, common::Icon::None);
     }
     EXPECT_TRUE(fakes.sound.sent.empty());
     EXPECT_FALSE(state.Answered);
@@ -250,7 +251,7 @@ TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
 
     press(Qt::Key_E);
     EXPECT_EQ(fakes.ends, 1);
-    child<ThreeDButton>("Command3D6")->click();
+    child<ui::ThreeDButton>("Command3D6")->click();
     EXPECT_EQ(fakes.ends, 2);
     EXPECT_TRUE(fakes.prompts.asked.empty());
 }
@@ -272,10 +273,10 @@ class QuestionWindowSize : public QuestionWindow, public ::testing::WithParamInt
 TEST_P(QuestionWindowSize, FillsTheWindow)
 {
     open();
-    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
+    support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowSize, ::testing::ValuesIn(kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowSize, ::testing::ValuesIn(support::kScreenSizes));
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b)
@@ -316,7 +317,7 @@ TEST_F(QuestionWindow, TextStaysReadableUnderADarkTheme)
 TEST_F(QuestionWindow, TheKeyboardMovesBetweenTheButtonsAndPressesThem)
 {
     open(0, 3);
-    auto* a = child<ThreeDButton>("Command3D1");
+    auto* a = child<ui::ThreeDButton>("Command3D1");
     a->setFocus();
     ASSERT_TRUE(a->hasFocus());
     for (const char* name : {"Command3D2", "Command3D3", "Command3D4", "Command3D5", "Command3D6"}) {

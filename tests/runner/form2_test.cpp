@@ -20,9 +20,9 @@ using namespace runner;
 
 class WelcomeWindow : public ::testing::Test {
 protected:
-    static LessonBuilder oneQuestionLesson()
+    static support::LessonBuilder oneQuestionLesson()
     {
-        return LessonBuilder()
+        return support::LessonBuilder()
             .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
             .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                       QStringLiteral("5"), QStringLiteral("1"));
@@ -31,9 +31,9 @@ protected:
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
     FakeServices fakes;
-    ScriptedPrompts& prompts = fakes.prompts;
-    FakeClock& clock = fakes.clock;
-    ScriptedRandom& random = fakes.random;
+    support::ScriptedPrompts& prompts = fakes.prompts;
+    support::FakeClock& clock = fakes.clock;
+    support::ScriptedRandom& random = fakes.random;
     int& ends = fakes.ends;
     RunnerServices& services = fakes.services;
     SessionState state;
@@ -50,7 +50,7 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_GE(random.seeds, 1);
 
-    auto* banner = window->findChild<ThreeDButton*>(QStringLiteral("Command3D1"));
+    auto* banner = window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D1"));
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->text(), QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00"));
     EXPECT_EQ(banner->font().pointSizeF(), 15.75);
@@ -62,7 +62,7 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     auto* picture = window->findChild<QWidget*>(QStringLiteral("Picture1"));
     ASSERT_TRUE(picture);
     window->resize(1200, 700);
-    EXPECT_EQ(picture->width(), ScaledArea::of(*window)->area().width()) << "as wide as the design area";
+    EXPECT_EQ(picture->width(), ui::ScaledArea::of(*window)->area().width()) << "as wide as the design area";
     // Drawn at the size shown: the chalkboard's frame and board, and the night sky around them.
     const QImage shown = picture->grab().toImage();
     EXPECT_EQ(shown.size(), picture->size() * picture->devicePixelRatioF());
@@ -97,7 +97,8 @@ TEST_F(WelcomeWindow, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
     ASSERT_EQ(prompts.asked.size(), 2u);
     const auto& dialog = prompts.asked[0].request;
     EXPECT_EQ(dialog.title, QStringLiteral("Open Data File"));
-    EXPECT_EQ(dialog.filters, (QList<NameFilter>{{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*"}}))
+    EXPECT_EQ(dialog.filters,
+              (QList<common::NameFilter>{{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*"}}))
         << "All Files lists names without a dot too";
     EXPECT_EQ(dialog.folder, QDir::homePath());
     EXPECT_TRUE(dialog.fileName.isEmpty());
@@ -105,17 +106,19 @@ TEST_F(WelcomeWindow, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
     const auto& box = prompts.asked[1];
     EXPECT_EQ(box.text, QStringLiteral("There is no data file or there is a problem in data file!"));
     EXPECT_EQ(box.title, QStringLiteral("QUELLORA"));
-    EXPECT_EQ(box.buttons, Buttons::Ok);
-    EXPECT_EQ(box.icon, Icon::None);
+    EXPECT_EQ(box.buttons, common::Buttons::Ok);
+    EXPECT_EQ(box.icon, common::Icon::None);
     EXPECT_EQ(ends, 1);
 }
 
 TEST_F(WelcomeWindow, ALoadedLessonStartsTheClockAfterTheCountPrompt)
 {
-    const TempLesson lesson = oneQuestionLesson().write();
+    const support::TempLesson lesson = oneQuestionLesson().write();
     prompts.files.push_back(lesson.path());
     prompts.inputs.push_back(QStringLiteral("1"));
-    prompts.whileAsking = [this](const ScriptedPrompts::Asked&) { clock.now = clock.now.addSecs(30); };
+    prompts.whileAsking = [this](const support::ScriptedPrompts::Asked&) {
+        clock.now = clock.now.addSecs(30);
+    };
     QSignalSpy started(window.get(), &Form2::runStarted);
 
     action("mcontinue")->trigger();
@@ -127,7 +130,7 @@ TEST_F(WelcomeWindow, ALoadedLessonStartsTheClockAfterTheCountPrompt)
 
 TEST_F(WelcomeWindow, AnEmptyCountAnswerEndsSilently)
 {
-    const TempLesson lesson = oneQuestionLesson().write();
+    const support::TempLesson lesson = oneQuestionLesson().write();
     prompts.files.push_back(lesson.path());
     action("mcontinue")->trigger();
     EXPECT_EQ(prompts.messageTexts().size(), 0u);
@@ -143,8 +146,8 @@ TEST_F(WelcomeWindow, HelpsShowsFiveBoxesEveryTime)
         EXPECT_TRUE(prompts.asked[0].text.startsWith(QStringLiteral("Quellora W95 Ver. 2.00\n\n")));
         for (size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(prompts.asked[i].title, QStringLiteral("QUELLORA"));
-            EXPECT_EQ(prompts.asked[i].buttons, Buttons::Ok);
-            EXPECT_EQ(prompts.asked[i].icon, Icon::None);
+            EXPECT_EQ(prompts.asked[i].buttons, common::Buttons::Ok);
+            EXPECT_EQ(prompts.asked[i].icon, common::Icon::None);
             EXPECT_FALSE(prompts.asked[i].text.contains(QLatin1Char('\r')));
             if (i > 0) {
                 EXPECT_TRUE(prompts.asked[i].text.startsWith(QLatin1Char('\n'))) << i;
@@ -158,10 +161,10 @@ class WelcomeWindowSize : public WelcomeWindow, public ::testing::WithParamInter
 
 TEST_P(WelcomeWindowSize, FillsTheWindowAndNeverShrinksBelowItsDesign)
 {
-    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
+    support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
     window->resize(200, 100); // what a double-click on the title bar once made of it
-    EXPECT_GE(window->centralWidget()->width(), twips(9555));
-    EXPECT_GE(window->centralWidget()->height(), twips(6495));
+    EXPECT_GE(window->centralWidget()->width(), ui::twips(9555));
+    EXPECT_GE(window->centralWidget()->height(), ui::twips(6495));
 }
 
-INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(support::kScreenSizes));

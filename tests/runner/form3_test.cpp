@@ -30,13 +30,13 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    ThreeDPanel* panel(const char* name) const
+    ui::ThreeDPanel* panel(const char* name) const
     {
-        return window->findChild<ThreeDPanel*>(QString::fromLatin1(name));
+        return window->findChild<ui::ThreeDPanel*>(QString::fromLatin1(name));
     }
-    ThreeDButton* button(const char* name) const
+    ui::ThreeDButton* button(const char* name) const
     {
-        return window->findChild<ThreeDButton*>(QString::fromLatin1(name));
+        return window->findChild<ui::ThreeDButton*>(QString::fromLatin1(name));
     }
     void pressF2()
     {
@@ -46,7 +46,7 @@ protected:
     QPoint onPage(const char* name, QPoint inside) const
     {
         const auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
-        return control->geometry().topLeft() + inside - ScaledArea::of(*window)->area().topLeft();
+        return control->geometry().topLeft() + inside - ui::ScaledArea::of(*window)->area().topLeft();
     }
     static QImage imageOf(const Certificate& printed)
     {
@@ -87,17 +87,17 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
     };
     const QColor red(255, 0, 0), yellow(255, 255, 128), green(128, 255, 128), cyan(128, 255, 255);
     const Expected panels[] = {
-        {"Panel3D5", twipsRect(1200, 120, 7095, 735), "Colours", 24, red, yellow},
-        {"Panel3D4", twipsRect(2280, 960, 4935, 615), "TODAY'S DATE : 22/12/2026", 18, red, yellow},
-        {"Panel3D8", twipsRect(1680, 1680, 6135, 615), "TOTAL TIME ELAPSED : 00:01:05", 18, red, yellow},
-        {"Panel3D6", twipsRect(1440, 2400, 6615, 645), "TOTAL NUMBER OF QUESTION : 10", 18, red, yellow},
-        {"Panel3D7", twipsRect(1200, 3120, 6975, 855), "", 24, QColor(128, 128, 128), yellow},
-        {"Panel3D9", twipsRect(600, 4080, 8415, 735), "YOU MADE 70%, YOUR GRADE IS:", 18.75, red, green},
-        {"Panel3D2", twipsRect(3840, 4920, 1935, 1815), "C", 78, red, green},
+        {"Panel3D5", ui::twipsRect(1200, 120, 7095, 735), "Colours", 24, red, yellow},
+        {"Panel3D4", ui::twipsRect(2280, 960, 4935, 615), "TODAY'S DATE : 22/12/2026", 18, red, yellow},
+        {"Panel3D8", ui::twipsRect(1680, 1680, 6135, 615), "TOTAL TIME ELAPSED : 00:01:05", 18, red, yellow},
+        {"Panel3D6", ui::twipsRect(1440, 2400, 6615, 645), "TOTAL NUMBER OF QUESTION : 10", 18, red, yellow},
+        {"Panel3D7", ui::twipsRect(1200, 3120, 6975, 855), "", 24, QColor(128, 128, 128), yellow},
+        {"Panel3D9", ui::twipsRect(600, 4080, 8415, 735), "YOU MADE 70%, YOUR GRADE IS:", 18.75, red, green},
+        {"Panel3D2", ui::twipsRect(3840, 4920, 1935, 1815), "C", 78, red, green},
     };
-    const ScaledArea& area = *ScaledArea::of(*window);
+    const ui::ScaledArea& area = *ui::ScaledArea::of(*window);
     for (const Expected& e : panels) {
-        ThreeDPanel* p = panel(e.name);
+        ui::ThreeDPanel* p = panel(e.name);
         ASSERT_TRUE(p) << e.name;
         EXPECT_EQ(area.designGeometry(*p), e.place) << e.name;
         EXPECT_EQ(p->text(), e.text) << e.name;
@@ -107,10 +107,10 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
         EXPECT_TRUE(p->isVisible()) << e.name;
     }
     // The two panels that act as buttons.
-    const std::pair<const char*, QRect> buttons[] = {{"Panel3D3", twipsRect(360, 5520, 1815, 855)},
-                                                     {"Panel3D1", twipsRect(7440, 5520, 1815, 855)}};
+    const std::pair<const char*, QRect> buttons[] = {{"Panel3D3", ui::twipsRect(360, 5520, 1815, 855)},
+                                                     {"Panel3D1", ui::twipsRect(7440, 5520, 1815, 855)}};
     for (const auto& [name, place] : buttons) {
-        ThreeDButton* b = button(name);
+        ui::ThreeDButton* b = button(name);
         ASSERT_TRUE(b) << name;
         EXPECT_EQ(area.designGeometry(*b), place) << name;
         EXPECT_EQ(area.designFont(*b).pointSizeF(), 24) << name;
@@ -133,7 +133,7 @@ TEST_F(ResultsWindow, F2CancelChangesNothingAndF2AsksAgain)
     pressF2();
     ASSERT_EQ(fakes.prompts.asked.size(), 2u);
     for (const auto& asked : fakes.prompts.asked) {
-        EXPECT_EQ(asked.kind, ScriptedPrompts::Kind::Input);
+        EXPECT_EQ(asked.kind, support::ScriptedPrompts::Kind::Input);
         EXPECT_EQ(asked.text, QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"));
         EXPECT_EQ(asked.title, QStringLiteral("ENTER YOUR NAME"));
         EXPECT_EQ(asked.initial, QString());
@@ -149,7 +149,7 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     open();
     QSignalSpy anotherRun(window.get(), &Form3::anotherRunRequested);
     fakes.prompts.inputs = {QStringLiteral("Ann")};
-    fakes.prompts.answers = {Answer::No};
+    fakes.prompts.answers = {common::Answer::No};
     QTest::keyClick(window.get(), Qt::Key_Space); // does nothing
     pressF2();
 
@@ -161,7 +161,7 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     EXPECT_EQ(printed.learnerName, QStringLiteral("Ann"));
     EXPECT_EQ(printed.lessonTitle, QStringLiteral("Colours"));
     EXPECT_EQ(printed.date, QDate(2026, 12, 22));
-    EXPECT_EQ(printed.size, ScaledArea::of(*window)->area().size()) << "the design area, not the window";
+    EXPECT_EQ(printed.size, ui::ScaledArea::of(*window)->area().size()) << "the design area, not the window";
     const QImage image = imageOf(printed);
     const QColor ground(0, 128, 255);
     EXPECT_EQ(image.pixelColor(QPoint(1, 1)), ground) << "the page begins at the design area's corner";
@@ -173,8 +173,8 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     const auto& question = fakes.prompts.asked[1];
     EXPECT_EQ(question.text, QStringLiteral("Do you want to run another session?"));
     EXPECT_EQ(question.title, QStringLiteral("Colours"));
-    EXPECT_EQ(question.buttons, Buttons::YesNo);
-    EXPECT_EQ(question.icon, Icon::None);
+    EXPECT_EQ(question.buttons, common::Buttons::YesNo);
+    EXPECT_EQ(question.icon, common::Icon::None);
     EXPECT_EQ(anotherRun.count(), 0);
     EXPECT_EQ(fakes.ends, 1);
 }
@@ -208,7 +208,7 @@ TEST_F(ResultsWindow, ALongTitleAndNameAreShownWhole)
     fakes.prompts.inputs = {QStringLiteral("Maximilian Alexander Wolfgang von Habsburg")};
     pressF2();
     for (const char* name : {"Panel3D5", "Panel3D7"}) {
-        ThreeDPanel* p = panel(name);
+        ui::ThreeDPanel* p = panel(name);
         EXPECT_LE(QFontMetrics(p->shownFont()).horizontalAdvance(p->text()), p->contentsRect().width())
             << name;
         EXPECT_LT(p->shownFont().pointSizeF(), p->font().pointSizeF()) << name;
@@ -219,7 +219,7 @@ TEST_F(ResultsWindow, ALongTitleAndNameAreShownWhole)
 TEST_F(ResultsWindow, PrintAndExitAreButtonsTheKeyboardReaches)
 {
     open();
-    ThreeDButton* print = button("Panel3D3");
+    ui::ThreeDButton* print = button("Panel3D3");
     print->setFocus();
     ASSERT_TRUE(print->hasFocus());
     QTest::keyClick(print, Qt::Key_Tab);
@@ -246,7 +246,7 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
     window->resize(1920, 1080);
     QCoreApplication::processEvents();
     fakes.prompts.inputs = {QStringLiteral("Ann")};
-    fakes.prompts.answers = {Answer::Ok, Answer::No};
+    fakes.prompts.answers = {common::Answer::Ok, common::Answer::No};
 
     QElapsedTimer clock;
     clock.start();
@@ -292,7 +292,7 @@ class ResultsWindowSize : public ResultsWindow, public ::testing::WithParamInter
 TEST_P(ResultsWindowSize, FillsTheWindow)
 {
     open();
-    expectScaledLayout(*window, *ScaledArea::of(*window), GetParam());
+    support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(support::kScreenSizes));

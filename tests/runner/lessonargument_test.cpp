@@ -30,7 +30,7 @@ void PrintTo(const Outcome& outcome, std::ostream* out)
 
 struct ArgumentCase {
     const char* name;
-    std::function<QString(const TempLesson&)> path; // in the fixture's folder
+    std::function<QString(const support::TempLesson&)> path; // in the fixture's folder
     bool runStarts;
 };
 
@@ -59,13 +59,14 @@ protected:
         return outcome;
     }
 
-    TempLesson lesson = LessonBuilder()
-                            .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("2"))
-                            .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"),
-                                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("1"))
-                            .question(QStringLiteral("2+2"), QStringLiteral("4"), QStringLiteral("1"),
-                                      QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"))
-                            .write();
+    support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("Sums"), QStringLiteral("20"), {}, {}, QStringLiteral("2"))
+            .question(QStringLiteral("1+1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                      QStringLiteral("5"), QStringLiteral("1"))
+            .question(QStringLiteral("2+2"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"),
+                      QStringLiteral("5"), QStringLiteral("2"))
+            .write();
 };
 
 TEST_P(LessonArgument, BehavesAsTheSameChoiceInTheOpenDialog)
@@ -88,14 +89,18 @@ TEST_P(LessonArgument, BehavesAsTheSameChoiceInTheOpenDialog)
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, LessonArgument,
-    ::testing::Values(
-        ArgumentCase{"GoodLesson", [](const TempLesson& l) { return l.path(); }, true},
-        ArgumentCase{"MissingFile",
-                     [](const TempLesson& l) { return l.folder() + QStringLiteral("/none.txt"); }, false},
-        ArgumentCase{"RefusedLesson",
-                     [](const TempLesson& l) { return l.addFile(QStringLiteral("short.txt"), "Sums"); },
-                     false},
-        ArgumentCase{"Folder", [](const TempLesson& l) { return l.folder(); }, false}),
+    ::testing::Values(ArgumentCase{"GoodLesson", [](const support::TempLesson& l) { return l.path(); }, true},
+                      ArgumentCase{"MissingFile",
+                                   [](const support::TempLesson& l) {
+                                       return l.folder() + QStringLiteral("/none.txt");
+                                   },
+                                   false},
+                      ArgumentCase{"RefusedLesson",
+                                   [](const support::TempLesson& l) {
+                                       return l.addFile(QStringLiteral("short.txt"), "Sums");
+                                   },
+                                   false},
+                      ArgumentCase{"Folder", [](const support::TempLesson& l) { return l.folder(); }, false}),
     [](const ::testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
 
 } // namespace

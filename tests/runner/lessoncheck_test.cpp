@@ -35,20 +35,20 @@ class LessonReasons : public ::testing::TestWithParam<ReasonCase> {};
 TEST_P(LessonReasons, NameTheRecordFieldAndRule)
 {
     const ReasonCase& c = GetParam();
-    LessonBuilder builder;
+    support::LessonBuilder builder;
     builder.header(QStringLiteral("Colours"), QString::fromUtf8(c.fontSize), QStringLiteral("Pick one"),
                    QStringLiteral("Think"), QString::fromUtf8(c.total));
     for (const char* number : c.questionNumbers)
         builder.question(QStringLiteral("Sky"), QStringLiteral("blue"), QStringLiteral("red"),
                          QStringLiteral("green"), QStringLiteral("grey"), QString::fromUtf8(number));
-    const TempLesson lesson = builder.write();
+    const support::TempLesson lesson = builder.write();
 
     const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path());
     EXPECT_EQ(checked.problems, c.reasons);
 
     runner::SessionState state;
     runner::QuestionBank bank;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     prompts.inputs.push_back(QStringLiteral("1"));
     state.LessonPath = lesson.path();
     const auto outcome = runner::loadLesson(state, bank, prompts);
@@ -117,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LessonCheck, TheRunnerTellsStandardErrorEveryReason)
 {
-    const TempLesson lesson =
-        LessonBuilder().header(QStringLiteral("T"), {}, {}, {}, QStringLiteral("0")).write();
+    const support::TempLesson lesson =
+        support::LessonBuilder().header(QStringLiteral("T"), {}, {}, {}, QStringLiteral("0")).write();
     runner::SessionState state;
     runner::QuestionBank bank;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     state.LessonPath = lesson.path();
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(runner::loadLesson(state, bank, prompts), runner::LoadOutcome::Failed);
@@ -135,7 +135,7 @@ TEST(LessonCheck, TheRunnerTellsStandardErrorEveryReason)
 
 TEST(LessonCheck, RefusesWhatIsNoLessonFile)
 {
-    const TempLesson empty{QByteArray()};
+    const support::TempLesson empty{QByteArray()};
     const auto missingHeader = lesson::checkLessonFile(empty.path()).problems;
     ASSERT_EQ(missingHeader.size(), 1u);
     EXPECT_EQ(missingHeader[0].record, 1);
@@ -154,7 +154,7 @@ TEST(LessonCheck, RefusesWhatIsNoLessonFile)
 TEST(LessonCheck, AFailedReadNamesItsRecord)
 {
     const std::vector<lesson::LessonRecord> records =
-        LessonBuilder()
+        support::LessonBuilder()
             .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("2"))
             .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                       QStringLiteral("d"), QStringLiteral("1"))

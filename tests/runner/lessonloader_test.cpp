@@ -11,9 +11,9 @@ using namespace runner;
 
 namespace {
 
-LessonBuilder lessonOf(int questions, const QString& total)
+support::LessonBuilder lessonOf(int questions, const QString& total)
 {
-    LessonBuilder builder;
+    support::LessonBuilder builder;
     builder.header(QStringLiteral("Colours"), QStringLiteral("12"), QStringLiteral("Pick one"),
                    QStringLiteral("Think"), total);
     for (int k = 1; k <= questions; ++k)
@@ -27,7 +27,7 @@ struct Loaded {
     LoadOutcome outcome;
     SessionState state;
     QuestionBank bank;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
 };
 
 Loaded load(const QString& path, std::optional<QString> answer = QStringLiteral("1"))
@@ -44,7 +44,7 @@ Loaded load(const QString& path, std::optional<QString> answer = QStringLiteral(
 
 TEST(LessonLoader, ReadsTheHeaderAndEveryQuestionIntoTheBank)
 {
-    const TempLesson lesson = lessonOf(3, QStringLiteral("3")).write();
+    const support::TempLesson lesson = lessonOf(3, QStringLiteral("3")).write();
     const Loaded r = load(lesson.path(), QStringLiteral("2"));
     ASSERT_EQ(r.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(r.state.LessonTitle, QStringLiteral("Colours"));
@@ -59,7 +59,7 @@ TEST(LessonLoader, ReadsTheHeaderAndEveryQuestionIntoTheBank)
 
     ASSERT_EQ(r.prompts.asked.size(), 1u);
     const auto& asked = r.prompts.asked.front();
-    EXPECT_EQ(asked.kind, ScriptedPrompts::Kind::Input);
+    EXPECT_EQ(asked.kind, support::ScriptedPrompts::Kind::Input);
     EXPECT_EQ(asked.text, QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO 3"));
     EXPECT_EQ(asked.title, QStringLiteral("Colours"));
     EXPECT_EQ(asked.initial, QStringLiteral("3"));
@@ -75,7 +75,7 @@ class CountAnswer : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountAnswer, ChoosesHowManyToAsk)
 {
-    const TempLesson lesson = lessonOf(3, QStringLiteral("3")).write();
+    const support::TempLesson lesson = lessonOf(3, QStringLiteral("3")).write();
     const Loaded r = load(lesson.path(), QString::fromLatin1(GetParam().answer));
     EXPECT_EQ(r.outcome, GetParam().outcome);
     if (GetParam().outcome == LoadOutcome::Loaded) {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LessonLoader, CancelAtTheCountPromptIsCancelled)
 {
-    const TempLesson lesson = lessonOf(1, QStringLiteral("1")).write();
+    const support::TempLesson lesson = lessonOf(1, QStringLiteral("1")).write();
     EXPECT_EQ(load(lesson.path(), std::nullopt).outcome, LoadOutcome::Cancelled);
 }
 
@@ -107,7 +107,8 @@ class TotalQuestionsRule : public ::testing::TestWithParam<TotalCase> {};
 
 TEST_P(TotalQuestionsRule, DecidesHowManyRecordsAreRead)
 {
-    const TempLesson lesson = lessonOf(GetParam().records, QString::fromLatin1(GetParam().total)).write();
+    const support::TempLesson lesson =
+        lessonOf(GetParam().records, QString::fromLatin1(GetParam().total)).write();
     const Loaded r = load(lesson.path());
     if (!GetParam().rows) {
         EXPECT_EQ(r.outcome, LoadOutcome::Failed);
@@ -128,14 +129,15 @@ INSTANTIATE_TEST_SUITE_P(Lesson, TotalQuestionsRule,
 
 TEST(LessonLoader, RefusesAQuestionWithoutANumber)
 {
-    const TempLesson lesson = lessonOf(2, QStringLiteral("2"))
-                                  .question(QStringLiteral("Q3"), QStringLiteral("a"), QStringLiteral("b"),
-                                            QStringLiteral("c"), QStringLiteral("d"), QString())
-                                  .write();
+    const support::TempLesson lesson =
+        lessonOf(2, QStringLiteral("2"))
+            .question(QStringLiteral("Q3"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QString())
+            .write();
     EXPECT_EQ(load(lesson.path()).outcome, LoadOutcome::Loaded) << "record 4 lies beyond TotalQuestions";
 
-    const TempLesson broken =
-        LessonBuilder()
+    const support::TempLesson broken =
+        support::LessonBuilder()
             .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
             .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                       QStringLiteral("d"), QString())
@@ -154,10 +156,10 @@ TEST(LessonLoader, AnyBytesThatAreNoLessonAreRefused)
                                  QByteArray(10 * 1024 * 1024, '\xff'),
                                  truncated};
     for (const QByteArray& bytes : inputs) {
-        const TempLesson file(bytes);
+        const support::TempLesson file(bytes);
         EXPECT_EQ(load(file.path()).outcome, LoadOutcome::Failed) << bytes.size() << " bytes";
     }
-    const TempLesson folder{QByteArray()};
+    const support::TempLesson folder{QByteArray()};
     EXPECT_EQ(load(folder.folder()).outcome, LoadOutcome::Failed) << "a directory";
     EXPECT_EQ(load(folder.folder() + QStringLiteral("/missing.txt")).outcome, LoadOutcome::Failed);
     EXPECT_EQ(load(QString()).outcome, LoadOutcome::Failed) << "Cancel in the Open dialog";
@@ -165,11 +167,11 @@ TEST(LessonLoader, AnyBytesThatAreNoLessonAreRefused)
 
 TEST(LessonLoader, ASecondLoadKeepsNothingOfTheFirst)
 {
-    const TempLesson big = lessonOf(5, QStringLiteral("5")).write();
-    const TempLesson small = lessonOf(2, QStringLiteral("2")).write();
+    const support::TempLesson big = lessonOf(5, QStringLiteral("5")).write();
+    const support::TempLesson small = lessonOf(2, QStringLiteral("2")).write();
     SessionState state;
     QuestionBank bank;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     prompts.inputs = {QStringLiteral("5"), QStringLiteral("2")};
     state.LessonPath = big.path();
     ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);
@@ -184,7 +186,7 @@ TEST(LessonLoader, ASecondLoadKeepsNothingOfTheFirst)
 }
 
 struct DeviceFault {
-    FailingFileOps::Call call;
+    support::FailingFileOps::Call call;
     int nth;
     int error;
     LoadOutcome outcome;
@@ -196,13 +198,13 @@ class LoaderOnAFailingDevice : public ::testing::TestWithParam<DeviceFault> {};
 TEST_P(LoaderOnAFailingDevice, LoadsAllOrNothing)
 {
     const DeviceFault& c = GetParam();
-    const TempLesson lesson = lessonOf(10, QStringLiteral("10")).write();
-    FailingFileOps ops;
+    const support::TempLesson lesson = lessonOf(10, QStringLiteral("10")).write();
+    support::FailingFileOps ops;
     ops.failNth(c.call, c.nth, c.error);
     SessionState state;
     state.LessonPath = lesson.path();
     QuestionBank bank;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     prompts.inputs = {QStringLiteral("10")};
 
     ::testing::internal::CaptureStderr();
@@ -217,10 +219,10 @@ TEST_P(LoaderOnAFailingDevice, LoadsAllOrNothing)
         EXPECT_EQ(bank.rowCount(), 10);
         EXPECT_EQ(reasons, "");
     }
-    EXPECT_EQ(ops.calls(FailingFileOps::Call::Pwrite), 0);
+    EXPECT_EQ(ops.calls(support::FailingFileOps::Call::Pwrite), 0);
 }
 
-using Call = FailingFileOps::Call;
+using Call = support::FailingFileOps::Call;
 INSTANTIATE_TEST_SUITE_P(
     Lesson, LoaderOnAFailingDevice,
     ::testing::Values(

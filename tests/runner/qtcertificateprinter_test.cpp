@@ -77,7 +77,7 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
 {
     const TestPrintServer server(GetParam().server);
     QTemporaryDir folder;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     PrintSettings settings;
     settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = folder.filePath(QStringLiteral("Documents")); // not there yet
@@ -100,7 +100,7 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     EXPECT_TRUE(prompts.asked[0].text.endsWith(first)) << prompts.asked[0].text.toStdString();
     EXPECT_TRUE(prompts.asked[1].text.endsWith(second));
     EXPECT_EQ(prompts.asked[0].title, QStringLiteral("Colours"));
-    EXPECT_EQ(prompts.asked[0].icon, Icon::Information);
+    EXPECT_EQ(prompts.asked[0].icon, common::Icon::Information);
 }
 
 INSTANTIATE_TEST_SUITE_P(CertificatePrinter, PrintFailure,
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(CertificatePrinter, PrintFailure,
 TEST(CertificatePrinter, WhereNothingCanBeWrittenItSaysSo)
 {
     const TestPrintServer server(TestPrintServer::Absent);
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     PrintSettings settings;
     settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = QStringLiteral("/proc/no-such-folder");
     QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_TRUE(prompts.asked[0].text.contains(QStringLiteral("could not be saved")));
-    EXPECT_EQ(prompts.asked[0].icon, Icon::Warning);
+    EXPECT_EQ(prompts.asked[0].icon, common::Icon::Warning);
 }
 
 // libcups comes with a module loaded on the first print; without it there is no printer, and the
@@ -128,7 +128,7 @@ TEST(CertificatePrinter, WhereNothingCanBeWrittenItSaysSo)
 TEST(CertificatePrinter, WithoutThePrintModuleItSavesThePdf)
 {
     QTemporaryDir folder;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     PrintSettings settings;
     settings.modulePaths = {folder.filePath(QStringLiteral("none.so"))};
     settings.pdfFolder = folder.path();
@@ -160,7 +160,7 @@ TEST_P(RealQueue, PrintsOrSavesThePdf)
     }
     cupsFreeDests(1, dest);
     QTemporaryDir folder;
-    ScriptedPrompts prompts;
+    support::ScriptedPrompts prompts;
     PrintSettings settings;
     settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.printer = queue;

@@ -25,7 +25,7 @@ TEST_P(AnswerRotation, MovesTheCyclicOrderToItsOffset)
     const RotationCase& c = GetParam();
     const QuestionBank bank = bankOf(1);
     SessionState state = stateFor(1, 1);
-    ScriptedRandom random;
+    support::ScriptedRandom random;
     random.numbers = {0.0, c.r};
     QuestionRun run(state, bank, random);
     run.drawQuestion();
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QuestionDraw, ARunOfEveryRowShowsEachOnceAndDrawsAgainOnARepeat)
 {
-    ScriptedRandom random;
+    support::ScriptedRandom random;
     // Row 2, row 2 again (drawn anew), row 0, row 3, row 3 and 0 again, row 1.
     random.numbers = {rowNumber(2, 4), rowNumber(2, 4), rowNumber(0, 4), rowNumber(3, 4),
                       rowNumber(3, 4), rowNumber(0, 4), rowNumber(1, 4)};
@@ -62,7 +62,7 @@ TEST(QuestionDraw, ARunOfEveryRowShowsEachOnceAndDrawsAgainOnARepeat)
 TEST(QuestionDraw, EveryRowOfTheLargestLessonHasItsFlag)
 {
     constexpr int kRows = 99;
-    ScriptedRandom random;
+    support::ScriptedRandom random;
     for (int k = 0; k < kRows; ++k)
         random.numbers.push_back(rowNumber((k * 37) % kRows, kRows)); // every row once, scattered
     QuestionDraw draw(kRows);
@@ -75,7 +75,7 @@ TEST(QuestionDraw, EveryRowOfTheLargestLessonHasItsFlag)
 
 TEST(QuestionDraw, AGeneratorStuckOnOneNumberStillFinishesTheRun)
 {
-    ScriptedRandom random; // always 0: row 0, over and over
+    support::ScriptedRandom random; // always 0: row 0, over and over
     QuestionDraw draw(5);
     std::set<int> seen;
     for (int k = 0; k < 5; ++k)
@@ -97,7 +97,7 @@ TEST_P(Answering, MarksEveryAnswerAndScoresOnlyTheFirst)
     const AnswerCase& c = GetParam();
     const QuestionBank bank = bankOf(1);
     SessionState state = stateFor(1, 1);
-    ScriptedRandom random;
+    support::ScriptedRandom random;
     random.numbers = {0.0, 0.75};
     QuestionRun run(state, bank, random);
     run.drawQuestion();
@@ -131,7 +131,7 @@ TEST(QuestionRun, CountsQuestionsAndEndsOncePastTheLast)
 {
     const QuestionBank bank = bankOf(5);
     SessionState state = stateFor(5, 3);
-    ScriptedRandom random;
+    support::ScriptedRandom random;
     QuestionRun run(state, bank, random);
     std::vector<int> counters;
     run.drawQuestion();
@@ -155,7 +155,7 @@ TEST(QuestionRun, ARunOfNoQuestionsShowsOneAndEndsOnTheNext)
 {
     const QuestionBank bank = bankOf(2);
     SessionState state = stateFor(2, 0);
-    ScriptedRandom random;
+    support::ScriptedRandom random;
     QuestionRun run(state, bank, random);
     run.drawQuestion();
     EXPECT_EQ(run.question(), QStringLiteral("Q0"));

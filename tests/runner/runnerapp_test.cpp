@@ -20,9 +20,9 @@ using namespace runner;
 
 namespace {
 
-TempLesson lessonOf(int questions)
+support::TempLesson lessonOf(int questions)
 {
-    LessonBuilder builder;
+    support::LessonBuilder builder;
     builder.header(QStringLiteral("Colours"), QStringLiteral("20"), QStringLiteral("Pick one"),
                    QStringLiteral("Think"), QString::number(questions));
     for (int k = 0; k < questions; ++k)
@@ -57,7 +57,7 @@ protected:
     }
     QString panelText(const char* name) const
     {
-        return app.results()->findChild<ThreeDPanel*>(QString::fromLatin1(name))->text();
+        return app.results()->findChild<ui::ThreeDPanel*>(QString::fromLatin1(name))->text();
     }
     // Answers every question of the run by its right key, or skips it, and returns the questions
     // in the order shown.
@@ -75,7 +75,7 @@ protected:
 
     FakeServices fakes;
     RunnerApp app{fakes.services};
-    TempLesson lesson = lessonOf(4);
+    support::TempLesson lesson = lessonOf(4);
 };
 
 TEST_F(RunnerFlow, TwoRunsInOneProgramStartEachShowEveryRowOnce)
@@ -100,7 +100,7 @@ TEST_F(RunnerFlow, TwoRunsInOneProgramStartEachShowEveryRowOnce)
 
     QPointer<Form3> firstResults = app.results();
     fakes.prompts.inputs.push_back(QStringLiteral("Ann"));
-    fakes.prompts.answers.push_back(Answer::Yes);
+    fakes.prompts.answers.push_back(common::Answer::Yes);
     QTest::keyClick(firstResults.data(), Qt::Key_F2);
     ASSERT_TRUE(app.welcome());
     EXPECT_EQ(app.welcome()->windowTitle(), QStringLiteral("Multiple Choice Test #1"));

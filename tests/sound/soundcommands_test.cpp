@@ -31,7 +31,7 @@ protected:
     }
     unsigned send(const char* command) { return commands->send(QString::fromUtf8(command)); }
 
-    TempLesson lesson{QByteArray()};
+    support::TempLesson lesson{QByteArray()};
     FakeAudioBackend* backend = nullptr;
     std::unique_ptr<SoundCommands> commands;
 };
@@ -106,7 +106,7 @@ TEST_F(SoundCommandsTest, DevicesStayOpenUntilClosed)
 
 TEST_F(SoundCommandsTest, NamesAreLookedUpInTheLessonFolder)
 {
-    TempLesson other{QByteArray()};
+    support::TempLesson other{QByteArray()};
     other.addFile(QStringLiteral("cow.wav"), "RIFF");
     EXPECT_EQ(send("Open cow.wav"), number(SoundError::FileNotFound));
     commands->setLessonFolder(other.folder());

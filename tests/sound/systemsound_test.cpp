@@ -147,7 +147,7 @@ protected:
     void addFile(const QString& name, const QByteArray& contents) const { lesson.addFile(name, contents); }
     void addTone(const QString& name, const Tone& tone) const { ASSERT_TRUE(writeTone(path(name), tone)); }
 
-    TempLesson lesson{QByteArray()};
+    support::TempLesson lesson{QByteArray()};
     std::unique_ptr<SoundCommands> commands =
         makeSystemSoundCommands(lesson.folder(), {QStringLiteral(QUIZ_SOUND_MODULE)});
 };

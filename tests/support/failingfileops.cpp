@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace support {
+
 int FailingFileOps::calls(Call call) const
 {
     const auto found = m_calls.find(call);
@@ -87,3 +89,5 @@ int FailingFileOps::linkat(int fromFolder, const char* from, int toFolder, const
 {
     return fails(Call::Linkat, -1) ? -1 : m_real.linkat(fromFolder, from, toFolder, to, flags);
 }
+
+} // namespace support

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+namespace support {
+
 // The real system calls, except that the n-th call of a chosen kind fails with a chosen errno, as
 // a broken or full device would make it fail. Every call is logged, so that a test can see what
 // reached the disk and in which order.
@@ -71,3 +73,5 @@ private:
     std::vector<LoggedCall> m_log;
     bool m_tearWrites = false;
 };
+
+} // namespace support

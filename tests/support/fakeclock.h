@@ -2,8 +2,10 @@
 
 #include "common/clock.h"
 
+namespace support {
+
 // A clock that stands where the test puts it.
-class FakeClock final : public Clock {
+class FakeClock final : public common::Clock {
 public:
     QTime now{9, 0, 0};
     QDate date{2026, 12, 22};
@@ -12,3 +14,5 @@ public:
     QDate today() const override { return date; }
     QString shortDate(const QDate& d) const override { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 };
+
+} // namespace support

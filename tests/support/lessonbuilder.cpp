@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace support {
+
 using namespace lesson;
 
 TempLesson::TempLesson(const QByteArray& contents, const QString& fileName)
@@ -79,3 +81,5 @@ TempLesson LessonBuilder::write(const QString& fileName) const
 {
     return TempLesson(bytes(), fileName);
 }
+
+} // namespace support

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace support {
+
 // A lesson file in a folder of its own that goes away with the object.
 class TempLesson {
 public:
@@ -41,3 +43,5 @@ public:
 private:
     std::vector<lesson::LessonRecord> m_records;
 };
+
+} // namespace support

@@ -9,9 +9,11 @@
 
 #include <cmath>
 
+namespace support {
+
 // The window at `size`: its design area as large as the window allows (at least 95% of the limiting
 // dimension), and every control inside the window at its design place and size times the one scale.
-inline void expectScaledLayout(QWidget& window, const ScaledArea& area, QSize size)
+inline void expectScaledLayout(QWidget& window, const ui::ScaledArea& area, QSize size)
 {
     window.resize(size);
     QCoreApplication::processEvents();
@@ -45,3 +47,5 @@ inline void expectScaledLayout(QWidget& window, const ScaledArea& area, QSize si
 
 // The window sizes of today's screens, down to a small laptop's.
 inline const QSize kScreenSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}, {3840, 2160}};
+
+} // namespace support

@@ -1,20 +1,23 @@
 #include "tests/support/scriptedprompts.h"
 
-Answer ScriptedPrompts::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+namespace support {
+
+common::Answer ScriptedPrompts::message(const QString& text, const QString& title, common::Buttons buttons,
+                                        common::Icon icon)
 {
     asked.push_back({Kind::Message, text, title, buttons, icon, {}, {}});
     if (whileAsking)
         whileAsking(asked.back());
     if (answers.empty())
-        return Answer::Ok;
-    const Answer answer = answers.front();
+        return common::Answer::Ok;
+    const common::Answer answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
 QString ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    asked.push_back({Kind::Input, prompt, title, Buttons::OkCancel, Icon::None, initial, {}});
+    asked.push_back({Kind::Input, prompt, title, common::Buttons::OkCancel, common::Icon::None, initial, {}});
     if (whileAsking)
         whileAsking(asked.back());
     if (inputs.empty())
@@ -24,10 +27,15 @@ QString ScriptedPrompts::input(const QString& prompt, const QString& title, cons
     return text;
 }
 
-std::optional<QString> ScriptedPrompts::openFile(const OpenFileRequest& request)
+std::optional<QString> ScriptedPrompts::openFile(const common::OpenFileRequest& request)
 {
-    asked.push_back(
-        {Kind::OpenFile, request.title, request.title, Buttons::OkCancel, Icon::None, {}, request});
+    asked.push_back({Kind::OpenFile,
+                     request.title,
+                     request.title,
+                     common::Buttons::OkCancel,
+                     common::Icon::None,
+                     {},
+                     request});
     if (whileAsking)
         whileAsking(asked.back());
     if (files.empty())
@@ -55,3 +63,5 @@ QStringList ScriptedPrompts::transcript() const
                                            : a.text + QStringLiteral(" / ") + a.title);
     return lines;
 }
+
+} // namespace support

@@ -6,33 +6,38 @@
 #include <functional>
 #include <vector>
 
+namespace support {
+
 // Answers from queues and remembers every question, so a test can check texts and titles
 // exactly. An unscripted message is answered OK, an unscripted input or Open dialog as Cancel.
-class ScriptedPrompts final : public Prompts {
+class ScriptedPrompts final : public common::Prompts {
 public:
     enum class Kind { Message, Input, OpenFile };
     struct Asked {
         Kind kind;
         QString text; // message text, input prompt, or dialog title
         QString title;
-        Buttons buttons = Buttons::Ok;
-        Icon icon = Icon::None;
+        common::Buttons buttons = common::Buttons::Ok;
+        common::Icon icon = common::Icon::None;
         QString initial;
-        OpenFileRequest request;
+        common::OpenFileRequest request;
     };
 
-    std::deque<Answer> answers;
+    std::deque<common::Answer> answers;
     std::deque<QString> inputs;
     std::deque<std::optional<QString>> files;
     std::vector<Asked> asked;
     // Runs while a question is open, as if the person did something meanwhile.
     std::function<void(const Asked&)> whileAsking;
 
-    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    common::Answer message(const QString& text, const QString& title, common::Buttons buttons,
+                           common::Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
-    std::optional<QString> openFile(const OpenFileRequest& request) override;
+    std::optional<QString> openFile(const common::OpenFileRequest& request) override;
 
     std::vector<QString> messageTexts() const;
     // Every question asked, one line each: a box's text and title, or the Open dialog's title.
     QStringList transcript() const;
 };
+
+} // namespace support

@@ -4,8 +4,10 @@
 
 #include <deque>
 
+namespace support {
+
 // Hands out the given numbers in order, then keeps returning `otherwise`.
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public common::RandomSource {
 public:
     std::deque<double> numbers;
     double otherwise = 0.0;
@@ -21,3 +23,5 @@ public:
         return r;
     }
 };
+
+} // namespace support
