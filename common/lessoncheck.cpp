@@ -113,12 +113,11 @@ CheckedLesson checkLessonFile(const QString& path, FileOps& ops)
 {
     if (path.isEmpty())
         return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}};
-    int error = 0;
-    const auto file =
-        LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error, ops);
+    const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, ops);
     if (!file)
         return {{{0, QString(),
-                  QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(error)))}},
+                  QStringLiteral("cannot be opened: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(file.error())))}},
                 {}};
     return checkLesson(
         [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); });

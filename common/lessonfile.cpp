@@ -10,67 +10,51 @@
 
 namespace lesson {
 
-std::optional<LessonFile> LessonFile::open(const QString& path, Access access, IfMissing ifMissing,
-                                           int& error, FileOps& ops)
+common::Result<LessonFile> LessonFile::open(const QString& path, Access access, IfMissing ifMissing,
+                                            FileOps& ops)
 {
-    if (path.isEmpty()) {
-        error = ENOENT;
-        return std::nullopt;
-    }
+    if (path.isEmpty())
+        return common::Failure{ENOENT};
     // Non-blocking only while opening, so that a FIFO or device planted at the name cannot hang us.
     int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     if (ifMissing == IfMissing::Create)
         flags |= O_CREAT;
     const int fd = openRetrying(ops, QFile::encodeName(path).constData(), flags, 0666);
-    if (fd < 0) {
-        error = errno;
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return common::Failure{errno};
+    LessonFile file(ops, fd);
     struct stat info {};
     if (ops.fstat(fd, &info) != 0)
-        error = errno;
-    else if (!S_ISREG(info.st_mode))
-        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    else
-        error = 0;
-    if (error != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
+        return common::Failure{errno};
+    if (!S_ISREG(info.st_mode))
+        return common::Failure{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return LessonFile(ops, fd);
+    return file;
 }
 
-std::optional<LessonFile> LessonFile::createNew(const QString& path, unsigned permissions, int& error,
-                                                FileOps& ops)
+common::Result<LessonFile> LessonFile::createNew(const QString& path, unsigned permissions, FileOps& ops)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd =
         openRetrying(ops, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = errno;
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return common::Failure{errno};
+    LessonFile file(ops, fd);
     // The umask must not narrow what the file is meant to allow.
     if (::fchmod(fd, mode_t(permissions)) != 0) {
-        error = errno;
-        ::close(fd);
+        const int error = errno;
         ops.unlink(name.constData());
-        return std::nullopt;
+        return common::Failure{error};
     }
-    error = 0;
-    return LessonFile(ops, fd);
+    return file;
 }
 
-std::optional<LessonFile> LessonFile::createUnnamed(const QString& folder, int& error, FileOps& ops)
+common::Result<LessonFile> LessonFile::createUnnamed(const QString& folder, FileOps& ops)
 {
     const int fd =
         openRetrying(ops, QFile::encodeName(folder).constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    error = 0;
+    if (fd < 0)
+        return common::Failure{errno};
     return LessonFile(ops, fd);
 }
 
@@ -119,22 +103,19 @@ int LessonFile::write(long long recordNumber, const LessonRecord& record, Durabi
     return durability == Durability::Flushed ? flush() : 0;
 }
 
-std::optional<long long> LessonFile::size(int& error) const
+common::Result<long long> LessonFile::size() const
 {
     struct stat info {};
-    if (m_ops->fstat(m_fd, &info) != 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    error = 0;
+    if (m_ops->fstat(m_fd, &info) != 0)
+        return common::Failure{errno};
     return static_cast<long long>(info.st_size);
 }
 
-std::optional<long long> LessonFile::recordCount(int& error) const
+common::Result<long long> LessonFile::recordCount() const
 {
-    const std::optional<long long> bytes = size(error);
+    const common::Result<long long> bytes = size();
     if (!bytes)
-        return std::nullopt;
+        return bytes;
     return *bytes / kRecordLength;
 }
 

@@ -2,10 +2,9 @@
 
 #include "common/fileops.h"
 #include "common/lessonrecord.h"
+#include "common/result.h"
 
 #include <QString>
-
-#include <optional>
 
 namespace lesson {
 
@@ -23,17 +22,15 @@ public:
     enum class Durability { Flushed, Deferred };
     enum class IfMissing { Fail, Create };
 
-    // error receives errno when nothing is returned.
-    static std::optional<LessonFile> open(const QString& path, Access access, IfMissing ifMissing, int& error,
-                                          FileOps& ops = posixFileOps());
+    static common::Result<LessonFile> open(const QString& path, Access access, IfMissing ifMissing,
+                                           FileOps& ops = posixFileOps());
     // A file that did not exist: created for reading and writing, never through a link planted at
     // the name, with exactly the given permission bits.
-    static std::optional<LessonFile> createNew(const QString& path, unsigned permissions, int& error,
-                                               FileOps& ops = posixFileOps());
+    static common::Result<LessonFile> createNew(const QString& path, unsigned permissions,
+                                                FileOps& ops = posixFileOps());
     // A file without a name in the folder (O_TMPFILE), for reading and writing by its owner only;
     // EOPNOTSUPP (or what the kernel says) where the file system cannot make one.
-    static std::optional<LessonFile> createUnnamed(const QString& folder, int& error,
-                                                   FileOps& ops = posixFileOps());
+    static common::Result<LessonFile> createUnnamed(const QString& folder, FileOps& ops = posixFileOps());
 
     LessonFile(LessonFile&& other) noexcept;
     LessonFile& operator=(LessonFile&& other) noexcept;
@@ -51,9 +48,9 @@ public:
     int write(long long recordNumber, const LessonRecord& record,
               Durability durability = Durability::Flushed);
     // In bytes.
-    std::optional<long long> size(int& error) const;
+    common::Result<long long> size() const;
     // Whole records only: a trailing part shorter than a record is not counted.
-    std::optional<long long> recordCount(int& error) const;
+    common::Result<long long> recordCount() const;
     int truncateToRecords(long long records);
     int flush();
     // An exclusive advisory lock, without waiting: EWOULDBLOCK while another process holds one.

@@ -42,15 +42,13 @@ int replaceThroughCopy(FileSystem& files, LessonFile& lesson, const QString& pat
 {
     const QString target = replacedFile(path);
     // In the folder of the file it replaces, so that the rename stays within one file system.
-    int error = 0;
-    std::optional<Replacement> copy =
-        files.createReplacement(lesson, QFileInfo(target).absolutePath(), error);
+    common::Result<Replacement> copy = files.createReplacement(lesson, QFileInfo(target).absolutePath());
     if (!copy)
-        return error;
+        return copy.error();
     // Locked from the start: no moment in which a second editor could take the new lesson, nor
     // take it for the leftover of a killed one. A file system without locks still edits.
     copy->file.lock();
-    error = copyRanges(files, lesson, copy->file, ranges);
+    int error = copyRanges(files, lesson, copy->file, ranges);
     if (error == 0)
         error = copy->file.flush();
     if (error == 0)
@@ -68,14 +66,13 @@ int replaceThroughCopy(FileSystem& files, LessonFile& lesson, const QString& pat
 
 int cutInPlace(LessonFile& lesson, long long records)
 {
-    int error = 0;
-    const std::optional<long long> length = lesson.size(error);
+    const common::Result<long long> length = lesson.size();
     if (!length)
-        return error;
+        return length.error();
     // Never lengthened: a file that someone else shortened keeps what it has.
     if (*length <= records * kRecordLength)
         return 0;
-    error = lesson.truncateToRecords(records);
+    const int error = lesson.truncateToRecords(records);
     return error != 0 ? error : lesson.flush();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "common/lessonfile.h"
+#include "common/result.h"
 
 #include <QString>
-
-#include <optional>
 
 namespace editor {
 
@@ -23,16 +22,16 @@ inline QString replacementPrefix()
 
 // The steps the editor takes on names and folders, in one place, so that a test can make any of
 // them fail with the error a real device would give; records are read and written through the
-// lesson::LessonFile that open gives. Errors are errno values (or lesson::kPastEndOfFile); 0 is
-// success.
+// lesson::LessonFile that open gives. Errors are errno values (or lesson::kPastEndOfFile): returned
+// alone (0 is success) or in place of the value of a common::Result.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
     // Whether a file of that name exists; an error when the name or its folder cannot be looked up.
-    virtual int lookUp(const QString& path, bool& exists) = 0;
+    virtual common::Result<bool> lookUp(const QString& path) = 0;
     // Opens for reading and writing, creating an empty file when there is none.
-    virtual std::optional<lesson::LessonFile> open(const QString& path, int& error) = 0;
+    virtual common::Result<lesson::LessonFile> open(const QString& path) = 0;
     // Copies records first to first + count - 1 to record `at` onwards, without flushing. Within one
     // file the records may only move towards its start, or one record to a place it does not overlap.
     virtual int copyRecords(const lesson::LessonFile& from, long long first, long long count,
@@ -42,8 +41,8 @@ public:
     // permission bits of `like`. Leftovers of replacements that no editor holds any more are removed
     // first. EPERM when the owner cannot be kept, EMLINK when `like` has more than one name: a
     // replacement would then change whose file it is or which names lead to it.
-    virtual std::optional<Replacement> createReplacement(const lesson::LessonFile& like,
-                                                         const QString& folder, int& error) = 0;
+    virtual common::Result<Replacement> createReplacement(const lesson::LessonFile& like,
+                                                          const QString& folder) = 0;
     // Puts the replacement in the place of the file at path, in one rename.
     virtual int replace(Replacement& replacement, const QString& path) = 0;
     // Makes the renames in the folder of path survive a power cut.

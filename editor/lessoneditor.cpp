@@ -55,15 +55,14 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
 
         // A file with bytes in it but not one whole record is something else, and so is one with
         // more records than the editor can number: leave it alone.
-        int error = 0;
-        const std::optional<long long> length = m_state.LessonHandle->size(error);
+        const common::Result<long long> length = m_state.LessonHandle->size();
         if (length && ((*length > 0 && *length < kRecordLength) || *length / kRecordLength > kMostRecords)) {
             closeLesson();
             m_prompts.message(texts::notALessonFile(), texts::programTitle(), common::Buttons::Ok,
                               common::Icon::Warning);
             continue;
         }
-        error = InitRecords();
+        const int error = InitRecords();
         if (error != 0) {
             closeLesson();
             m_prompts.message(texts::cannotOpen(describeError(error)), texts::programTitle(),
@@ -230,17 +229,16 @@ int LessonEditor::StoreRecord()
 
 int LessonEditor::InitRecords()
 {
-    int error = 0;
-    const std::optional<long long> length = m_state.LessonHandle->size(error);
+    const common::Result<long long> length = m_state.LessonHandle->size();
     if (!length)
-        return error;
+        return length.error();
     m_state.RecordsInFile = *length / kRecordLength;
     m_state.RecordNumber = 1;
     if (m_state.RecordsInFile == 0) {
         // A new lesson starts as one blank header record. One that could not be written whole
         // leaves the file empty again, which the next open takes for a new lesson, not for
         // something that is not a lesson.
-        error = writeRecord(1, LessonRecord());
+        const int error = writeRecord(1, LessonRecord());
         if (error != 0) {
             m_state.LessonHandle->truncateToRecords(0);
             return error;

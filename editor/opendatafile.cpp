@@ -10,15 +10,13 @@ namespace {
 
 int openLocked(FileSystem& files, const QString& path, std::optional<lesson::LessonFile>& file)
 {
-    int error = 0;
-    file = files.open(path, error);
-    if (!file)
-        return error;
+    common::Result<lesson::LessonFile> opened = files.open(path);
+    if (!opened)
+        return opened.error();
     // Only another editor's lock refuses the lesson; a file system without locks still edits.
-    if (file->lock() == EWOULDBLOCK) {
-        file.reset();
+    if (opened->lock() == EWOULDBLOCK)
         return EWOULDBLOCK;
-    }
+    file = std::move(*opened);
     return 0;
 }
 
@@ -29,7 +27,12 @@ std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, common::Prompt
 {
     if (missing == MissingFile::AskFirst) {
         bool exists = false;
-        if (!retryingFileErrors(prompts, UnknownErrors::Silent, [&] { return files.lookUp(path, exists); }))
+        const auto lookUp = [&] {
+            const common::Result<bool> found = files.lookUp(path);
+            exists = found && *found;
+            return found ? 0 : found.error();
+        };
+        if (!retryingFileErrors(prompts, UnknownErrors::Silent, lookUp))
             return std::nullopt;
         if (!exists && prompts.message(texts::createFileQuestion(path), texts::createFileTitle(),
                                        common::Buttons::OkCancel, common::Icon::None) != common::Answer::Ok)

@@ -64,35 +64,30 @@ bool unnamedFilesUnsupported(int error)
 
 } // namespace
 
-int PosixFileSystem::lookUp(const QString& path, bool& exists)
+common::Result<bool> PosixFileSystem::lookUp(const QString& path)
 {
     if (!usableName(path))
-        return EINVAL;
+        return common::Failure{EINVAL};
     struct stat info {};
     const int error = statError(path, info);
-    if (error == 0) {
-        exists = true;
-        return 0;
-    }
+    if (error == 0)
+        return true;
     if (error != ENOENT)
-        return error;
+        return common::Failure{error};
     // A missing file is only missing when its folder is there; otherwise the path is wrong.
     const int folderError = statError(QFileInfo(path).absolutePath(), info);
     if (folderError != 0)
-        return folderError;
+        return common::Failure{folderError};
     if (!S_ISDIR(info.st_mode))
-        return ENOTDIR;
-    exists = false;
-    return 0;
+        return common::Failure{ENOTDIR};
+    return false;
 }
 
-std::optional<LessonFile> PosixFileSystem::open(const QString& path, int& error)
+common::Result<LessonFile> PosixFileSystem::open(const QString& path)
 {
-    if (!usableName(path)) {
-        error = EINVAL;
-        return std::nullopt;
-    }
-    return LessonFile::open(path, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error, m_ops);
+    if (!usableName(path))
+        return common::Failure{EINVAL};
+    return LessonFile::open(path, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, m_ops);
 }
 
 int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long long count, LessonFile& to,
@@ -124,53 +119,48 @@ int PosixFileSystem::copyRecords(const LessonFile& from, long long first, long l
     return copyThroughBuffer(from, in, to, out, remaining);
 }
 
-std::optional<Replacement> PosixFileSystem::createReplacement(const LessonFile& like, const QString& folder,
-                                                              int& error)
+common::Result<Replacement> PosixFileSystem::createReplacement(const LessonFile& like, const QString& folder)
 {
     struct stat info {};
-    if (like.ops().fstat(like.descriptor(), &info) != 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    if (info.st_nlink > 1) {
-        error = EMLINK;
-        return std::nullopt;
-    }
+    if (like.ops().fstat(like.descriptor(), &info) != 0)
+        return common::Failure{errno};
+    if (info.st_nlink > 1)
+        return common::Failure{EMLINK};
     removeLeftoverReplacements(folder);
     std::optional<Replacement> made;
     if (m_replacements == Replacements::UnnamedWherePossible) {
-        if (std::optional<LessonFile> unnamed = LessonFile::createUnnamed(folder, error, like.ops()))
+        common::Result<LessonFile> unnamed = LessonFile::createUnnamed(folder, like.ops());
+        if (unnamed)
             made = Replacement{std::move(*unnamed), QString()};
-        else if (!unnamedFilesUnsupported(error))
-            return std::nullopt;
+        else if (!unnamedFilesUnsupported(unnamed.error()))
+            return common::Failure{unnamed.error()};
     }
     if (!made) {
-        QString name;
-        std::optional<LessonFile> named = createNamedReplacement(folder, name, error, like.ops());
+        common::Result<Replacement> named = createNamedReplacement(folder, like.ops());
         if (!named)
-            return std::nullopt;
-        made = Replacement{std::move(*named), name};
+            return named;
+        made = std::move(*named);
     }
     // The owner first: changing it clears the set-user and set-group bits that the mode may hold.
     const int fd = made->file.descriptor();
     const bool ownerKept = (info.st_uid == ::geteuid() && info.st_gid == ::getegid()) ||
                            ::fchown(fd, info.st_uid, info.st_gid) == 0;
     if (!ownerKept || ::fchmod(fd, info.st_mode & 07777) != 0) {
-        error = ownerKept ? errno : EPERM;
+        const int error = ownerKept ? errno : EPERM;
         discard(*made);
-        return std::nullopt;
+        return common::Failure{error};
     }
-    error = 0;
-    return made;
+    return std::move(*made);
 }
 
 int PosixFileSystem::replace(Replacement& replacement, const QString& path)
 {
     if (replacement.name.isEmpty()) {
-        const int error =
-            linkUnnamedReplacement(replacement.file, QFileInfo(path).absolutePath(), replacement.name);
-        if (error != 0)
-            return error;
+        common::Result<QString> name =
+            linkUnnamedReplacement(replacement.file, QFileInfo(path).absolutePath());
+        if (!name)
+            return name.error();
+        replacement.name = *name;
     }
     if (replacement.file.ops().rename(QFile::encodeName(replacement.name).constData(),
                                       QFile::encodeName(path).constData()) != 0)

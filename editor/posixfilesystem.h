@@ -16,12 +16,12 @@ public:
     {
     }
 
-    int lookUp(const QString& path, bool& exists) override;
-    std::optional<lesson::LessonFile> open(const QString& path, int& error) override;
+    common::Result<bool> lookUp(const QString& path) override;
+    common::Result<lesson::LessonFile> open(const QString& path) override;
     int copyRecords(const lesson::LessonFile& from, long long first, long long count, lesson::LessonFile& to,
                     long long at) override;
-    std::optional<Replacement> createReplacement(const lesson::LessonFile& like, const QString& folder,
-                                                 int& error) override;
+    common::Result<Replacement> createReplacement(const lesson::LessonFile& like,
+                                                  const QString& folder) override;
     int replace(Replacement& replacement, const QString& path) override;
     int flushFolder(const QString& path) override;
     void discard(Replacement& replacement) override;

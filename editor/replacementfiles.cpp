@@ -55,32 +55,31 @@ void removeIfUnheld(int folder, const char* entry)
 
 } // namespace
 
-std::optional<lesson::LessonFile> createNamedReplacement(const QString& folder, QString& name, int& error,
-                                                         lesson::FileOps& ops)
+common::Result<Replacement> createNamedReplacement(const QString& folder, lesson::FileOps& ops)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = uniqueName(folder);
-        std::optional<lesson::LessonFile> file = lesson::LessonFile::createNew(name, 0600, error, ops);
-        if (file || error != EEXIST)
-            return file;
+        const QString name = uniqueName(folder);
+        common::Result<lesson::LessonFile> file = lesson::LessonFile::createNew(name, 0600, ops);
+        if (file)
+            return Replacement{std::move(*file), name};
+        if (file.error() != EEXIST)
+            return common::Failure{file.error()};
     }
-    return std::nullopt;
+    return common::Failure{EEXIST};
 }
 
-int linkUnnamedReplacement(const lesson::LessonFile& file, const QString& folder, QString& name)
+common::Result<QString> linkUnnamedReplacement(const lesson::LessonFile& file, const QString& folder)
 {
     const QByteArray handle = "/proc/self/fd/" + QByteArray::number(file.descriptor());
-    int error = EEXIST;
-    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
-        name = uniqueName(folder);
-        error = file.ops().linkat(AT_FDCWD, handle.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
-                                  AT_SYMLINK_FOLLOW) == 0
-                    ? 0
-                    : errno;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString name = uniqueName(folder);
+        if (file.ops().linkat(AT_FDCWD, handle.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                              AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        if (errno != EEXIST)
+            return common::Failure{errno};
     }
-    if (error != 0)
-        name.clear();
-    return error;
+    return common::Failure{EEXIST};
 }
 
 void removeLeftoverReplacements(const QString& folder)

@@ -33,16 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > kRecordLength)
         number = 1 + data[kRecordLength] % 64;
     file.fill(nullptr, 0);
-    int error = 0;
-    std::optional<lesson::LessonFile> opened = lesson::LessonFile::open(
-        file.path(), lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail, error);
+    common::Result<lesson::LessonFile> opened = lesson::LessonFile::open(
+        file.path(), lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail);
     if (!opened || opened->write(number, record, lesson::LessonFile::Durability::Deferred) != 0)
         std::abort();
     LessonRecord back;
     if (opened->read(number, back) != 0 || back != record ||
         opened->read(number + 1, back) != lesson::kPastEndOfFile)
         std::abort();
-    if (opened->recordCount(error) != number)
+    const common::Result<long long> count = opened->recordCount();
+    if (!count || *count != number)
         std::abort();
     return 0;
 }

@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     for (const QString& command : sink.sent) {
         const auto parsed = sound::parseCommand(command);
-        const auto* accepted = std::get_if<sound::ParsedCommand>(&parsed);
-        if ((accepted && accepted->name != text) || (takeable && !accepted))
+        if ((parsed && parsed->name != text) || (takeable && !parsed))
             std::abort();
     }
 

@@ -9,14 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MemoryFile file;
     file.fill(data, size);
-    std::variant<sound::WavFile, sound::SoundError> opened = sound::WavFile::open(file.path());
-    auto* wav = std::get_if<sound::WavFile>(&opened);
-    if (!wav || !wav->rewind())
+    common::Result<sound::WavFile, sound::SoundError> opened = sound::WavFile::open(file.path());
+    if (!opened || !opened->rewind())
         return 0;
     constexpr long long kFrames = 512;
-    std::vector<float> samples(size_t(kFrames) * size_t(wav->info().channels));
+    std::vector<float> samples(size_t(kFrames) * size_t(opened->info().channels));
     // Bounded: a header may promise far more frames than the input holds.
-    for (int piece = 0; piece < 64 && wav->read(samples.data(), kFrames) > 0; ++piece) {
+    for (int piece = 0; piece < 64 && opened->read(samples.data(), kFrames) > 0; ++piece) {
     }
     return 0;
 }

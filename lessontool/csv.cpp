@@ -98,36 +98,33 @@ bool needsQuotes(const QString& field)
 
 } // namespace
 
-CsvTable readCsv(const QByteArray& utf8)
+common::Result<CsvTable, CsvError> readCsv(const QByteArray& utf8)
 {
-    CsvTable table;
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decode(utf8);
-    if (decode.hasError()) {
-        table.error = CsvError{firstUndecodable(text).value_or(CsvPlace{}),
-                               QStringLiteral("this is not UTF-8 text; save the file as CSV in UTF-8")};
-        return table;
-    }
+    if (decode.hasError())
+        return common::Failure{
+            CsvError{firstUndecodable(text).value_or(CsvPlace{}),
+                     QStringLiteral("this is not UTF-8 text; save the file as CSV in UTF-8")}};
     if (text.startsWith(QChar(QChar::ByteOrderMark)))
         text.remove(0, 1);
 
     Cursor in(text);
+    CsvTable table;
     CsvRow row;
     bool quoted = false;
     const auto endRow = [&] {
         const bool blankLine = row.size() == 1 && !quoted && row.front().text.isEmpty();
         if (!row.empty() && !blankLine)
-            table.rows.push_back(std::move(row));
+            table.push_back(std::move(row));
         row = {};
     };
     while (!in.atEnd()) {
         CsvField field{QString(), in.place()};
         quoted = in.peek() == kQuote;
         if (quoted) {
-            if (auto error = readQuoted(in, field.text)) {
-                table.error = error;
-                return table;
-            }
+            if (auto error = readQuoted(in, field.text))
+                return common::Failure{*error};
         } else {
             while (!in.atEnd() && in.peek() != kComma && !isLineEnd(in.peek()))
                 in.take(&field.text);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 namespace lessontool {
@@ -28,14 +29,11 @@ struct CsvError {
     QString message;
 };
 
-struct CsvTable {
-    std::vector<CsvRow> rows; // blank lines left out
-    std::optional<CsvError> error;
-};
+using CsvTable = std::vector<CsvRow>; // blank lines left out
 
 // UTF-8 text as spreadsheets save it: fields separated by commas, quoted where they hold a comma,
 // a quote (doubled) or a line break; CR LF or LF line ends; a byte-order mark is skipped.
-CsvTable readCsv(const QByteArray& utf8);
+common::Result<CsvTable, CsvError> readCsv(const QByteArray& utf8);
 
 // The reverse, as RFC 4180 has it: CR LF line ends, and quotes around a field that needs them.
 QByteArray writeCsv(const std::vector<QStringList>& rows);

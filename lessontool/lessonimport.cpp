@@ -86,21 +86,17 @@ ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, O
 {
     ImportedLesson imported;
     auto& problems = imported.problems;
-    if (table.error) {
-        problems.push_back({table.error->place, QString(), table.error->message});
-        return imported;
-    }
-    if (table.rows.empty())
+    if (table.empty())
         problems.push_back({std::nullopt, QString(), QStringLiteral("holds no questions")});
-    if (table.rows.size() > size_t(kMostQuestions))
-        problems.push_back({table.rows[kMostQuestions].front().place, QString(),
+    if (table.size() > size_t(kMostQuestions))
+        problems.push_back({table[kMostQuestions].front().place, QString(),
                             QStringLiteral("a lesson holds at most %1 questions, and this is question %2")
                                 .arg(kMostQuestions)
                                 .arg(kMostQuestions + 1)});
 
-    std::vector<LessonRecord> records{headerRecord(header, qsizetype(table.rows.size()), overlong, problems)};
-    for (size_t k = 0; k < table.rows.size() && k < size_t(kMostQuestions); ++k) {
-        if (auto record = questionRecord(table.rows[k], int(k) + 1, overlong, problems))
+    std::vector<LessonRecord> records{headerRecord(header, qsizetype(table.size()), overlong, problems)};
+    for (size_t k = 0; k < table.size() && k < size_t(kMostQuestions); ++k) {
+        if (auto record = questionRecord(table[k], int(k) + 1, overlong, problems))
             records.push_back(*record);
     }
     if (problems.empty())

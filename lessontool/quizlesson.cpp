@@ -141,7 +141,7 @@ int import(const Arguments& arguments, QTextStream& err)
             << " bytes, too large for a lesson\n";
         return kExitRefused;
     }
-    const CsvTable table = readCsv(csv.readAll());
+    const common::Result<CsvTable, CsvError> table = readCsv(csv.readAll());
 
     LessonHeader header;
     const auto value = [&arguments](const char* name, QString& into) {
@@ -156,7 +156,9 @@ int import(const Arguments& arguments, QTextStream& err)
     const Overlong overlong =
         arguments.flags.contains(QLatin1String("--truncate")) ? Overlong::Truncate : Overlong::Refuse;
 
-    const ImportedLesson imported = importLesson(table, header, overlong);
+    const ImportedLesson imported =
+        table ? importLesson(*table, header, overlong)
+              : ImportedLesson{{}, {{table.error().place, QString(), table.error().message}}};
     for (const ImportProblem& problem : imported.problems) {
         // A header text comes from the command line, not from the file.
         if (!problem.subject.isEmpty())
@@ -195,12 +197,11 @@ int import(const Arguments& arguments, QTextStream& err)
 int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
 {
     const QString& lessonPath = arguments.positional.front();
-    int error = 0;
     const auto file = lesson::LessonFile::open(lessonPath, lesson::LessonFile::Access::ReadOnly,
-                                               lesson::LessonFile::IfMissing::Fail, error);
-    const auto count = file ? file->recordCount(error) : std::nullopt;
+                                               lesson::LessonFile::IfMissing::Fail);
+    const common::Result<long long> count = file ? file->recordCount() : common::Failure{file.error()};
     if (!count) {
-        err << kProgram << ": " << lessonPath << ": cannot be read: " << errnoText(error) << '\n';
+        err << kProgram << ": " << lessonPath << ": cannot be read: " << errnoText(count.error()) << '\n';
         return kExitRefused;
     }
     std::vector<lesson::LessonRecord> questions(size_t(std::max<long long>(*count - 1, 0)));

@@ -234,9 +234,8 @@ BENCHMARK(BM_DeleteRecordTwo)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 void BM_AppendOneRecordFlushed(benchmark::State& state)
 {
     lessons().restore(lessons().pristine);
-    int error = 0;
-    std::optional<lesson::LessonFile> file = lesson::LessonFile::open(
-        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail, error);
+    common::Result<lesson::LessonFile> file = lesson::LessonFile::open(
+        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail);
     long long records = kRecords;
     for (auto _ : state)
         file->write(++records, lesson::LessonRecord());

@@ -81,7 +81,7 @@ BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMicrosecond);
 void BM_ImportCsv(benchmark::State& state)
 {
     for (auto _ : state) {
-        const auto imported = lessontool::importLesson(lessontool::readCsv(readWhole(files().csv)), {},
+        const auto imported = lessontool::importLesson(*lessontool::readCsv(readWhole(files().csv)), {},
                                                        lessontool::Overlong::Refuse);
         if (imported.records.size() != kQuestions + 1)
             state.SkipWithError("the CSV file was refused");

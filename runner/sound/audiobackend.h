@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/result.h"
 #include "runner/sound/sounderror.h"
 
 #include <QString>
 
 #include <memory>
-#include <variant>
 
 namespace sound {
 
@@ -22,7 +22,7 @@ public:
 // script what happens.
 class AudioBackend {
 public:
-    using OpenResult = std::variant<std::unique_ptr<AudioClip>, SoundError>;
+    using OpenResult = common::Result<std::unique_ptr<AudioClip>, SoundError>;
     virtual ~AudioBackend() = default;
     // path names an existing regular file.
     virtual OpenResult open(const QString& path) = 0;

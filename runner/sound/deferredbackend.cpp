@@ -16,7 +16,7 @@ AudioBackend::OpenResult DeferredBackend::open(const QString& path)
             m_backend.reset(make());
     }
     if (!m_backend)
-        return SoundError::NoSoundServer;
+        return common::Failure{SoundError::NoSoundServer};
     return m_backend->open(path);
 }
 

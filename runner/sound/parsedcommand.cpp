@@ -39,50 +39,50 @@ std::optional<ParsedCommand::Verb> verbOf(QStringView word)
 // A quoted name runs to the next double quote, which a blank or the end must follow; any other
 // name runs to the next blank and holds no double quote. So a name is always one word, and one
 // that holds a double quote is refused.
-std::variant<QString, SoundError> takeName(QStringView& rest)
+common::Result<QString, SoundError> takeName(QStringView& rest)
 {
     skipBlanks(rest);
     QStringView name;
     if (rest.startsWith(kQuote)) {
         const qsizetype closing = rest.indexOf(kQuote, 1);
         if (closing < 0)
-            return SoundError::BadName;
+            return common::Failure{SoundError::BadName};
         name = rest.mid(1, closing - 1);
         rest = rest.mid(closing + 1);
         if (!rest.isEmpty() && rest.front() != kBlank)
-            return SoundError::BadName;
+            return common::Failure{SoundError::BadName};
     } else {
         name = takeWord(rest);
         if (name.contains(kQuote))
-            return SoundError::BadName;
+            return common::Failure{SoundError::BadName};
     }
     if (name.isEmpty())
-        return SoundError::MissingName;
+        return common::Failure{SoundError::MissingName};
     return name.toString();
 }
 
 } // namespace
 
-std::variant<ParsedCommand, SoundError> parseCommand(const QString& text)
+common::Result<ParsedCommand, SoundError> parseCommand(const QString& text)
 {
     QStringView rest(text);
     const auto verb = verbOf(takeWord(rest));
     if (!verb)
-        return SoundError::UnknownCommand;
+        return common::Failure{SoundError::UnknownCommand};
     auto name = takeName(rest);
-    if (const auto* error = std::get_if<SoundError>(&name))
-        return *error;
+    if (!name)
+        return common::Failure{name.error()};
 
     const QStringView word = takeWord(rest);
     const bool wait = word.compare(u"wait", Qt::CaseInsensitive) == 0;
     if (!word.isEmpty() && !(wait && *verb == ParsedCommand::Verb::Play))
-        return SoundError::UnexpectedWords;
+        return common::Failure{SoundError::UnexpectedWords};
     if (!takeWord(rest).isEmpty())
-        return SoundError::UnexpectedWords;
+        return common::Failure{SoundError::UnexpectedWords};
     // Playing while the window goes on is not offered: every sound of the runner is waited for.
     if (*verb == ParsedCommand::Verb::Play && !wait)
-        return SoundError::PlayWithoutWait;
-    return ParsedCommand{*verb, std::get<QString>(std::move(name))};
+        return common::Failure{SoundError::PlayWithoutWait};
+    return ParsedCommand{*verb, std::move(*name)};
 }
 
 } // namespace sound

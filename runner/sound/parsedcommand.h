@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/result.h"
 #include "runner/sound/sounderror.h"
 
 #include <QString>
-
-#include <variant>
 
 namespace sound {
 
@@ -17,6 +16,6 @@ struct ParsedCommand {
 };
 
 // The command, or the error number that refuses it.
-std::variant<ParsedCommand, SoundError> parseCommand(const QString& text);
+common::Result<ParsedCommand, SoundError> parseCommand(const QString& text);
 
 } // namespace sound

@@ -20,10 +20,10 @@ unsigned SoundCommands::send(const QString& command)
     if (m_playing)
         return errorNumber(SoundError::Busy);
     const auto parsed = parseCommand(command);
-    if (const auto* error = std::get_if<SoundError>(&parsed))
-        return errorNumber(*error);
+    if (!parsed)
+        return errorNumber(parsed.error());
 
-    const auto& [verb, name] = std::get<ParsedCommand>(parsed);
+    const auto& [verb, name] = *parsed;
     switch (verb) {
     case ParsedCommand::Verb::Open:
         return errorNumber(open(name));
@@ -46,9 +46,9 @@ SoundError SoundCommands::open(const QString& name)
         return SoundError::FileNotFound;
 
     auto opened = m_backend->open(*path);
-    if (const auto* error = std::get_if<SoundError>(&opened))
-        return *error;
-    m_devices.emplace(name, std::get<std::unique_ptr<AudioClip>>(std::move(opened)));
+    if (!opened)
+        return opened.error();
+    m_devices.emplace(name, std::move(*opened));
     return SoundError::None;
 }
 

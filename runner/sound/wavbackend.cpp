@@ -35,10 +35,10 @@ class WavBackend final : public AudioBackend {
 public:
     OpenResult open(const QString& path) override
     {
-        std::variant<WavFile, SoundError> opened = WavFile::open(path);
-        if (auto* error = std::get_if<SoundError>(&opened))
-            return *error;
-        return std::make_unique<WavClip>(std::move(std::get<WavFile>(opened)));
+        common::Result<WavFile, SoundError> opened = WavFile::open(path);
+        if (!opened)
+            return common::Failure{opened.error()};
+        return std::make_unique<WavClip>(std::move(*opened));
     }
 };
 

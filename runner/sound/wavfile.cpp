@@ -27,28 +27,28 @@ bool isWav(const SF_INFO& info)
 
 } // namespace
 
-std::variant<WavFile, SoundError> WavFile::open(const QString& path)
+common::Result<WavFile, SoundError> WavFile::open(const QString& path)
 {
     // One descriptor for the check and the decoding, so that the file checked is the file read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return SoundError::FileNotFound;
+        return common::Failure{SoundError::FileNotFound};
     if (!hasWavSignature(fd)) {
         ::close(fd);
-        return SoundError::NotAWav;
+        return common::Failure{SoundError::NotAWav};
     }
     SF_INFO info{};
     SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
     if (!file)
-        return SoundError::NotAWav;
+        return common::Failure{SoundError::NotAWav};
     WavFile wav(file, info);
     if (!isWav(info))
-        return SoundError::NotAWav;
+        return common::Failure{SoundError::NotAWav};
     if (info.frames <= 0)
-        return SoundError::NoSamples;
+        return common::Failure{SoundError::NoSamples};
     const pa_sample_spec format = wav.playbackFormat();
     if (info.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&format))
-        return SoundError::UnsupportedFormat;
+        return common::Failure{SoundError::UnsupportedFormat};
     return wav;
 }
 

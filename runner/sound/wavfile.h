@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "runner/sound/sounderror.h"
 
 #include <QString>
@@ -8,7 +9,6 @@
 #include <sndfile.h>
 
 #include <memory>
-#include <variant>
 
 namespace sound {
 
@@ -17,7 +17,7 @@ namespace sound {
 class WavFile {
 public:
     // NotAWav, NoSamples or UnsupportedFormat when it cannot be played; path names a regular file.
-    static std::variant<WavFile, SoundError> open(const QString& path);
+    static common::Result<WavFile, SoundError> open(const QString& path);
 
     const SF_INFO& info() const { return m_info; }
     // Float samples at the file's own rate and channel count: the server converts for the device.

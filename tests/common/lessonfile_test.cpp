@@ -17,17 +17,15 @@ using namespace lesson;
 TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 {
     support::TempLesson file(QByteArray(202 * 2 + 50, 'x'));
-    int error = -2;
     auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error);
+        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail);
     ASSERT_TRUE(lessonFile);
-    EXPECT_EQ(error, 0);
-    EXPECT_EQ(lessonFile->recordCount(error), 2);
+    EXPECT_EQ(*lessonFile->recordCount(), 2);
 
     LessonRecord record;
     record.setText(Title, QStringLiteral("Third"));
     EXPECT_EQ(lessonFile->write(3, record), 0);
-    EXPECT_EQ(lessonFile->recordCount(error), 3);
+    EXPECT_EQ(*lessonFile->recordCount(), 3);
 
     LessonRecord back;
     EXPECT_EQ(lessonFile->read(3, back), 0);
@@ -44,40 +42,37 @@ TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 TEST(LessonFile, AShortTrailingPartIsNotARecord)
 {
     support::TempLesson file(QByteArray(201, ' '));
-    int error = 0;
     auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error);
+        LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail);
     ASSERT_TRUE(lessonFile);
-    EXPECT_EQ(lessonFile->recordCount(error), 0);
+    EXPECT_EQ(*lessonFile->recordCount(), 0);
     LessonRecord record;
     EXPECT_EQ(lessonFile->read(1, record), kPastEndOfFile);
+}
+
+// The errno of a failed open; 0 when it opened.
+int openError(const QString& path, LessonFile::IfMissing ifMissing = LessonFile::IfMissing::Fail)
+{
+    const auto opened = LessonFile::open(path, LessonFile::Access::ReadOnly, ifMissing);
+    return opened ? 0 : opened.error();
 }
 
 TEST(LessonFile, OpenFailuresKeepTheirErrno)
 {
     support::TempLesson file{QByteArray()};
     const QString folder = file.folder();
-    int error = 0;
-    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/missing.txt"), LessonFile::Access::ReadOnly,
-                                  LessonFile::IfMissing::Fail, error));
-    EXPECT_EQ(error, ENOENT);
-    EXPECT_FALSE(LessonFile::open(folder + QStringLiteral("/no/such/folder.txt"),
-                                  LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error));
-    EXPECT_EQ(error, ENOENT);
-    EXPECT_FALSE(LessonFile::open(folder, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error));
-    EXPECT_EQ(error, EISDIR);
-    EXPECT_FALSE(
-        LessonFile::open(QString(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error));
-    EXPECT_EQ(error, ENOENT);
+    EXPECT_EQ(openError(folder + QStringLiteral("/missing.txt")), ENOENT);
+    EXPECT_EQ(openError(folder + QStringLiteral("/no/such/folder.txt"), LessonFile::IfMissing::Create),
+              ENOENT);
+    EXPECT_EQ(openError(folder), EISDIR);
+    EXPECT_EQ(openError(QString()), ENOENT);
 
     const QString fifo = folder + QStringLiteral("/pipe.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_FALSE(LessonFile::open(fifo, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, error))
-        << "never hangs on a FIFO";
+    EXPECT_EQ(openError(fifo), EINVAL) << "never hangs on a FIFO";
 
     const QString created = folder + QStringLiteral("/new.txt");
-    EXPECT_TRUE(
-        LessonFile::open(created, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Create, error));
+    EXPECT_EQ(openError(created, LessonFile::IfMissing::Create), 0);
     EXPECT_TRUE(QFile::exists(created));
     EXPECT_EQ(QFileInfo(created).size(), 0);
 }
@@ -98,9 +93,8 @@ TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
     const WriteFault& c = GetParam();
     support::TempLesson file(QByteArray(202, ' '));
     support::FailingFileOps ops;
-    int error = 0;
     auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, error, ops);
+        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, ops);
     ASSERT_TRUE(lessonFile);
     ops.failNth(c.call, 1, c.error);
     const size_t opening = ops.log().size();

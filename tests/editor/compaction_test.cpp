@@ -42,9 +42,9 @@ protected:
     }
     void SetUp() override
     {
-        int error = 0;
-        handle = files.open(path(), error);
-        ASSERT_TRUE(handle);
+        common::Result<LessonFile> opened = files.open(path());
+        ASSERT_TRUE(opened);
+        handle = std::move(*opened);
         ASSERT_EQ(handle->lock(), 0);
         files.clearLog();
     }
@@ -59,8 +59,7 @@ protected:
     bool lockedAgainstAnotherEditor() const
     {
         FaultyFileSystem other;
-        int error = 0;
-        std::optional<LessonFile> second = other.open(path(), error);
+        common::Result<LessonFile> second = other.open(path());
         return second && second->lock() == EWOULDBLOCK;
     }
     // Whatever the lesson's folder holds besides the lesson and the files a test put there.

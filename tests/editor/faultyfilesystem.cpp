@@ -24,16 +24,18 @@ int FaultyFileSystem::injected(Call call, int descriptor)
     return fault.error;
 }
 
-int FaultyFileSystem::lookUp(const QString& path, bool& exists)
+common::Result<bool> FaultyFileSystem::lookUp(const QString& path)
 {
-    const int error = injected(Call::LookUp);
-    return error != 0 ? error : m_real.lookUp(path, exists);
+    if (const int error = injected(Call::LookUp))
+        return common::Failure{error};
+    return m_real.lookUp(path);
 }
 
-std::optional<LessonFile> FaultyFileSystem::open(const QString& path, int& error)
+common::Result<LessonFile> FaultyFileSystem::open(const QString& path)
 {
-    error = injected(Call::Open);
-    return error != 0 ? std::nullopt : m_real.open(path, error);
+    if (const int error = injected(Call::Open))
+        return common::Failure{error};
+    return m_real.open(path);
 }
 
 int FaultyFileSystem::copyRecords(const LessonFile& from, long long first, long long count, LessonFile& to,
@@ -47,11 +49,11 @@ int FaultyFileSystem::copyRecords(const LessonFile& from, long long first, long 
     return error;
 }
 
-std::optional<Replacement> FaultyFileSystem::createReplacement(const LessonFile& like, const QString& folder,
-                                                               int& error)
+common::Result<Replacement> FaultyFileSystem::createReplacement(const LessonFile& like, const QString& folder)
 {
-    error = injected(Call::CreateReplacement);
-    return error != 0 ? std::nullopt : m_real.createReplacement(like, folder, error);
+    if (const int error = injected(Call::CreateReplacement))
+        return common::Failure{error};
+    return m_real.createReplacement(like, folder);
 }
 
 int FaultyFileSystem::replace(Replacement& replacement, const QString& path)

@@ -34,8 +34,7 @@ QByteArray contentsOf(const QString& path)
 void deleteRecordTwo(const QString& path, std::barrier<>& ready, int& result)
 {
     editor::PosixFileSystem files;
-    int error = 0;
-    std::optional<LessonFile> handle = files.open(path, error);
+    common::Result<LessonFile> handle = files.open(path);
     if (!handle || handle->lock() != 0) {
         result = -1;
         ready.arrive_and_wait();

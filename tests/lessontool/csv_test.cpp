@@ -11,7 +11,7 @@ using Rows = std::vector<std::vector<QString>>;
 Rows texts(const CsvTable& table)
 {
     Rows rows;
-    for (const CsvRow& row : table.rows) {
+    for (const CsvRow& row : table) {
         rows.emplace_back();
         for (const CsvField& field : row)
             rows.back().push_back(field.text);
@@ -34,9 +34,9 @@ class CsvReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvReading, SplitsRowsAndFields)
 {
-    const CsvTable table = readCsv(GetParam().csv);
-    ASSERT_FALSE(table.error) << qPrintable(table.error->message);
-    EXPECT_EQ(texts(table), GetParam().rows);
+    const auto table = readCsv(GetParam().csv);
+    ASSERT_TRUE(table) << qPrintable(table.error().message);
+    EXPECT_EQ(texts(*table), GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,10 +74,10 @@ class CsvErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CsvErrors, SayWhere)
 {
-    const CsvTable table = readCsv(GetParam().csv);
-    ASSERT_TRUE(table.error);
-    EXPECT_EQ(table.error->place, GetParam().place);
-    EXPECT_FALSE(table.error->message.isEmpty());
+    const auto table = readCsv(GetParam().csv);
+    ASSERT_FALSE(table);
+    EXPECT_EQ(table.error().place, GetParam().place);
+    EXPECT_FALSE(table.error().message.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Csv, CsvErrors,
@@ -88,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Csv, CsvErrors,
 
 TEST(Csv, PlacesCountLinesInsideQuotedFields)
 {
-    const CsvTable table = readCsv("\"one\ntwo\",x\n\xCE\xB1,y\n");
-    ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(table.rows[0][1].place, (CsvPlace{2, 6}));
-    EXPECT_EQ(table.rows[1][1].place, (CsvPlace{3, 3})) << "a column counts characters, not bytes";
+    const auto table = readCsv("\"one\ntwo\",x\n\xCE\xB1,y\n");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->size(), 2u);
+    EXPECT_EQ((*table)[0][1].place, (CsvPlace{2, 6}));
+    EXPECT_EQ((*table)[1][1].place, (CsvPlace{3, 3})) << "a column counts characters, not bytes";
 }
 
 TEST(Csv, WritesAsRfc4180AndReadsBackTheSame)
@@ -107,7 +108,7 @@ TEST(Csv, WritesAsRfc4180AndReadsBackTheSame)
     Rows expected;
     for (const QStringList& row : rows)
         expected.emplace_back(row.begin(), row.end());
-    EXPECT_EQ(texts(readCsv(csv)), expected);
+    EXPECT_EQ(texts(*readCsv(csv)), expected);
 }
 
 } // namespace

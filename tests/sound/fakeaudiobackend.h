@@ -22,7 +22,7 @@ public:
     {
         const QString name = QFileInfo(path).fileName();
         if (const auto error = openErrors.find(name); error != openErrors.end())
-            return error->second;
+            return common::Failure{error->second};
         opened.push_back(name);
         return std::make_unique<Clip>(*this, name);
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <concepts>
+#include <utility>
+#include <variant>
+
+namespace common {
+
+// The error a call gives back in place of its value: `return common::Failure{errno};`.
+template <typename E> struct Failure {
+    E error;
+};
+template <typename E> Failure(E) -> Failure<E>;
+
+// What a call that can fail gives back when it has a value to give: the value, or the error that
+// stopped it (an errno value in the file layer, a SoundError in the sound layer). A call with
+// nothing to give back returns its error alone, 0 (or SoundError::None) when it worked.
+template <typename T, typename E = int> class [[nodiscard]] Result {
+public:
+    // Anything that converts to the value, as a derived clip for a clip.
+    template <std::convertible_to<T> U = T>
+    Result(U&& value) : m_state(std::in_place_index<0>, std::forward<U>(value))
+    {
+    }
+    Result(Failure<E> failure) : m_state(std::in_place_index<1>, std::move(failure.error)) {}
+
+    explicit operator bool() const { return m_state.index() == 0; }
+    T& operator*() & { return std::get<0>(m_state); }
+    const T& operator*() const& { return std::get<0>(m_state); }
+    T&& operator*() && { return std::get<0>(std::move(m_state)); }
+    T* operator->() { return &std::get<0>(m_state); }
+    const T* operator->() const { return &std::get<0>(m_state); }
+    // Only when there is no value.
+    E error() const { return std::get<1>(m_state); }
+
+private:
+    std::variant<T, E> m_state;
+};
+
+} // namespace common
