@@ -4,8 +4,6 @@
 #include "common/lessonrules.h"
 #include "common/numbers.h"
 
-#include <cstring>
-
 namespace lesson {
 namespace {
 
@@ -15,7 +13,7 @@ const QString kQuestionNumberLabel = QStringLiteral("Question Number");
 
 QString readError(int error)
 {
-    return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QStringLiteral("cannot be read: %1").arg(errorText(error));
 }
 
 // A slot's text in quotes, control characters spelled out so that a terminal shows them.
@@ -115,10 +113,7 @@ CheckedLesson checkLessonFile(const QString& path, FileOps& ops)
         return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}};
     const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, ops);
     if (!file)
-        return {{{0, QString(),
-                  QStringLiteral("cannot be opened: %1")
-                      .arg(QString::fromLocal8Bit(std::strerror(file.error())))}},
-                {}};
+        return {{{0, QString(), QStringLiteral("cannot be opened: %1").arg(errorText(file.error()))}}, {}};
     return checkLesson(
         [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); });
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -133,6 +134,13 @@ int LessonFile::flush()
 int LessonFile::lock()
 {
     return retryingInterrupts([this] { return m_ops->flock(m_fd, LOCK_EX | LOCK_NB); });
+}
+
+QString errorText(int error)
+{
+    if (error == kPastEndOfFile)
+        return QStringLiteral("Input past end of file");
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace lesson

@@ -62,4 +62,8 @@ private:
     int m_fd = -1;
 };
 
+// A readable description of an errno value, or of kPastEndOfFile, for the messages every program
+// shows about a lesson file.
+QString errorText(int error);
+
 } // namespace lesson

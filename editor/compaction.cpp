@@ -8,6 +8,19 @@ using lesson::kRecordLength;
 using lesson::LessonFile;
 
 namespace editor {
+
+int compactLesson(LessonFile& lesson, long long records)
+{
+    const common::Result<long long> length = lesson.size();
+    if (!length)
+        return length.error();
+    // Never lengthened: a file that someone else shortened keeps what it has.
+    if (*length <= records * kRecordLength)
+        return 0;
+    const int error = lesson.truncateToRecords(records);
+    return error != 0 ? error : lesson.flush();
+}
+
 namespace {
 
 struct RecordRange {
@@ -64,18 +77,6 @@ int replaceThroughCopy(FileSystem& files, LessonFile& lesson, const QString& pat
     return 0;
 }
 
-int cutInPlace(LessonFile& lesson, long long records)
-{
-    const common::Result<long long> length = lesson.size();
-    if (!length)
-        return length.error();
-    // Never lengthened: a file that someone else shortened keeps what it has.
-    if (*length <= records * kRecordLength)
-        return 0;
-    const int error = lesson.truncateToRecords(records);
-    return error != 0 ? error : lesson.flush();
-}
-
 // Moves the records back up, from the last one moved, and puts the deleted record back. Each step
 // leaves a state that the moves down or up can go on from, so a failure here is retried forward.
 void moveBack(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
@@ -114,20 +115,15 @@ int deleteInPlace(FileSystem& files, LessonFile& lesson, RecordDeletion& deletio
         return error;
     }
     deletion.removed = true;
-    return cutInPlace(lesson, deletion.records - 1);
+    return compactLesson(lesson, deletion.records - 1);
 }
 
 } // namespace
 
-int compactLesson(LessonFile& lesson, long long records)
-{
-    return cutInPlace(lesson, records);
-}
-
 int deleteLessonRecord(FileSystem& files, LessonFile& lesson, const QString& path, RecordDeletion& deletion)
 {
     if (deletion.removed)
-        return cutInPlace(lesson, deletion.records - 1);
+        return compactLesson(lesson, deletion.records - 1);
     if (!deletion.inPlace) {
         const long long after = deletion.records - deletion.number;
         if (replaceThroughCopy(files, lesson, path,

@@ -4,7 +4,6 @@
 #include "editor/messages.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace editor {
 namespace {
@@ -104,20 +103,13 @@ bool retryingFileErrors(common::Prompts& prompts, UnknownErrors unknown, const s
             return true;
         const int code = fileErrorCode(error);
         if (code == 0 && unknown == UnknownErrors::Described) {
-            prompts.message(describeError(error), texts::fileErrorTitle(), common::Buttons::Ok,
+            prompts.message(lesson::errorText(error), texts::fileErrorTitle(), common::Buttons::Ok,
                             common::Icon::Warning);
             return false;
         }
         if (ReportFileError(prompts, code) != FileErrorChoice::Retry)
             return false;
     }
-}
-
-QString describeError(int error)
-{
-    if (error == lesson::kPastEndOfFile)
-        return QStringLiteral("Input past end of file");
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace editor

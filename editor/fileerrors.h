@@ -25,7 +25,4 @@ enum class UnknownErrors { Silent, Described };
 // Runs the action until it succeeds or the author gives up on its file-error box (Retry repeats it).
 bool retryingFileErrors(common::Prompts& prompts, UnknownErrors unknown, const std::function<int()>& action);
 
-// A readable description of an errno value (or lesson::kPastEndOfFile).
-QString describeError(int error);
-
 } // namespace editor

@@ -65,8 +65,8 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         const int error = InitRecords();
         if (error != 0) {
             closeLesson();
-            m_prompts.message(texts::cannotOpen(describeError(error)), texts::programTitle(),
-                              common::Buttons::Ok, common::Icon::None);
+            m_prompts.message(texts::cannotOpen(errorText(error)), texts::programTitle(), common::Buttons::Ok,
+                              common::Icon::None);
             return Outcome::EndProgram;
         }
         m_recordButtonsEnabled = true;
@@ -117,7 +117,7 @@ void LessonEditor::addRecord()
         return;
     // The blank record goes to the file before anything leaves the boxes, so that a failed write
     // keeps the author on the record shown with all of it still there.
-    if (!succeeded([this] { return writeRecord(m_state.RecordsInFile + 1, LessonRecord()); }))
+    if (!succeeded([this] { return m_state.LessonHandle->write(m_state.RecordsInFile + 1, LessonRecord()); }))
         return;
     const qint64 shown = m_state.RecordNumber;
     ++m_state.RecordsInFile;
@@ -224,7 +224,7 @@ int LessonEditor::StoreRecord()
         m_state.FontSizeText = applyHeaderRules(buffer);
     for (int slot = 3; slot <= kSlotCount; ++slot)
         changed = changed || !buffer.slotEquals(saved, slot);
-    return changed ? writeRecord(m_state.RecordNumber, buffer) : 0;
+    return changed ? m_state.LessonHandle->write(m_state.RecordNumber, buffer) : 0;
 }
 
 int LessonEditor::InitRecords()
@@ -238,7 +238,7 @@ int LessonEditor::InitRecords()
         // A new lesson starts as one blank header record. One that could not be written whole
         // leaves the file empty again, which the next open takes for a new lesson, not for
         // something that is not a lesson.
-        const int error = writeRecord(1, LessonRecord());
+        const int error = m_state.LessonHandle->write(1, LessonRecord());
         if (error != 0) {
             m_state.LessonHandle->truncateToRecords(0);
             return error;
@@ -271,12 +271,6 @@ void LessonEditor::showRecordInsteadOf(qint64 shownNumber)
 {
     if (!succeeded([this] { return ShowRecord(); }))
         m_state.RecordNumber = shownNumber;
-}
-
-int LessonEditor::writeRecord(qint64 number, const LessonRecord& record)
-{
-    const int error = m_state.LessonHandle->write(number, record, LessonFile::Durability::Deferred);
-    return error != 0 ? error : m_state.LessonHandle->flush();
 }
 
 bool LessonEditor::succeeded(const std::function<int()>& action)

@@ -54,8 +54,6 @@ private:
     void ApplyRecordLayout();
     // Shows the record RecordNumber now names; when it cannot be read, the record shown stays.
     void showRecordInsteadOf(qint64 shownNumber);
-    // Written and flushed: the editor moves on only once the record is on the disk.
-    int writeRecord(qint64 number, const lesson::LessonRecord& record);
     bool succeeded(const std::function<int()>& action);
     void closeLesson();
     common::OpenFileRequest openDialogRequest() const;

@@ -1,7 +1,5 @@
 #include "editor/replacementfiles.h"
 
-#include "editor/filesystem.h"
-
 #include <QFile>
 
 #include <cerrno>

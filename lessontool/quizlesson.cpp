@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <cstring>
 #include <map>
 #include <optional>
 
@@ -90,11 +89,6 @@ std::optional<Arguments> parseArguments(const QStringList& given, const QStringL
         }
     }
     return parsed;
-}
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Writes a new file and renames it over the old one, so that a failure leaves the old one whole.
@@ -201,14 +195,15 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
                                                lesson::LessonFile::IfMissing::Fail);
     const common::Result<long long> count = file ? file->recordCount() : common::Failure{file.error()};
     if (!count) {
-        err << kProgram << ": " << lessonPath << ": cannot be read: " << errnoText(count.error()) << '\n';
+        err << kProgram << ": " << lessonPath << ": cannot be read: " << lesson::errorText(count.error())
+            << '\n';
         return kExitRefused;
     }
     std::vector<lesson::LessonRecord> questions(size_t(std::max<long long>(*count - 1, 0)));
     for (size_t k = 0; k < questions.size(); ++k) {
         if (const int failed = file->read(int(k) + 2, questions[k]); failed != 0) {
-            err << kProgram << ": " << lessonPath << ':' << k + 2 << ": cannot be read: " << errnoText(failed)
-                << '\n';
+            err << kProgram << ": " << lessonPath << ':' << k + 2
+                << ": cannot be read: " << lesson::errorText(failed) << '\n';
             return kExitRefused;
         }
     }
