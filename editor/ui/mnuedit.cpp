@@ -217,8 +217,7 @@ void mnuedit::NextRecord_Click()
 void mnuedit::FieldBoxes_Change(int index)
 {
     m_editor.changeBox(index, boxText(index));
-    showTypingMarks(m_boxes[size_t(index)], unstoredText(boxText(index), lesson::slotWidth(index + 1)));
-    showStatus();
+    showUnstoredText();
 }
 
 void mnuedit::follow(Outcome outcome)
@@ -243,25 +242,23 @@ void mnuedit::showEditor()
     }
     m_frame->setEnabled(m_editor.recordButtonsEnabled());
     m_lessonStatus = lessonStatus(m_editor.state());
-    for (int i = 0; i < kFieldBoxCount; ++i)
-        showTypingMarks(m_boxes[size_t(i)], unstoredText(boxText(i), lesson::slotWidth(i + 1)));
-    showStatus();
+    showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
 }
 
-void mnuedit::showStatus()
+void mnuedit::showUnstoredText()
 {
+    QString typing;
     for (int i = 0; i < kFieldBoxCount; ++i) {
         const QString text = boxText(i);
         const int width = lesson::slotWidth(i + 1);
-        if (const QString typing = typingStatus(unstoredText(text, width), text.size(), width);
-            !typing.isEmpty()) {
-            m_status->setText(typing);
-            return;
-        }
+        const UnstoredText unstored = unstoredText(text, width);
+        showTypingMarks(m_boxes[size_t(i)], unstored);
+        if (typing.isEmpty())
+            typing = typingStatus(unstored, text.size(), width);
     }
-    m_status->setText(m_lessonStatus);
+    m_status->setText(typing.isEmpty() ? m_lessonStatus : typing);
 }
 
 QString mnuedit::boxText(int index) const

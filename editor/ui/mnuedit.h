@@ -51,8 +51,9 @@ private:
     void showEditor();
     QString boxText(int index) const;
     void setBoxText(int index, const QString& text);
-    // The first box whose text will not be stored whole says so; otherwise the lesson's status.
-    void showStatus();
+    // Marks in every box what will not be stored as shown; the first such box says so on the status
+    // line, which otherwise shows the lesson's status.
+    void showUnstoredText();
 
     LessonEditor m_editor;
     common::ProgramEnd m_end;
