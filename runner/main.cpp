@@ -29,8 +29,8 @@ int main(int argc, char** argv)
     common::SystemClock clock;
     common::MtRandomSource random;
     runner::QtCertificatePrinter printer(prompts);
-    // Sound names without a folder are found in the working directory: the lesson's folder once
-    // the Open dialog has chosen it.
+    // Sound names without a folder are looked up in the lesson's folder, which the question window
+    // passes on.
     const auto sound = sound::makeSystemSoundCommands();
     runner::RunnerServices services{prompts, clock, random, printer, *sound, [] { QApplication::exit(0); }};
 

@@ -13,6 +13,7 @@ constexpr double kSmallestPoints = 6;
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent)
 {
+    // Lesson texts are shown as they stand, never read as markup.
     setTextFormat(Qt::PlainText);
 }
 

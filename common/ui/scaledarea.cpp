@@ -127,11 +127,14 @@ void ScaledArea::rescale()
 
 bool ScaledArea::eventFilter(QObject* watched, QEvent* event)
 {
+    // A control added to the host or to a control that holds controls; adopt takes only those.
+    if (event->type() == QEvent::ChildPolished) {
+        adopt(*static_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()));
+        return false;
+    }
     if (watched == &m_host) {
         if (event->type() == QEvent::Resize)
             rescale();
-        else if (event->type() == QEvent::ChildPolished)
-            adopt(*static_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()));
         return false;
     }
     auto* control = static_cast<QWidget*>(watched);
@@ -152,9 +155,6 @@ bool ScaledArea::eventFilter(QObject* watched, QEvent* event)
             return false;
         design.font = control->font();
         showScaled(*control, design);
-        return false;
-    case QEvent::ChildPolished:
-        adopt(*static_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()));
         return false;
     default:
         return false;

@@ -1,6 +1,6 @@
 #include "runner/core/texts.h"
 
-namespace runner {
+namespace runner::texts {
 
 QStringList usageText()
 {
@@ -52,4 +52,4 @@ QStringList usageText()
     };
 }
 
-} // namespace runner
+} // namespace runner::texts

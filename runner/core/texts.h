@@ -4,12 +4,10 @@
 #include <QStringList>
 
 // Every text the runner shows, in one place.
-namespace runner {
+namespace runner::texts {
 
 // The usage text of the "&Helps" item: five boxes, shown one after the other.
 QStringList usageText();
-
-namespace texts {
 
 // Boxes that belong to no lesson carry the program's title.
 inline QString runnerTitle()
@@ -193,5 +191,4 @@ inline QString certificateNotSaved(const QString& problem, const QString& folder
         .arg(problem, folder);
 }
 
-} // namespace texts
-} // namespace runner
+} // namespace runner::texts

@@ -75,7 +75,6 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
     m_question = new ClickableLabel(this);
     m_question->setObjectName(QStringLiteral("Label1"));
     m_question->setGeometry(ui::twipsRect(960, 120, 8415, 2295));
-    m_question->setTextFormat(Qt::PlainText);
     m_question->setWordWrap(true);
     m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_question->setMargin(2);
@@ -93,7 +92,6 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
         auto* label = new ui::FittedLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         label->setGeometry(ui::twipsRect(960, top, 8415, 735));
-        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMargin(2);

@@ -128,7 +128,7 @@ void Form2::mexit_Click()
 
 void Form2::mhelps_Click()
 {
-    for (const QString& box : usageText())
+    for (const QString& box : texts::usageText())
         m_services.prompts.message(box, texts::runnerTitle(), common::Buttons::Ok, common::Icon::None);
 }
 

@@ -69,7 +69,6 @@ ui::ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFo
     auto* panel = new ui::ThreeDPanel(this);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(place);
-    panel->setTextFormat(Qt::PlainText);
     panel->setFont(font);
     panel->setColors(text, ground);
     return panel;

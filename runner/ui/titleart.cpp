@@ -73,10 +73,9 @@ void drawTitleArt(QPainter& p)
     p.drawText(QRect(40, 118, 566, 60), Qt::AlignCenter, texts::titlePictureMotto());
 
     const QColor grounds[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(128, 0, 128), QColor(0, 128, 128)};
-    const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                               QStringLiteral("D")};
     for (int i = 0; i < 4; ++i)
-        drawAnswerTile(p, QRect(58 + i * 142, 226, 104, 104), letters[i], grounds[i], i == 1);
+        drawAnswerTile(p, QRect(58 + i * 142, 226, 104, 104), texts::answerCaption(i + 1), grounds[i],
+                       i == 1);
 
     drawStar(p, QPointF(30, 355), 14);
     drawStar(p, QPointF(616, 355), 14);
