@@ -1,18 +1,14 @@
 #include "lessontool/lessonexport.h"
 
 #include "common/codepage.h"
+#include "lessontool/csvcolumns.h"
 
 #include <algorithm>
-#include <array>
 
 namespace lessontool {
 namespace {
 
 using namespace lesson;
-
-constexpr std::array<int, 5> kTextSlots = {Question, CorrectAnswer, WrongAnswer1, WrongAnswer2, WrongAnswer3};
-constexpr std::array<int, 5> kSoundSlots = {QuestionSound, CorrectSound, WrongSound1, WrongSound2,
-                                            WrongSound3};
 
 // Blanks at the end are only padding; blanks at the start are the author's and are kept, so that
 // importing the row gives the slot's bytes again.
@@ -28,20 +24,18 @@ QString slotText(const LessonRecord& record, int slot)
 
 std::vector<QStringList> exportRows(const std::vector<LessonRecord>& questions)
 {
-    const bool withSounds = std::any_of(questions.begin(), questions.end(), [](const LessonRecord& record) {
-        return std::any_of(kSoundSlots.begin(), kSoundSlots.end(),
+    const auto sounds = kColumnSlots.begin() + kTextColumns;
+    const bool withSounds = std::any_of(questions.begin(), questions.end(), [&](const LessonRecord& record) {
+        return std::any_of(sounds, kColumnSlots.end(),
                            [&record](int slot) { return !record.text(slot).isEmpty(); });
     });
+    const auto columnsEnd = withSounds ? kColumnSlots.end() : sounds;
     std::vector<QStringList> rows;
     rows.reserve(questions.size());
     for (const LessonRecord& record : questions) {
         QStringList row;
-        for (int slot : kTextSlots)
-            row << slotText(record, slot);
-        if (withSounds) {
-            for (int slot : kSoundSlots)
-                row << slotText(record, slot);
-        }
+        for (auto slot = kColumnSlots.begin(); slot != columnsEnd; ++slot)
+            row << slotText(record, *slot);
         rows.push_back(row);
     }
     return rows;

@@ -1,21 +1,12 @@
 #include "lessontool/lessonimport.h"
 
 #include "common/codepage.h"
-
-#include <array>
+#include "lessontool/csvcolumns.h"
 
 namespace lessontool {
 namespace {
 
 using namespace lesson;
-
-constexpr int kAnswerFields = 5;
-constexpr int kMostFields = 10;
-
-// The question's texts in the order of the row: its five texts, then their sound-file names.
-constexpr std::array<int, kMostFields> kSlotOfField = {
-    Question,      CorrectAnswer, WrongAnswer1, WrongAnswer2, WrongAnswer3,
-    QuestionSound, CorrectSound,  WrongSound1,  WrongSound2,  WrongSound3};
 
 // Why the text cannot be stored as it is, or nothing.
 std::optional<QString> storingProblem(const QString& text, Overlong overlong)
@@ -59,7 +50,7 @@ LessonRecord headerRecord(const LessonHeader& header, qsizetype questions, Overl
 std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, Overlong overlong,
                                            std::vector<ImportProblem>& problems)
 {
-    if (row.size() < kAnswerFields || row.size() > kMostFields) {
+    if (row.size() < kTextColumns || row.size() > kColumnSlots.size()) {
         problems.push_back(
             {row.front().place, QString(),
              QStringLiteral("this row has %1 fields, but a question has 5 (question, correct "
@@ -72,7 +63,7 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, Overlo
     for (size_t i = 0; i < row.size(); ++i) {
         if (auto problem = storingProblem(row[i].text, overlong))
             problems.push_back({row[i].place, QString(), *problem});
-        record.setText(kSlotOfField[i], storedLineBreaks(row[i].text));
+        record.setText(kColumnSlots[i], storedLineBreaks(row[i].text));
     }
     record.setText(QuestionNumber, QString::number(number));
     if (problems.size() != before)
