@@ -28,12 +28,6 @@ struct stat statOf(const QString& path)
     return info;
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A lesson of three records and a part of a fourth, open and locked as the editor holds it.
 class Compaction : public ::testing::Test {
 protected:
@@ -166,9 +160,9 @@ TEST_P(Deletion, LeavesLessonsAndLinksNamedLikeAReplacementAlone)
     EXPECT_EQ(deleteRecordTwo(), 0);
     ::close(holder);
     EXPECT_EQ(strayFiles({"precious.txt", "~~Tmp~~.Tmp", "~~Tmp~~Linked", "~~Tmp~~Held00"}), QStringList());
-    EXPECT_EQ(contentsOf(lesson.folder() + QStringLiteral("/~~Tmp~~.Tmp")), contents);
-    EXPECT_EQ(contentsOf(precious), QByteArray("keep me"));
-    EXPECT_EQ(contentsOf(held), QByteArray("being written"));
+    EXPECT_EQ(support::contentsOf(lesson.folder() + QStringLiteral("/~~Tmp~~.Tmp")), contents);
+    EXPECT_EQ(support::contentsOf(precious), QByteArray("keep me"));
+    EXPECT_EQ(support::contentsOf(held), QByteArray("being written"));
     EXPECT_EQ(lesson.contents(), withoutRecordTwo());
 }
 
@@ -189,7 +183,7 @@ TEST_P(Deletion, MovesTheRecordsInPlaceInAHardLinkedLesson)
     EXPECT_EQ(deleteRecordTwo(), 0);
     EXPECT_EQ(lesson.contents(), withoutRecordTwo());
     EXPECT_EQ(statOf(lesson.path()).st_ino, inode);
-    EXPECT_EQ(contentsOf(second), withoutRecordTwo());
+    EXPECT_EQ(support::contentsOf(second), withoutRecordTwo());
     EXPECT_EQ(strayFiles({"second.txt"}), QStringList());
 }
 

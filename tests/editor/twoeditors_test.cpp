@@ -24,12 +24,6 @@ void rewrite(const QString& path, const QByteArray& contents)
     ASSERT_EQ(file.write(contents), contents.size());
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // One editor: its own lesson, open and locked, deleting record 2 when both are ready.
 void deleteRecordTwo(const QString& path, std::barrier<>& ready, int& result)
 {
@@ -66,8 +60,8 @@ TEST(TwoEditors, DeletingAtTheSameMomentInOneFolderKeepsEachLessonItsOwn)
         b.join();
         ASSERT_EQ(firstResult, 0) << "round " << round;
         ASSERT_EQ(secondResult, 0) << "round " << round;
-        ASSERT_EQ(contentsOf(firstPath), withoutRecord(first, 2)) << "round " << round;
-        ASSERT_EQ(contentsOf(secondPath), withoutRecord(second, 2)) << "round " << round;
+        ASSERT_EQ(support::contentsOf(firstPath), withoutRecord(first, 2)) << "round " << round;
+        ASSERT_EQ(support::contentsOf(secondPath), withoutRecord(second, 2)) << "round " << round;
     }
 }
 

@@ -29,12 +29,6 @@ Outcome quizlesson(const QStringList& arguments)
     return run;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray csvField(const char* text)
 {
     QByteArray field = writeCsv({{QString::fromUtf8(text)}});
@@ -44,7 +38,7 @@ QByteArray csvField(const char* text)
 
 std::vector<LessonRecord> records(const QString& path)
 {
-    const QByteArray bytes = contents(path);
+    const QByteArray bytes = support::contentsOf(path);
     std::vector<LessonRecord> read;
     for (qsizetype at = 0; at + lesson::kRecordLength <= bytes.size(); at += lesson::kRecordLength) {
         LessonRecord::Bytes raw;
@@ -107,12 +101,12 @@ TEST_P(AwkwardField, SurvivesARoundTripOrIsRefusedWithItsPlace)
     ASSERT_EQ(lesson.size(), 3u);
     EXPECT_EQ(lesson[2].text(lesson::CorrectAnswer), QString::fromUtf8(c.stored));
 
-    const QByteArray bytes = contents(lessonPath());
+    const QByteArray bytes = support::contentsOf(lessonPath());
     const Outcome exported = quizlesson({QStringLiteral("export"), lessonPath()});
     ASSERT_EQ(exported.status, kExitOk) << qPrintable(exported.err);
     const Outcome again = import(exported.out.toUtf8(), header + QStringList{QStringLiteral("--force")});
     ASSERT_EQ(again.status, kExitOk) << qPrintable(again.err);
-    EXPECT_EQ(contents(lessonPath()), bytes);
+    EXPECT_EQ(support::contentsOf(lessonPath()), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,11 +196,11 @@ TEST_F(Import, AHeaderTheRunnerWouldRefuseIsRefused)
 TEST_F(Import, ReplacesAnExistingLessonOnlyWhenForced)
 {
     ASSERT_EQ(import("old,b,c,d,e\n").status, kExitOk);
-    const QByteArray old = contents(lessonPath());
+    const QByteArray old = support::contentsOf(lessonPath());
     const Outcome refused = import("new,b,c,d,e\n");
     EXPECT_EQ(refused.status, kExitRefused);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << qPrintable(refused.err);
-    EXPECT_EQ(contents(lessonPath()), old);
+    EXPECT_EQ(support::contentsOf(lessonPath()), old);
 
     ASSERT_EQ(import("new,b,c,d,e\n", {QStringLiteral("--force")}).status, kExitOk);
     EXPECT_EQ(records(lessonPath())[1].text(lesson::Question), QStringLiteral("new"));
@@ -274,7 +268,7 @@ TEST_P(SampleRoundTrip, ImportOfTheExportGivesTheSameBytes)
                                     QStringLiteral("--introduction"), header.text(lesson::Introduction1),
                                     QStringLiteral("--help-text"), header.text(lesson::Help1)});
     ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
-    EXPECT_EQ(contents(lessonPath), contents(sample));
+    EXPECT_EQ(support::contentsOf(lessonPath), support::contentsOf(sample));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SampleRoundTrip,

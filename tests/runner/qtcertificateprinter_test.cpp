@@ -2,6 +2,7 @@
 #include "tests/runner/pdfpage.h"
 #include "tests/runner/printservers.h"
 #include "tests/support/scriptedprompts.h"
+#include "tests/support/services.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,11 +32,6 @@ Certificate certificateOf(const QString& name)
 QString savedPdf(const QString& folder)
 {
     return QDir(folder).filePath(QStringLiteral("Colours - Ann - 2026-12-22.pdf"));
-}
-
-bool servicesRequired()
-{
-    return qEnvironmentVariable("QUIZ_REQUIRE_SERVICES") == QStringLiteral("1");
 }
 
 } // namespace
@@ -154,7 +150,7 @@ TEST_P(RealQueue, PrintsOrSavesThePdf)
     cups_dest_t* dest =
         queue.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
     if (!dest) {
-        if (servicesRequired())
+        if (support::servicesRequired())
             FAIL() << "no test print queue " << GetParam().variable;
         GTEST_SKIP() << "no test print queue (" << GetParam().variable << ")";
     }

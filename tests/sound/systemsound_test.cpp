@@ -3,6 +3,7 @@
 #include "tests/sound/qstringprinting.h"
 #include "tests/sound/tonefile.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/services.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -32,11 +33,6 @@ namespace {
 constexpr unsigned number(SoundError error)
 {
     return errorNumber(error);
-}
-
-bool servicesRequired()
-{
-    return qEnvironmentVariable("QUIZ_REQUIRE_SERVICES") == QLatin1String("1");
 }
 
 // Sets an environment variable for as long as it lives; libpulse reads its server and sink there.
@@ -158,7 +154,7 @@ protected:
     void SetUp() override
     {
         if (sink.isEmpty() || !SinkRecorder(sink).recording()) {
-            if (servicesRequired())
+            if (support::servicesRequired())
                 FAIL() << "no sound server with the test sink";
             GTEST_SKIP() << "no sound server with a test sink (QUIZ_TEST_SINK)";
         }
@@ -275,7 +271,7 @@ protected:
     {
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (pulseaudio.isEmpty()) {
-            if (servicesRequired())
+            if (support::servicesRequired())
                 FAIL() << "pulseaudio is not installed";
             GTEST_SKIP() << "pulseaudio is not installed";
         }

@@ -29,10 +29,15 @@ QString TempLesson::addFile(const QString& name, const QByteArray& contents) con
     return file.fileName();
 }
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray TempLesson::contents() const
 {
-    QFile file(path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return contentsOf(path());
 }
 
 LessonBuilder& LessonBuilder::header(const QString& title, const QString& fontSize,

@@ -11,6 +11,9 @@
 
 namespace support {
 
+// The whole file; empty when there is none.
+QByteArray contentsOf(const QString& path);
+
 // A lesson file in a folder of its own that goes away with the object.
 class TempLesson {
 public:
