@@ -131,10 +131,6 @@ TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
     EXPECT_FALSE(QFile::exists(lesson.folder() + QStringLiteral("/~~Tmp~~.Tmp")));
 }
 
-} // namespace
-
-namespace {
-
 // The device fails in the middle of the new lesson's blank header.
 TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
 {
@@ -177,10 +173,6 @@ TEST_F(Faults, EachRecordWriteIsFlushedBeforeTheEditorMovesOn)
     }
     EXPECT_EQ(writes, 4) << "the blank header, the header, the blank record and the question";
 }
-
-} // namespace
-
-namespace {
 
 // More records than 32 bits can count, in a sparse file: nothing is cut or blanked.
 TEST_F(Faults, ALessonOfMoreThanFourBillionRecordsIsLeftWhole)

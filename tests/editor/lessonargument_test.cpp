@@ -69,9 +69,7 @@ protected:
         if (throughDialog) {
             EXPECT_EQ(outcome.asked.takeFirst(), kOpenDialog);
         }
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            outcome.file = file.readAll();
+        outcome.file = support::contentsOf(path);
         // Each run has a folder of its own.
         outcome.caption.replace(folder.path(), QStringLiteral("FOLDER"));
         outcome.asked.replaceInStrings(folder.path(), QStringLiteral("FOLDER"));
