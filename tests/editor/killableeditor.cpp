@@ -3,34 +3,13 @@
 // or exits ("exit"), and says "done".
 #include "editor/lessoneditor.h"
 #include "editor/posixfilesystem.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
-
-namespace {
-
-class OneLessonPrompts final : public common::Prompts {
-public:
-    explicit OneLessonPrompts(QString path) : m_path(std::move(path)) {}
-    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
-    {
-        return common::Answer::Ok;
-    }
-    QString input(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const common::OpenFileRequest&) override
-    {
-        return std::exchange(m_path, std::nullopt);
-    }
-
-private:
-    std::optional<QString> m_path;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,7 +18,9 @@ int main(int argc, char** argv)
         return 2;
     const bool deleting = std::strcmp(argv[1], "delete") == 0;
     editor::PosixFileSystem files;
-    OneLessonPrompts prompts(QString::fromLocal8Bit(argv[2]));
+    // The Open dialog chooses the lesson once; every box is answered OK.
+    support::ScriptedPrompts prompts;
+    prompts.files = {QString::fromLocal8Bit(argv[2])};
     editor::LessonEditor editor(files, prompts);
     if (editor.openFile() != editor::Outcome::Stay)
         return 1;
