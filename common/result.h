@@ -1,10 +1,17 @@
 #pragma once
 
 #include <concepts>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace common {
+
+namespace detail {
+template <typename U, typename T>
+concept ArithmeticOtherThan =
+    std::is_arithmetic_v<std::remove_cvref_t<U>> && !std::same_as<std::remove_cvref_t<U>, T>;
+} // namespace detail
 
 // The error a call gives back in place of its value: `return common::Failure{errno};`.
 template <typename E> struct Failure {
@@ -17,8 +24,11 @@ template <typename E> Failure(E) -> Failure<E>;
 // nothing to give back returns its error alone, 0 (or SoundError::None) when it worked.
 template <typename T, typename E = int> class [[nodiscard]] Result {
 public:
-    // Anything that converts to the value, as a derived clip for a clip.
-    template <std::convertible_to<T> U = T>
+    // Anything that converts to the value, as a derived clip for a clip; but a number only when the
+    // value is that very number, so that a bare errno returned where a Failure was meant is refused
+    // by the compiler instead of passing as a size of 2 or as `true`.
+    template <typename U = T>
+        requires std::convertible_to<U, T> && (!detail::ArithmeticOtherThan<U, T>)
     Result(U&& value) : m_state(std::in_place_index<0>, std::forward<U>(value))
     {
     }
