@@ -1,6 +1,6 @@
 #include "common/lessonfile.h"
 
-#include <QFile>
+#include "common/filename.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +20,7 @@ common::Result<LessonFile> LessonFile::open(const QString& path, Access access, 
     int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     if (ifMissing == IfMissing::Create)
         flags |= O_CREAT;
-    const int fd = openRetrying(ops, QFile::encodeName(path).constData(), flags, 0666);
+    const int fd = openRetrying(ops, lesson::pathBytes(path).constData(), flags, 0666);
     if (fd < 0)
         return common::Failure{errno};
     LessonFile file(ops, fd);
@@ -35,7 +35,7 @@ common::Result<LessonFile> LessonFile::open(const QString& path, Access access, 
 
 common::Result<LessonFile> LessonFile::createNew(const QString& path, unsigned permissions, FileOps& ops)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = lesson::pathBytes(path);
     const int fd =
         openRetrying(ops, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -53,7 +53,7 @@ common::Result<LessonFile> LessonFile::createNew(const QString& path, unsigned p
 common::Result<LessonFile> LessonFile::createUnnamed(const QString& folder, FileOps& ops)
 {
     const int fd =
-        openRetrying(ops, QFile::encodeName(folder).constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+        openRetrying(ops, lesson::pathBytes(folder).constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
     if (fd < 0)
         return common::Failure{errno};
     return LessonFile(ops, fd);

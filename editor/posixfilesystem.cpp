@@ -1,8 +1,8 @@
 #include "editor/posixfilesystem.h"
 
+#include "common/filename.h"
 #include "editor/replacementfiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -27,7 +27,7 @@ bool usableName(const QString& path)
 
 int statError(const QString& path, struct stat& info)
 {
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? 0 : errno;
+    return ::stat(lesson::pathBytes(path).constData(), &info) == 0 ? 0 : errno;
 }
 
 constexpr off_t kPageSize = 4096;
@@ -162,8 +162,8 @@ int PosixFileSystem::replace(Replacement& replacement, const QString& path)
             return name.error();
         replacement.name = *name;
     }
-    if (replacement.file.ops().rename(QFile::encodeName(replacement.name).constData(),
-                                      QFile::encodeName(path).constData()) != 0)
+    if (replacement.file.ops().rename(lesson::pathBytes(replacement.name).constData(),
+                                      lesson::pathBytes(path).constData()) != 0)
         return errno;
     replacement.name.clear();
     return 0;
@@ -171,7 +171,7 @@ int PosixFileSystem::replace(Replacement& replacement, const QString& path)
 
 int PosixFileSystem::flushFolder(const QString& path)
 {
-    const int folder = m_ops.open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+    const int folder = m_ops.open(lesson::pathBytes(QFileInfo(path).absolutePath()).constData(),
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (folder < 0)
         return errno;
@@ -184,13 +184,13 @@ void PosixFileSystem::discard(Replacement& replacement)
 {
     // The name was made exclusively for this file, so it is ours to remove.
     if (!replacement.name.isEmpty())
-        m_ops.unlink(QFile::encodeName(replacement.name).constData());
+        m_ops.unlink(lesson::pathBytes(replacement.name).constData());
     replacement.name.clear();
 }
 
 int PosixFileSystem::remove(const QString& path)
 {
-    return m_ops.unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+    return m_ops.unlink(lesson::pathBytes(path).constData()) == 0 ? 0 : errno;
 }
 
 } // namespace editor

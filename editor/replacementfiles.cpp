@@ -1,6 +1,6 @@
 #include "editor/replacementfiles.h"
 
-#include <QFile>
+#include "common/filename.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -29,7 +29,7 @@ QString uniqueName(const QString& folder)
 
 bool looksLikeReplacement(const char* entry)
 {
-    const QString name = QFile::decodeName(entry);
+    const QString name = lesson::pathFromBytes(entry);
     return name.size() == replacementPrefix().size() + kUniqueLetters &&
            name.startsWith(replacementPrefix()) && !name.contains(QLatin1Char('.'));
 }
@@ -71,7 +71,7 @@ common::Result<QString> linkUnnamedReplacement(const lesson::LessonFile& file, c
     const QByteArray handle = "/proc/self/fd/" + QByteArray::number(file.descriptor());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString name = uniqueName(folder);
-        if (file.ops().linkat(AT_FDCWD, handle.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+        if (file.ops().linkat(AT_FDCWD, handle.constData(), AT_FDCWD, lesson::pathBytes(name).constData(),
                               AT_SYMLINK_FOLLOW) == 0)
             return name;
         if (errno != EEXIST)
@@ -82,7 +82,7 @@ common::Result<QString> linkUnnamedReplacement(const lesson::LessonFile& file, c
 
 void removeLeftoverReplacements(const QString& folder)
 {
-    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    DIR* listing = ::opendir(lesson::pathBytes(folder).constData());
     if (!listing)
         return;
     while (const dirent* entry = ::readdir(listing)) {

@@ -1,5 +1,7 @@
 #include "common/ui/startup.h"
 
+#include "common/filename.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -68,7 +70,7 @@ CommandLine prepare(const Program& program, int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << lesson::pathFromBytes(argv[i]);
     const CommandLine commandLine = readCommandLine(program, arguments);
     if (commandLine.exitCode || hasPlatform())
         return commandLine;

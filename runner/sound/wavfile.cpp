@@ -1,6 +1,6 @@
 #include "runner/sound/wavfile.h"
 
-#include <QFile>
+#include "common/filename.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -30,7 +30,7 @@ bool isWav(const SF_INFO& info)
 common::Result<WavFile, SoundError> WavFile::open(const QString& path)
 {
     // One descriptor for the check and the decoding, so that the file checked is the file read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(lesson::pathBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return common::Failure{SoundError::FileNotFound};
     if (!hasWavSignature(fd)) {
