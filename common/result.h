@@ -28,8 +28,8 @@ public:
     // value is that very number, so that a bare errno returned where a Failure was meant is refused
     // by the compiler instead of passing as a size of 2 or as `true`.
     template <typename U = T>
-        requires std::convertible_to<U, T> && (!detail::ArithmeticOtherThan<U, T>)
-    Result(U&& value) : m_state(std::in_place_index<0>, std::forward<U>(value))
+    requires std::convertible_to<U, T> &&(!detail::ArithmeticOtherThan<U, T>)Result(U&& value)
+        : m_state(std::in_place_index<0>, std::forward<U>(value))
     {
     }
     Result(Failure<E> failure) : m_state(std::in_place_index<1>, std::move(failure.error)) {}
