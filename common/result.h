@@ -8,9 +8,11 @@
 namespace common {
 
 namespace detail {
+// What may stand for a value of T: anything that converts to it, but a number only when T is that
+// very number.
 template <typename U, typename T>
-concept ArithmeticOtherThan =
-    std::is_arithmetic_v<std::remove_cvref_t<U>> && !std::same_as<std::remove_cvref_t<U>, T>;
+concept ValueFor = std::convertible_to<U, T> &&
+    (!std::is_arithmetic_v<std::remove_cvref_t<U>> || std::same_as<std::remove_cvref_t<U>, T>);
 } // namespace detail
 
 // The error a call gives back in place of its value: `return common::Failure{errno};`.
@@ -24,12 +26,10 @@ template <typename E> Failure(E) -> Failure<E>;
 // nothing to give back returns its error alone, 0 (or SoundError::None) when it worked.
 template <typename T, typename E = int> class [[nodiscard]] Result {
 public:
-    // Anything that converts to the value, as a derived clip for a clip; but a number only when the
-    // value is that very number, so that a bare errno returned where a Failure was meant is refused
-    // by the compiler instead of passing as a size of 2 or as `true`.
-    template <typename U = T>
-    requires std::convertible_to<U, T> &&(!detail::ArithmeticOtherThan<U, T>)Result(U&& value)
-        : m_state(std::in_place_index<0>, std::forward<U>(value))
+    // Anything that converts to the value, as a derived clip for a clip; a bare errno returned where
+    // a Failure was meant is refused by the compiler instead of passing as a size of 2 or as `true`.
+    template <detail::ValueFor<T> U = T>
+    Result(U&& value) : m_state(std::in_place_index<0>, std::forward<U>(value))
     {
     }
     Result(Failure<E> failure) : m_state(std::in_place_index<1>, std::move(failure.error)) {}
