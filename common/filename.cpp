@@ -1,7 +1,12 @@
 #include "common/filename.h"
 
+#include "common/codepage.h"
+
+#include <QFile>
+
 #include <dirent.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace lesson {
 namespace {
@@ -48,6 +53,12 @@ qsizetype sequenceLength(const QByteArray& bytes, qsizetype at)
             return 0;
     }
     return length;
+}
+
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(pathBytes(path).constData(), &info) == 0;
 }
 
 } // namespace
@@ -108,6 +119,31 @@ QStringList folderEntries(const QString& folder)
             names << pathFromBytes(name);
     }
     return names;
+}
+
+QString nameOnDisk(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char('/')) || exists(path))
+        return path;
+    QString found;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString folder = found.isEmpty() ? QStringLiteral("/") : found;
+        QString next = found + QLatin1Char('/') + part;
+        if (!exists(next)) {
+            QStringList matches;
+            for (const QString& entry : folderEntries(folder)) {
+                const QByteArray bytes = pathBytes(entry);
+                if (QFile::decodeName(bytes) == part || fromCodePage(bytes) == part)
+                    matches << entry;
+            }
+            if (matches.size() > 1)
+                return path;
+            if (matches.size() == 1)
+                next = found + QLatin1Char('/') + matches.front();
+        }
+        found = next;
+    }
+    return found;
 }
 
 } // namespace lesson
