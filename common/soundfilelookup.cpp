@@ -1,6 +1,7 @@
 #include "common/soundfilelookup.h"
 
 #include "common/filename.h"
+#include "common/nameondisk.h"
 
 #include <algorithm>
 #include <sys/stat.h>

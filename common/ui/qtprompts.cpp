@@ -1,6 +1,6 @@
 #include "common/ui/qtprompts.h"
 
-#include "common/filename.h"
+#include "common/nameondisk.h"
 
 #include <QApplication>
 

@@ -1,4 +1,5 @@
 #include "common/filename.h"
+#include "common/nameondisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>

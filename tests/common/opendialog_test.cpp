@@ -1,4 +1,5 @@
 #include "common/filename.h"
+#include "common/nameondisk.h"
 #include "common/ui/qtprompts.h"
 
 #include <QComboBox>

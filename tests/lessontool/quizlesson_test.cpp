@@ -1,5 +1,6 @@
 #include "common/filename.h"
 #include "common/lessonfile.h"
+#include "common/nameondisk.h"
 #include "lessontool/csv.h"
 #include "lessontool/quizlesson.h"
 #include "tests/support/endlessfifo.h"
