@@ -11,11 +11,6 @@ const QString kFontSizeLabel = QStringLiteral("Font Size");
 const QString kTotalQuestionsLabel = QStringLiteral("Total Number of Questions");
 const QString kQuestionNumberLabel = QStringLiteral("Question Number");
 
-QString readError(int error)
-{
-    return QStringLiteral("cannot be read: %1").arg(errorText(error));
-}
-
 // A slot's text in quotes, control characters spelled out so that a terminal shows them.
 QString quoted(const QString& text)
 {
@@ -78,7 +73,7 @@ CheckedLesson checkLesson(const RecordReader& read)
              error == kPastEndOfFile
                  ? QStringLiteral("is missing: the file is shorter than one record of %1 bytes")
                        .arg(kRecordLength)
-                 : readError(error)});
+                 : cannotBeRead(error)});
         return checked;
     }
     checked.records.push_back(header);
@@ -96,7 +91,7 @@ CheckedLesson checkLesson(const RecordReader& read)
                                         .arg(header.text(TotalQuestions), QString::number(k - 1),
                                              k == 2 ? QString() : QStringLiteral("s"))});
             else
-                problems.push_back({k + 1, QString(), readError(error)});
+                problems.push_back({k + 1, QString(), cannotBeRead(error)});
             return checked;
         }
         const QString number = record.text(QuestionNumber);
@@ -104,6 +99,7 @@ CheckedLesson checkLesson(const RecordReader& read)
             problems.push_back({k + 1, kQuestionNumberLabel, notANumber(number)});
         checked.records.push_back(record);
     }
+    checked.allRead = true;
     return checked;
 }
 
@@ -116,6 +112,11 @@ CheckedLesson checkLessonFile(const QString& path, FileOps& ops)
         return {{{0, QString(), QStringLiteral("cannot be opened: %1").arg(errorText(file.error()))}}, {}};
     return checkLesson(
         [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); });
+}
+
+QString cannotBeRead(int error)
+{
+    return QStringLiteral("cannot be read: %1").arg(errorText(error));
 }
 
 QString questionsText(int count)

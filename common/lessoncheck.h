@@ -24,6 +24,8 @@ struct CheckedLesson {
     std::vector<LessonProblem> problems;
     // The header and the question records it names, as far as they could be read.
     std::vector<LessonRecord> records;
+    // Whether the header and every question record it names could be read.
+    bool allRead = false;
 
     bool runs() const { return problems.empty(); }
     int questionCount() const { return records.empty() ? 0 : int(records.size()) - 1; }
@@ -36,6 +38,10 @@ using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
 // rule they break.
 CheckedLesson checkLesson(const RecordReader& read);
 CheckedLesson checkLessonFile(const QString& path, FileOps& ops = posixFileOps());
+
+// The one message for a file, or a record of it, that the system would not give: "cannot be
+// read: " and errorText(error).
+QString cannotBeRead(int error);
 
 // "1 question", "12 questions".
 QString questionsText(int count);

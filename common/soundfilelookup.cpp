@@ -1,7 +1,10 @@
 #include "common/soundfilelookup.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "common/filename.h"
+#include "common/nameondisk.h"
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace lesson {
 namespace {
@@ -11,17 +14,29 @@ bool hasDrivePrefix(const QString& name)
     return name.size() >= 2 && name[1] == QLatin1Char(':') && name[0].isLetter();
 }
 
-// One path component in a folder: exactly if it is there, otherwise the first entry (in name
-// order) whose name differs in letter case alone.
-std::optional<QString> findEntry(const QDir& folder, const QString& entry)
+QString inFolder(const QString& folder, const QString& entry)
 {
-    if (QFileInfo::exists(folder.filePath(entry)))
-        return folder.filePath(entry);
-    const QStringList names =
-        folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return folder.endsWith(QLatin1Char('/')) ? folder + entry : folder + QLatin1Char('/') + entry;
+}
+
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::stat(lesson::pathBytes(path).constData(), &info) == 0;
+}
+
+// One path component in a folder: exactly if it is there, otherwise the first entry (in name
+// order) whose name differs in letter case alone. Through the names' bytes, so that a folder
+// whose name is not UTF-8 is searched as well.
+std::optional<QString> findEntry(const QString& folder, const QString& entry)
+{
+    if (exists(inFolder(folder, entry)))
+        return inFolder(folder, entry);
+    QStringList names = folderEntries(folder);
+    std::sort(names.begin(), names.end());
     for (const QString& candidate : names) {
         if (candidate.compare(entry, Qt::CaseInsensitive) == 0)
-            return folder.filePath(candidate);
+            return inFolder(folder, candidate);
     }
     return std::nullopt;
 }
@@ -52,7 +67,7 @@ std::optional<QString> locateSoundFile(const QString& name, const QString& lesso
         return std::nullopt;
 
     for (const QString& part : parts) {
-        const auto entry = findEntry(QDir(found), part);
+        const auto entry = findEntry(found, part);
         if (!entry)
             return std::nullopt;
         found = *entry;

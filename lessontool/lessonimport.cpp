@@ -25,6 +25,20 @@ std::optional<QString> storingProblem(const QString& text, Overlong overlong)
     return std::nullopt;
 }
 
+// The text as its slot keeps it: line breaks as CR LF, and no more than a slot's width. A cut that
+// would keep the CR of a line break without its LF is made before the CR, so that no half line
+// break is stored (the lesson would not export and import again as it is).
+QString slotText(const QString& text)
+{
+    QString stored = storedLineBreaks(text);
+    if (stored.size() > kTextSlotWidth) {
+        stored.truncate(kTextSlotWidth);
+        if (stored.endsWith(QLatin1Char('\r')))
+            stored.chop(1);
+    }
+    return stored;
+}
+
 LessonRecord headerRecord(const LessonHeader& header, qsizetype questions, Overlong overlong,
                           std::vector<ImportProblem>& problems)
 {
@@ -41,7 +55,7 @@ LessonRecord headerRecord(const LessonHeader& header, qsizetype questions, Overl
     for (const HeaderText& given : texts) {
         if (auto problem = storingProblem(given.text, overlong))
             problems.push_back({std::nullopt, QString::fromLatin1(given.option), *problem});
-        record.setText(given.slot, storedLineBreaks(given.text));
+        record.setText(given.slot, slotText(given.text));
     }
     record.setText(TotalQuestions, QString::number(questions));
     return record;
@@ -63,7 +77,7 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, Overlo
     for (size_t i = 0; i < row.size(); ++i) {
         if (auto problem = storingProblem(row[i].text, overlong))
             problems.push_back({row[i].place, QString(), *problem});
-        record.setText(kColumnSlots[i], storedLineBreaks(row[i].text));
+        record.setText(kColumnSlots[i], slotText(row[i].text));
     }
     record.setText(QuestionNumber, QString::number(number));
     if (problems.size() != before)

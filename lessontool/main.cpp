@@ -1,3 +1,4 @@
+#include "common/filename.h"
 #include "lessontool/quizlesson.h"
 
 #include <QCoreApplication>
@@ -9,5 +10,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return lessontool::runQuizLesson(app.arguments().mid(1), out, err);
+    // Names as the bytes they are: Qt's own arguments() would turn bytes that are not UTF-8 into
+    // U+FFFD and name a file that is not there.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << lesson::pathFromBytes(argv[i]);
+    return lessontool::runQuizLesson(arguments, out, err);
 }

@@ -5,12 +5,12 @@
 #include "lessontool/csv.h"
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
+#include "lessontool/toolfiles.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QCommandLineParser>
 
-#include <map>
-#include <optional>
+#include <cerrno>
+#include <utility>
 
 namespace lessontool {
 namespace {
@@ -48,62 +48,41 @@ const char* const kHelp =
     "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
     "written, 2 when the command line is wrong.\n";
 
-// The command line after the command's name: options with their values, and the rest in order.
-struct Arguments {
-    std::map<QString, QString> values;
-    QStringList flags;
-    QStringList positional;
-};
+const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                 QStringLiteral("FILE"));
+const QCommandLineOption kTitle(QStringLiteral("title"), QString(), QStringLiteral("T"));
+const QCommandLineOption kFontSize(QStringLiteral("font-size"), QString(), QStringLiteral("N"));
+const QCommandLineOption kIntroduction(QStringLiteral("introduction"), QString(), QStringLiteral("T"));
+const QCommandLineOption kHelpText(QStringLiteral("help-text"), QString(), QStringLiteral("T"));
+const QCommandLineOption kTruncate(QStringLiteral("truncate"));
+const QCommandLineOption kForce(QStringLiteral("force"));
 
-std::optional<Arguments> parseArguments(const QStringList& given, const QStringList& valueOptions,
-                                        const QStringList& flagOptions, QString& problem)
-{
-    Arguments parsed;
-    for (qsizetype i = 0; i < given.size(); ++i) {
-        QString name = given[i];
-        if (!name.startsWith(QLatin1Char('-')) || name == QLatin1String("-")) {
-            parsed.positional << name;
-            continue;
-        }
-        std::optional<QString> value;
-        if (const qsizetype equals = name.indexOf(QLatin1Char('=')); equals > 0) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-        }
-        if (name == QLatin1String("-o"))
-            name = QStringLiteral("--output");
-        if (flagOptions.contains(name) && !value) {
-            parsed.flags << name;
-        } else if (valueOptions.contains(name)) {
-            if (!value) {
-                if (++i == given.size()) {
-                    problem = QStringLiteral("%1 needs a value").arg(name);
-                    return std::nullopt;
-                }
-                value = given[i];
-            }
-            parsed.values[name] = *value;
-        } else {
-            problem = QStringLiteral("unknown option %1").arg(given[i]);
-            return std::nullopt;
-        }
+// The command line after the command's name, read with the options that command takes; the
+// problem is Qt's text for what it could not read.
+struct Arguments {
+    QCommandLineParser parser;
+    QString problem;
+
+    Arguments(const QStringList& given, const QList<QCommandLineOption>& options)
+    {
+        parser.addOptions(options);
+        if (!parser.parse(QStringList{kProgram} + given))
+            problem = parser.errorText();
     }
-    return parsed;
-}
+    QStringList positional() const { return parser.positionalArguments(); }
+    bool isSet(const QCommandLineOption& option) const { return parser.isSet(option); }
+    QString value(const QCommandLineOption& option) const { return parser.value(option); }
+};
 
 // Writes a new file and renames it over the old one, so that a failure leaves the old one whole.
 bool writeFile(const QString& path, const QByteArray& bytes, bool force, QTextStream& err)
 {
-    if (!force && QFile::exists(path)) {
+    const int error = writeWhole(path, bytes, force);
+    if (error == EEXIST && !force)
         err << kProgram << ": " << path << " exists; --force replaces it\n";
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << kProgram << ": " << path << ": cannot be written: " << file.errorString() << '\n';
-        return false;
-    }
-    return true;
+    else if (error != 0)
+        err << kProgram << ": " << path << ": cannot be written: " << lesson::errorText(error) << '\n';
+    return error == 0;
 }
 
 int check(const QStringList& lessons, QTextStream& out)
@@ -124,31 +103,27 @@ int check(const QStringList& lessons, QTextStream& out)
 
 int import(const Arguments& arguments, QTextStream& err)
 {
-    const QString& csvPath = arguments.positional.front();
-    QFile csv(csvPath);
-    if (!csv.open(QIODevice::ReadOnly)) {
-        err << kProgram << ": " << csvPath << ": cannot be read: " << csv.errorString() << '\n';
+    const QString csvPath = arguments.positional().front();
+    const common::Result<QByteArray> csv = readAtMost(csvPath, kLargestCsv);
+    if (!csv) {
+        err << kProgram << ": " << csvPath << ": " << lesson::cannotBeRead(csv.error()) << '\n';
         return kExitRefused;
     }
-    if (csv.size() > kLargestCsv) {
+    if (csv->size() > kLargestCsv) {
         err << kProgram << ": " << csvPath << ": is larger than " << kLargestCsv
             << " bytes, too large for a lesson\n";
         return kExitRefused;
     }
-    const common::Result<CsvTable, CsvError> table = readCsv(csv.readAll());
+    const common::Result<CsvTable, CsvError> table = readCsv(*csv);
 
     LessonHeader header;
-    const auto value = [&arguments](const char* name, QString& into) {
-        if (const auto found = arguments.values.find(QString::fromLatin1(name));
-            found != arguments.values.end())
-            into = found->second;
-    };
-    value("--title", header.title);
-    value("--font-size", header.fontSize);
-    value("--introduction", header.introduction);
-    value("--help-text", header.help);
-    const Overlong overlong =
-        arguments.flags.contains(QLatin1String("--truncate")) ? Overlong::Truncate : Overlong::Refuse;
+    for (const auto& [option, into] :
+         {std::pair{&kTitle, &header.title}, std::pair{&kFontSize, &header.fontSize},
+          std::pair{&kIntroduction, &header.introduction}, std::pair{&kHelpText, &header.help}}) {
+        if (arguments.isSet(*option))
+            *into = arguments.value(*option);
+    }
+    const Overlong overlong = arguments.isSet(kTruncate) ? Overlong::Truncate : Overlong::Refuse;
 
     const ImportedLesson imported =
         table ? importLesson(*table, header, overlong)
@@ -167,7 +142,7 @@ int import(const Arguments& arguments, QTextStream& err)
         return kExitRefused;
 
     // Whatever the options hold, the lesson written is one that the runner runs.
-    const QString& lessonPath = arguments.values.at(QStringLiteral("--output"));
+    const QString lessonPath = arguments.value(kOutput);
     const lesson::CheckedLesson checked = lesson::checkLesson([&imported](int n, lesson::LessonRecord& into) {
         if (n > int(imported.records.size()))
             return lesson::kPastEndOfFile;
@@ -183,36 +158,25 @@ int import(const Arguments& arguments, QTextStream& err)
     bytes.reserve(qsizetype(imported.records.size()) * lesson::kRecordLength);
     for (const auto& record : imported.records)
         bytes.append(record.bytes().data(), lesson::kRecordLength);
-    return writeFile(lessonPath, bytes, arguments.flags.contains(QLatin1String("--force")), err)
-               ? kExitOk
-               : kExitRefused;
+    return writeFile(lessonPath, bytes, arguments.isSet(kForce), err) ? kExitOk : kExitRefused;
 }
 
+// The question records the header names, read as the runner reads them; whatever lies past them
+// is not the lesson's and is never read.
 int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
 {
-    const QString& lessonPath = arguments.positional.front();
-    const auto file = lesson::LessonFile::open(lessonPath, lesson::LessonFile::Access::ReadOnly,
-                                               lesson::LessonFile::IfMissing::Fail);
-    const common::Result<long long> count = file ? file->recordCount() : common::Failure{file.error()};
-    if (!count) {
-        err << kProgram << ": " << lessonPath << ": cannot be read: " << lesson::errorText(count.error())
-            << '\n';
+    const QString lessonPath = arguments.positional().front();
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath);
+    if (!checked.allRead) {
+        for (const auto& problem : checked.problems)
+            err << kProgram << ": " << lesson::problemLine(lessonPath, problem) << '\n';
         return kExitRefused;
     }
-    std::vector<lesson::LessonRecord> questions(size_t(std::max<long long>(*count - 1, 0)));
-    for (size_t k = 0; k < questions.size(); ++k) {
-        if (const int failed = file->read(int(k) + 2, questions[k]); failed != 0) {
-            err << kProgram << ": " << lessonPath << ':' << k + 2
-                << ": cannot be read: " << lesson::errorText(failed) << '\n';
-            return kExitRefused;
-        }
-    }
+    const std::vector<lesson::LessonRecord> questions(checked.records.begin() + 1, checked.records.end());
     const QByteArray csv = writeCsv(exportRows(questions));
-    if (const auto output = arguments.values.find(QStringLiteral("--output"));
-        output != arguments.values.end())
-        return writeFile(output->second, csv, arguments.flags.contains(QLatin1String("--force")), err)
-                   ? kExitOk
-                   : kExitRefused;
+    if (arguments.isSet(kOutput))
+        return writeFile(arguments.value(kOutput), csv, arguments.isSet(kForce), err) ? kExitOk
+                                                                                      : kExitRefused;
     out << QString::fromUtf8(csv);
     return kExitOk;
 }
@@ -227,48 +191,52 @@ int usageError(const QString& problem, QTextStream& err)
 
 int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("a command is missing"), err);
-    const QString& command = arguments.front();
-    const QStringList rest = arguments.mid(1);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+    // The command and what follows it, which the command's own options read.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    if (!parser.parse(QStringList{kProgram} + arguments))
+        return usageError(parser.errorText(), err);
+    if (parser.isSet(help)) {
         out << kUsage << '\n' << kHelp;
         return kExitOk;
     }
-    if (command == QLatin1String("--version")) {
+    if (parser.isSet(version)) {
         out << kProgram << ' ' << QUIZ_VERSION << '\n';
         return kExitOk;
     }
+    const QStringList commandLine = parser.positionalArguments();
+    if (commandLine.isEmpty())
+        return usageError(QStringLiteral("a command is missing"), err);
+    const QString& command = commandLine.front();
+    const QStringList rest = commandLine.mid(1);
 
-    QString problem;
     if (command == QLatin1String("check")) {
-        const auto parsed = parseArguments(rest, {}, {}, problem);
-        if (!parsed)
-            return usageError(problem, err);
-        if (parsed->positional.isEmpty())
+        const Arguments parsed(rest, {});
+        if (!parsed.problem.isEmpty())
+            return usageError(parsed.problem, err);
+        if (parsed.positional().isEmpty())
             return usageError(QStringLiteral("check needs at least one LESSON"), err);
-        return check(parsed->positional, out);
+        return check(parsed.positional(), out);
     }
     if (command == QLatin1String("import")) {
-        const auto parsed = parseArguments(
-            rest,
-            {QStringLiteral("--output"), QStringLiteral("--title"), QStringLiteral("--font-size"),
-             QStringLiteral("--introduction"), QStringLiteral("--help-text")},
-            {QStringLiteral("--truncate"), QStringLiteral("--force")}, problem);
-        if (!parsed)
-            return usageError(problem, err);
-        if (parsed->positional.size() != 1 || !parsed->values.count(QStringLiteral("--output")))
+        const Arguments parsed(rest,
+                               {kOutput, kTitle, kFontSize, kIntroduction, kHelpText, kTruncate, kForce});
+        if (!parsed.problem.isEmpty())
+            return usageError(parsed.problem, err);
+        if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))
             return usageError(QStringLiteral("import needs one CSV and -o LESSON"), err);
-        return import(*parsed, err);
+        return import(parsed, err);
     }
     if (command == QLatin1String("export")) {
-        const auto parsed =
-            parseArguments(rest, {QStringLiteral("--output")}, {QStringLiteral("--force")}, problem);
-        if (!parsed)
-            return usageError(problem, err);
-        if (parsed->positional.size() != 1)
+        const Arguments parsed(rest, {kOutput, kForce});
+        if (!parsed.problem.isEmpty())
+            return usageError(parsed.problem, err);
+        if (parsed.positional().size() != 1)
             return usageError(QStringLiteral("export needs one LESSON"), err);
-        return exportLesson(*parsed, out, err);
+        return exportLesson(parsed, out, err);
     }
     return usageError(QStringLiteral("unknown command %1").arg(command), err);
 }

@@ -1,5 +1,7 @@
 #include "common/ui/qtprompts.h"
 
+#include "common/nameondisk.h"
+
 #include <QApplication>
 
 #include <QFileDialog>
@@ -117,7 +119,9 @@ std::optional<QString> QtPrompts::openFile(const common::OpenFileRequest& reques
     setUpOpenDialog(dialog, request, m_places);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    // Qt's dialog neither lists nor opens a name that is not UTF-8; typed as it reads in
+    // Windows-1252, or given by Qt with U+FFFD in it, it is found by its bytes.
+    return lesson::nameOnDisk(dialog.selectedFiles().first());
 }
 
 } // namespace ui

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <climits>
 #include <cstdio>
+#include <unistd.h>
 
 namespace startup {
 namespace {
@@ -62,8 +64,15 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
     }
     if (lessons.isEmpty())
         return {};
-    // Named from the folder the program was started in, before the program moves elsewhere.
-    return {QFileInfo(lessons.first()).absoluteFilePath(), std::nullopt};
+    // Named from the folder the program was started in, before the program moves elsewhere. Joined
+    // by hand: QFileInfo would lose the bytes of a name that is not UTF-8.
+    const QString& lesson = lessons.first();
+    if (lesson.startsWith(QLatin1Char('/')))
+        return {QDir::cleanPath(lesson), std::nullopt};
+    char folder[PATH_MAX];
+    const QString here =
+        ::getcwd(folder, sizeof folder) ? lesson::pathFromBytes(folder) : QDir::currentPath();
+    return {QDir::cleanPath(here + QLatin1Char('/') + lesson), std::nullopt};
 }
 
 CommandLine prepare(const Program& program, int argc, char** argv)

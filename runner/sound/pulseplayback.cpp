@@ -2,17 +2,34 @@
 
 #include <pulse/channelmap.h>
 #include <pulse/context.h>
+#include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace sound {
 namespace {
 
 constexpr long long kFramesPerWrite = 2048;
+
+struct ProplistFree {
+    void operator()(pa_proplist* list) const { pa_proplist_free(list); }
+};
+using Proplist = std::unique_ptr<pa_proplist, ProplistFree>;
+
+Proplist proplist(std::initializer_list<std::pair<const char*, QByteArray>> properties)
+{
+    Proplist list(pa_proplist_new());
+    for (const auto& [key, value] : properties)
+        pa_proplist_sets(list.get(), key, value.constData());
+    return list;
+}
 
 // Everything the main loop's callbacks report back, read and written with the loop locked.
 struct Playback {
@@ -73,7 +90,12 @@ SoundError play(Playback& playback, const pa_sample_spec& format, const SampleSo
 
     pa_channel_map channels;
     pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_WAVEEX);
-    playback.stream = pa_stream_new(playback.context, "question sound", &format, &channels);
+    // "game": the words of an interactive program, as a game's sounds are. Not "event", the
+    // desktop's alert sounds, whose volume people turn down or mute; not "music", which a call
+    // corks or ducks and which desktops group with players.
+    const Proplist streamProperties = proplist({{PA_PROP_MEDIA_ROLE, QByteArrayLiteral("game")}});
+    playback.stream = pa_stream_new_with_proplist(playback.context, "question sound", &format, &channels,
+                                                  streamProperties.get());
     if (!playback.stream)
         return SoundError::PlaybackFailed;
     const auto signal = [](pa_stream*, void* p) { signalLoop(static_cast<Playback*>(p)); };
@@ -137,7 +159,11 @@ SoundError playThroughServer(const pa_sample_spec& format, const SampleSource& s
     if (!playback.loop)
         return SoundError::NoSoundServer;
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(playback.loop);
-    playback.context = pa_context_new(api, "quizrunner");
+    // The sound settings of the desktop list the program by these.
+    const Proplist programProperties =
+        proplist({{PA_PROP_APPLICATION_NAME, QCoreApplication::applicationName().toUtf8()},
+                  {PA_PROP_APPLICATION_ICON_NAME, QByteArrayLiteral("org.quizmaker.quizrunner")}});
+    playback.context = pa_context_new_with_proplist(api, nullptr, programProperties.get());
     if (!playback.context || pa_threaded_mainloop_start(playback.loop) < 0) {
         if (playback.context)
             pa_context_unref(playback.context);

@@ -1,12 +1,22 @@
 #include "runner/sound/soundcommands.h"
 
+#include "common/filename.h"
 #include "common/soundfilelookup.h"
 #include "runner/sound/parsedcommand.h"
 #include "runner/sound/workerthread.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace sound {
+namespace {
+
+bool isRegularFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(lesson::pathBytes(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
 
 SoundCommands::SoundCommands(std::unique_ptr<AudioBackend> backend, const QString& lessonFolder)
     : m_backend(std::move(backend)), m_lessonFolder(lessonFolder)
@@ -42,7 +52,7 @@ SoundError SoundCommands::open(const QString& name)
     // Only regular files: a name the lesson gives could lead to a folder, a pipe or a device,
     // and reading those could block the window for good.
     const auto path = lesson::locateSoundFile(name, m_lessonFolder);
-    if (!path || !QFileInfo(*path).isFile())
+    if (!path || !isRegularFile(*path))
         return SoundError::FileNotFound;
 
     auto opened = m_backend->open(*path);

@@ -3,14 +3,25 @@
 #include "runner/sound/pulseplayback.h"
 #include "runner/sound/wavfile.h"
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
 
 namespace sound {
-namespace {
 
-// A play may take the sound's own length and this much more before it is given up.
-constexpr std::chrono::milliseconds kPlaySlack{2000};
+std::chrono::milliseconds playLimit(long long frames, int rate)
+{
+    using std::chrono::milliseconds;
+    // A play may take the sound's own length and this much more before it is given up.
+    constexpr milliseconds kSlack{2000};
+    // The header's word for the length is all there is before decoding, and a broken or hostile
+    // one may claim hours: however long the sound says it is, the keys come back after this.
+    constexpr milliseconds kLongest{30000};
+    if (rate <= 0 || frames / rate >= kLongest.count() / 1000)
+        return kLongest;
+    return std::min(milliseconds(frames * 1000 / rate) + kSlack, kLongest);
+}
+
+namespace {
 
 class WavClip final : public AudioClip {
 public:
@@ -21,10 +32,10 @@ public:
         if (!m_file.rewind())
             return SoundError::PlaybackFailed;
         const SF_INFO& info = m_file.info();
-        const auto length = std::chrono::milliseconds(info.frames * 1000 / info.samplerate);
         return playThroughServer(
             m_file.playbackFormat(),
-            [this](float* into, long long frames) { return m_file.read(into, frames); }, length + kPlaySlack);
+            [this](float* into, long long frames) { return m_file.read(into, frames); },
+            playLimit(info.frames, info.samplerate));
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sound {
@@ -29,10 +30,17 @@ bool isWav(const SF_INFO& info)
 
 common::Result<WavFile, SoundError> WavFile::open(const QString& path)
 {
-    // One descriptor for the check and the decoding, so that the file checked is the file read.
+    // One descriptor for the checks and the decoding, so that the file checked is the file read;
+    // opened without waiting and refused unless regular, so that a pipe or a device put in the
+    // file's place is never read.
     const int fd = ::open(lesson::pathBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return common::Failure{SoundError::FileNotFound};
+    struct stat kind {};
+    if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        ::close(fd);
+        return common::Failure{SoundError::FileNotFound};
+    }
     if (!hasWavSignature(fd)) {
         ::close(fd);
         return common::Failure{SoundError::NotAWav};

@@ -16,7 +16,8 @@ namespace sound {
 // reaches libsndfile, so that its other readers never parse what a lesson names.
 class WavFile {
 public:
-    // NotAWav, NoSamples or UnsupportedFormat when it cannot be played; path names a regular file.
+    // FileNotFound unless path names a regular file; NotAWav, NoSamples or UnsupportedFormat when
+    // it cannot be played.
     static common::Result<WavFile, SoundError> open(const QString& path);
 
     const SF_INFO& info() const { return m_info; }

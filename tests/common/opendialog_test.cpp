@@ -1,3 +1,5 @@
+#include "common/filename.h"
+#include "common/nameondisk.h"
 #include "common/ui/qtprompts.h"
 
 #include <QComboBox>
@@ -8,6 +10,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,4 +61,21 @@ TEST(OpenDialog, AllFilesListsNamesWithoutADot)
     QStringList all = listed(dialog, 2);
     all.sort();
     EXPECT_EQ(all, (QStringList{QStringLiteral("mylesson"), QStringLiteral("spelling.txt")}));
+}
+
+// Qt's dialog does not list a Latin-1 name (it looks for the name as UTF-8): typed as it reads,
+// the name the prompts hand on is the file's own.
+TEST(OpenDialog, ALatin1NameTypedAsItReadsIsFoundByItsBytes)
+{
+    QTemporaryDir folder;
+    const QByteArray name = QFile::encodeName(folder.path()) + "/le\xe7on.txt";
+    ::close(::open(name.constData(), O_CREAT | O_WRONLY, 0600));
+    QFileDialog dialog;
+    ui::setUpOpenDialog(dialog, {QStringLiteral("Open Data File"),
+                                 {{QStringLiteral("All Files (*.*)"), QStringLiteral("*")}},
+                                 folder.path(),
+                                 QStringLiteral("le\u00e7on.txt")});
+    dialog.show();
+    ASSERT_EQ(dialog.selectedFiles().size(), 1);
+    EXPECT_EQ(lesson::pathBytes(lesson::nameOnDisk(dialog.selectedFiles().front())), name);
 }

@@ -1,6 +1,8 @@
+#include "common/filename.h"
 #include "common/ui/startup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, std::nullopt, 2},
         CommandLineCase{"TwoLessons", {QStringLiteral("a.txt"), QStringLiteral("b.txt")}, std::nullopt, 2}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+// A Latin-1 name from an old USB stick reaches the program as the bytes it is.
+TEST(Startup, TheLessonArgumentKeepsItsBytes)
+{
+    char program[] = "quizrunner";
+    char name[] = "le\xe7on.txt";
+    char* argv[] = {program, name, nullptr};
+    const startup::CommandLine read = startup::prepare(kProgram, 2, argv);
+    ASSERT_TRUE(read.lesson);
+    EXPECT_EQ(lesson::pathBytes(*read.lesson), QFile::encodeName(QDir::currentPath()) + "/le\xe7on.txt");
+}
 
 class SampleLessons : public ::testing::Test {
 protected:

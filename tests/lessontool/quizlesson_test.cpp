@@ -1,13 +1,20 @@
+#include "common/filename.h"
 #include "common/lessonfile.h"
+#include "common/nameondisk.h"
 #include "lessontool/csv.h"
 #include "lessontool/quizlesson.h"
+#include "tests/support/endlessfifo.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 using namespace lessontool;
 using lesson::LessonRecord;
@@ -155,6 +162,41 @@ TEST_F(Import, TruncateKeepsTheFirstTwentyCharacters)
     EXPECT_EQ(records(lessonPath())[1].text(lesson::Question), QStringLiteral("abcdefghijklmnopqrst"));
 }
 
+// A cut that would end a text in the CR of a line break ends it before the CR: the lesson
+// exports and imports again as it is.
+TEST_F(Import, TruncateNeverKeepsHalfALineBreak)
+{
+    const Outcome run = import("\"abcdefghijklmnopqrs\nt\",b,c,d,e\n", {QStringLiteral("--truncate")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(records(lessonPath())[1].text(lesson::Question), QStringLiteral("abcdefghijklmnopqrs"));
+
+    const QByteArray bytes = support::contentsOf(lessonPath());
+    const Outcome exported = quizlesson({QStringLiteral("export"), lessonPath()});
+    ASSERT_EQ(exported.status, kExitOk) << qPrintable(exported.err);
+    ASSERT_EQ(import(exported.out.toUtf8(), {QStringLiteral("--force")}).status, kExitOk);
+    EXPECT_EQ(support::contentsOf(lessonPath()), bytes);
+}
+
+// A pipe fed forever and a device without an end: what is read stops one byte past the limit,
+// whatever the size says (0 for both).
+TEST_F(Import, InputWithoutAnEndIsRefusedAtItsLimit)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("endless.csv"));
+    const support::EndlessFifo endless(QFile::encodeName(fifo), "q,a,b,c,d\n");
+    ASSERT_TRUE(endless.made());
+    for (const QString& input : {fifo, QStringLiteral("/dev/zero")}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const Outcome run = quizlesson({QStringLiteral("import"), input, QStringLiteral("-o"), lessonPath()});
+        EXPECT_LT(elapsed.elapsed(), 3000) << qPrintable(input);
+        EXPECT_EQ(run.status, kExitRefused);
+        EXPECT_EQ(run.err, QStringLiteral("quizlesson: ") + input +
+                               QStringLiteral(": is larger than 1048576 bytes, too large for a lesson\n"));
+        EXPECT_FALSE(QFile::exists(lessonPath()));
+    }
+    EXPECT_LT(endless.written(), 4 << 20) << "the pipe was read past the limit";
+}
+
 TEST_F(Import, RefusesWhatCannotBecomeALessonAndWritesNothing)
 {
     QByteArray hundred;
@@ -249,6 +291,84 @@ TEST(QuizLesson, UsageErrorsExitWithTwo)
     EXPECT_EQ(help.status, kExitOk);
     EXPECT_TRUE(help.out.contains(QStringLiteral("import")));
     EXPECT_TRUE(quizlesson({QStringLiteral("--version")}).out.startsWith(QStringLiteral("quizlesson ")));
+}
+
+// The header names 3 questions of a sparse file of 2 GiB: those three are read, and nothing past them.
+TEST(QuizLesson, ExportReadsOnlyTheRecordsTheHeaderNames)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("20"), {}, {}, QStringLiteral("3"))
+            .question(QStringLiteral("one"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("1"))
+            .question(QStringLiteral("two"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("2"))
+            .question(QStringLiteral("three"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("3"))
+            .write();
+    ASSERT_TRUE(QFile::resize(lesson.path(), 2LL << 30));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const Outcome run = quizlesson({QStringLiteral("export"), lesson.path()});
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(run.out, QStringLiteral("one,a,b,c,d\r\ntwo,a,b,c,d\r\nthree,a,b,c,d\r\n"));
+
+    // Records the header names but the file lacks: nothing is exported, and the reason is given.
+    ASSERT_TRUE(QFile::resize(lesson.path(), 3 * lesson::kRecordLength));
+    const Outcome shorter = quizlesson({QStringLiteral("export"), lesson.path()});
+    EXPECT_EQ(shorter.status, kExitRefused);
+    EXPECT_EQ(shorter.out, QString());
+    EXPECT_EQ(shorter.err, QStringLiteral("quizlesson: ") + lesson.path() +
+                               QStringLiteral(":1:Total Number of Questions: is 3, but the file holds "
+                                              "only 2 question records\n"));
+}
+
+// The real program, started with raw bytes as its arguments (QProcess would pass them as UTF-8).
+int runProgram(const std::vector<QByteArray>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(QUIZ_LESSON_PROGRAM)};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, QUIZ_LESSON_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A Latin-1 name from an old USB stick: checked, exported and made by the name's very bytes.
+TEST(QuizLesson, ANameThatIsNotUtf8IsUsedByItsBytes)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("20"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("1"))
+            .write();
+    const QByteArray folder = QFile::encodeName(lesson.folder()) + '/';
+    const QByteArray latin1 = folder + "le\xe7on.txt";
+    ASSERT_EQ(::rename(QFile::encodeName(lesson.path()).constData(), latin1.constData()), 0);
+    const QString name = lesson::pathFromBytes(latin1);
+
+    EXPECT_EQ(runProgram({"check", latin1}), kExitOk);
+    EXPECT_EQ(runProgram({"export", latin1, "-o", folder + "le\xe7on.csv"}), kExitOk);
+    const Outcome imported = quizlesson(
+        {QStringLiteral("import"), lesson::pathFromBytes(folder + "le\xe7on.csv"), QStringLiteral("-o"),
+         lesson::pathFromBytes(folder + "copie-\xe9.txt"), QStringLiteral("--title"), QStringLiteral("T")});
+    ASSERT_EQ(imported.status, kExitOk) << qPrintable(imported.err);
+    const Outcome checked =
+        quizlesson({QStringLiteral("check"), lesson::pathFromBytes(folder + "copie-\xe9.txt")});
+    EXPECT_EQ(checked.status, kExitOk) << qPrintable(checked.out);
+    QStringList names = lesson::folderEntries(lesson.folder());
+    names.sort();
+    EXPECT_EQ(names,
+              (QStringList{lesson::pathFromBytes("copie-\xe9.txt"), lesson::pathFromBytes("le\xe7on.csv"),
+                           lesson::pathFromBytes("le\xe7on.txt")}))
+        << "nothing made under a name of U+FFFD";
 }
 
 class SampleRoundTrip : public ::testing::TestWithParam<const char*> {};

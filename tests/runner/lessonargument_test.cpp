@@ -1,12 +1,15 @@
+#include "common/filename.h"
 #include "runner/core/lessonloader.h"
 #include "runner/ui/runnerapp.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 using namespace runner;
@@ -89,18 +92,24 @@ TEST_P(LessonArgument, BehavesAsTheSameChoiceInTheOpenDialog)
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, LessonArgument,
-    ::testing::Values(ArgumentCase{"GoodLesson", [](const support::TempLesson& l) { return l.path(); }, true},
-                      ArgumentCase{"MissingFile",
-                                   [](const support::TempLesson& l) {
-                                       return l.folder() + QStringLiteral("/none.txt");
-                                   },
-                                   false},
-                      ArgumentCase{"RefusedLesson",
-                                   [](const support::TempLesson& l) {
-                                       return l.addFile(QStringLiteral("short.txt"), "Sums");
-                                   },
-                                   false},
-                      ArgumentCase{"Folder", [](const support::TempLesson& l) { return l.folder(); }, false}),
+    ::testing::Values(
+        ArgumentCase{"GoodLesson", [](const support::TempLesson& l) { return l.path(); }, true},
+        ArgumentCase{"MissingFile",
+                     [](const support::TempLesson& l) { return l.folder() + QStringLiteral("/none.txt"); },
+                     false},
+        ArgumentCase{
+            "RefusedLesson",
+            [](const support::TempLesson& l) { return l.addFile(QStringLiteral("short.txt"), "Sums"); },
+            false},
+        ArgumentCase{"Folder", [](const support::TempLesson& l) { return l.folder(); }, false},
+        // A Latin-1 name from an old USB stick, as the command line and the dialog give it.
+        ArgumentCase{"NameThatIsNotUtf8",
+                     [](const support::TempLesson& l) {
+                         const QByteArray name = QFile::encodeName(l.folder()) + "/le\xe7on.txt";
+                         EXPECT_EQ(::rename(QFile::encodeName(l.path()).constData(), name.constData()), 0);
+                         return lesson::pathFromBytes(name);
+                     },
+                     true}),
     [](const ::testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
 
 } // namespace

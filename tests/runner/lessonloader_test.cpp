@@ -1,7 +1,12 @@
+#include "common/lessoncheck.h"
 #include "runner/core/lessonloader.h"
+#include "tests/support/endlessfifo.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scriptedprompts.h"
+
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +168,27 @@ TEST(LessonLoader, AnyBytesThatAreNoLessonAreRefused)
     EXPECT_EQ(load(folder.folder()).outcome, LoadOutcome::Failed) << "a directory";
     EXPECT_EQ(load(folder.folder() + QStringLiteral("/missing.txt")).outcome, LoadOutcome::Failed);
     EXPECT_EQ(load(QString()).outcome, LoadOutcome::Failed) << "Cancel in the Open dialog";
+}
+
+// A pipe fed forever or a device named as the lesson: refused at once, before a byte is read, with
+// the message of any file that cannot be opened.
+TEST(LessonLoader, APipeOrADeviceIsRefusedWithoutBeingRead)
+{
+    const support::TempLesson folder{QByteArray()};
+    const QString fifo = folder.folder() + QStringLiteral("/endless.txt");
+    const support::EndlessFifo endless(QFile::encodeName(fifo), lessonOf(1, QStringLiteral("1")).bytes());
+    ASSERT_TRUE(endless.made());
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const Loaded r = load(path);
+        EXPECT_LT(elapsed.elapsed(), 1000) << qPrintable(path);
+        EXPECT_EQ(r.outcome, LoadOutcome::Failed) << qPrintable(path);
+        EXPECT_TRUE(r.prompts.asked.empty());
+        const lesson::CheckedLesson checked = lesson::checkLessonFile(path);
+        ASSERT_EQ(checked.problems.size(), 1u);
+        EXPECT_EQ(checked.problems[0].message, QStringLiteral("cannot be opened: Invalid argument"));
+    }
 }
 
 TEST(LessonLoader, ASecondLoadKeepsNothingOfTheFirst)

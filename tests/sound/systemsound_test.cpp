@@ -5,6 +5,7 @@
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/services.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
@@ -317,6 +318,31 @@ TEST_F(PrivateSoundServer, AServerThatGoesAwayEndsThePlayAtOnce)
     EXPECT_GE(elapsed.elapsed(), 450) << "it played until the server went away";
     EXPECT_LT(elapsed.elapsed(), 1500);
     server.waitForFinished();
+}
+
+// What the desktop's sound settings show of the stream, read from the server while it plays.
+TEST_F(PrivateSoundServer, TheStreamNamesTheProgramItsIconAndItsRole)
+{
+    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+    if (pactl.isEmpty()) {
+        if (support::servicesRequired())
+            FAIL() << "pactl is not installed";
+        GTEST_SKIP() << "pactl is not installed";
+    }
+    addTone(QStringLiteral("tone.wav"), Tone{1.0});
+    QString listed;
+    QTimer::singleShot(400, [&] {
+        QProcess list;
+        list.start(pactl, {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        list.waitForFinished(3000);
+        listed = QString::fromUtf8(list.readAllStandardOutput());
+    });
+    EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")), QStringLiteral("  "));
+    for (const QString& property :
+         {QStringLiteral("application.name = \"%1\"").arg(QCoreApplication::applicationName()),
+          QStringLiteral("application.icon_name = \"org.quizmaker.quizrunner\""),
+          QStringLiteral("media.role = \"game\"")})
+        EXPECT_TRUE(listed.contains(property)) << qPrintable(property) << " in\n" << qPrintable(listed);
 }
 
 // Stopped before the play, or halfway through it: the play is given up at the sound's length and

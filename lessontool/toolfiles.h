@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace lessontool {
+
+// The bytes of a file, a pipe or a device, but never more than limit + 1 of them: a caller that
+// gets more than limit knows the input is too long without it ever being read whole. An errno
+// value when it cannot be opened or read.
+common::Result<QByteArray> readAtMost(const QString& path, qsizetype limit);
+
+// Makes path hold bytes: written to a new file beside it, flushed and renamed over it, so that a
+// failure leaves an old file whole. EEXIST when the file exists and replace is false; otherwise
+// 0 or an errno value.
+int writeWhole(const QString& path, const QByteArray& bytes, bool replace);
+
+} // namespace lessontool
