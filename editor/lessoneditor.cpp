@@ -120,7 +120,7 @@ void LessonEditor::nextRecord()
 
 void LessonEditor::addRecord()
 {
-    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen))
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen, Appending::Blank))
         return;
     // The blank record goes to the file before anything leaves the boxes, so that a failed write
     // keeps the author on the record shown with all of it still there.
@@ -226,7 +226,7 @@ void LessonEditor::checkSoundFile(int slot, int box)
         setBox(box, QString());
 }
 
-bool LessonEditor::StoreRecord(Then then)
+bool LessonEditor::StoreRecord(Then then, Appending appending)
 {
     if (!m_state.LessonHandle)
         return true;
@@ -243,8 +243,10 @@ bool LessonEditor::StoreRecord(Then then)
         changed = changed || !buffer.slotEquals(saved, slot);
     if (!changed)
         return true;
-    const AuthorsVersion version{
-        .records = m_state.RecordsInFile, .changedNumber = m_state.RecordNumber, .changed = buffer};
+    const AuthorsVersion version{.records = m_state.RecordsInFile,
+                                 .changedNumber = m_state.RecordNumber,
+                                 .changed = buffer,
+                                 .blankAdded = appending == Appending::Blank};
     return this->changed(version, then, [this] {
         if (const int error = atItsName())
             return error;
@@ -381,11 +383,11 @@ void LessonEditor::reopen(const QString& path)
         return;
     }
     m_recordButtonsEnabled = true;
-    m_state.Dirty = false;
-    if (shown > 1 && shown != m_state.RecordNumber) {
+    if (shown > 1 && m_state.RecordsInFile > 1) {
         m_state.RecordNumber = std::min<qint64>(shown, m_state.RecordsInFile);
         showRecordInsteadOf(1);
     }
+    m_state.Dirty = false;
 }
 
 void LessonEditor::closeLesson()

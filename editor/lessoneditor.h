@@ -56,8 +56,9 @@ private:
     void gatherRecordFromBoxes();
     void checkSoundFile(int slot, int box);
     // False when the record shown could not be saved, or the lesson was changed elsewhere and
-    // reopened: the command goes no further.
-    bool StoreRecord(Then then);
+    // reopened: the command goes no further. Add appends a blank record after it.
+    enum class Appending { No, Blank };
+    bool StoreRecord(Then then, Appending appending = Appending::No);
     int InitRecords();
     Change CompactFile(Then then);
     // Runs a change to the lesson, with the file-error boxes. When the lesson's name no longer leads

@@ -21,6 +21,11 @@ int FailingFileOps::calls(Call call) const
 
 bool FailingFileOps::fails(Call call, int descriptor)
 {
+    if (const auto before = m_before.find(call); before != m_before.end()) {
+        const std::function<void()> action = std::move(before->second);
+        m_before.erase(before);
+        action();
+    }
     const int made = ++m_calls[call];
     m_log.push_back({call, descriptor});
     const auto fault = m_faults.find(call);

@@ -3,6 +3,7 @@
 #include "common/fileops.h"
 
 #include <climits>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -58,6 +59,8 @@ public:
     }
     // The device is back: no call fails any more.
     void stopFailing() { m_faults.clear(); }
+    // Runs once, before the next call of that kind is made: another program acting meanwhile.
+    void beforeNext(Call call, std::function<void()> action) { m_before[call] = std::move(action); }
     // A failing pwrite writes the first half of its bytes, as a device that fails in the middle.
     void tearFailingWrites() { m_tearWrites = true; }
     // A file system that cannot make files without a name: an O_TMPFILE open fails with EOPNOTSUPP.
@@ -100,6 +103,7 @@ private:
 
     lesson::FileOps& m_real = lesson::posixFileOps();
     std::map<Call, Fault> m_faults;
+    std::map<Call, std::function<void()>> m_before;
     std::map<Call, int> m_calls;
     std::vector<LoggedCall> m_log;
     bool m_tearWrites = false;
