@@ -246,6 +246,17 @@ void BM_SaveOnNext(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOnNext)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(2000);
 
+// The check before every save and Delete that the lesson's name still leads to the open file.
+void BM_NameStillLeadsToTheLesson(benchmark::State& state)
+{
+    lessons().restore(lessons().pristine);
+    common::Result<lesson::LessonFile> file = lesson::LessonFile::open(
+        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file->isAt(lessons().lesson));
+}
+BENCHMARK(BM_NameStillLeadsToTheLesson)->Unit(benchmark::kMicrosecond);
+
 // What Add cannot do without: one record appended to the lesson and flushed to the disk.
 void BM_AppendOneRecordFlushed(benchmark::State& state)
 {

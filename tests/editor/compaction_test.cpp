@@ -38,6 +38,11 @@ std::string nameOf(UnnamedFiles unnamed)
     return unnamed == UnnamedFiles::Supported ? "UnnamedReplacement" : "NamedReplacement";
 }
 
+void PrintTo(UnnamedFiles unnamed, std::ostream* out)
+{
+    *out << nameOf(unnamed);
+}
+
 // Only another editor's lock: a second open of the lesson cannot take it.
 bool lockedAgainstAnotherEditor(const QString& path)
 {
@@ -200,6 +205,14 @@ TEST_P(Deletion, MovesTheRecordsInPlaceInAHardLinkedLesson)
     EXPECT_EQ(statOf(lesson.path()).st_ino, inode);
     EXPECT_EQ(support::contentsOf(second), withoutRecordTwo());
     EXPECT_EQ(strayFiles({"second.txt"}), QStringList());
+    // The moved records are on the disk before the file is cut, and the cut after it.
+    std::vector<Op> steps;
+    for (const Op call : loggedCalls()) {
+        if ((call == Op::Pwrite || call == Op::Fdatasync || call == Op::Ftruncate) &&
+            (steps.empty() || steps.back() != call))
+            steps.push_back(call);
+    }
+    EXPECT_EQ(steps, (std::vector<Op>{Op::Pwrite, Op::Fdatasync, Op::Ftruncate, Op::Fdatasync}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, Deletion,
@@ -207,16 +220,27 @@ INSTANTIATE_TEST_SUITE_P(Editor, Deletion,
                          [](const auto& info) { return nameOf(info.param); });
 
 // Every system call of a Delete failing in turn: each call of its kind once, then all of them from
-// the first on. The deletion is done or it is not, the records move down in place where the copy
-// fails, and once the device is back the lesson holds each record once: none lost, none twice.
+// the first on, on each route a Delete takes. The deletion is done or it is not, the records move
+// down in place where the copy fails, and once the device is back the lesson holds each record once: none
+// lost, none twice. How the Delete goes when nothing fails: through either kind of copy, or in place for a
+// lesson with a second name.
+enum class Route { UnnamedCopy, NamedCopy, InPlace };
+
+std::string nameOf(Route route)
+{
+    return route == Route::UnnamedCopy ? "UnnamedReplacement"
+           : route == Route::NamedCopy ? "NamedReplacement"
+                                       : "InPlace";
+}
+
 struct DeletionFault {
     Op call;
-    UnnamedFiles unnamed;
+    Route route;
 };
 
 void PrintTo(const DeletionFault& fault, std::ostream* out)
 {
-    *out << nameOf(fault.unnamed) << " " << support::nameOf(fault.call);
+    *out << nameOf(fault.route) << " " << support::nameOf(fault.call);
 }
 
 class FaultInADeletion : public ::testing::TestWithParam<DeletionFault> {
@@ -225,34 +249,47 @@ protected:
     void deleteUnder(const std::function<void(support::FailingFileOps&)>& arm, const std::string& fault)
     {
         SCOPED_TRACE(fault);
+        // Five records, so that a move in place has records to move back.
         const QByteArray contents = support::LessonBuilder()
-                                        .header("Colours", "12", "", "", "2")
+                                        .header("Colours", "12", "", "", "4")
                                         .question("Sky", "blue", "red", "green", "grey", "1")
                                         .question("Grass", "green", "blue", "black", "white", "2")
+                                        .question("Snow", "white", "green", "red", "blue", "3")
+                                        .question("Coal", "black", "white", "grey", "red", "4")
                                         .bytes();
         const QByteArray without = contents.left(202) + contents.mid(2 * 202);
         const support::TempLesson lesson{contents};
         support::FailingFileOps ops;
-        if (GetParam().unnamed == UnnamedFiles::Unsupported)
+        if (GetParam().route == Route::NamedCopy)
             ops.refuseUnnamedFiles();
+        const QString secondName = lesson.folder() + QStringLiteral("/second.txt");
+        if (GetParam().route == Route::InPlace) {
+            ASSERT_EQ(::link(lesson::pathBytes(lesson.path()).constData(),
+                             lesson::pathBytes(secondName).constData()),
+                      0);
+        }
         common::Result<LessonFile> handle =
             LessonFile::open(lesson.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail, ops);
         ASSERT_TRUE(handle);
         ASSERT_EQ(handle->lock(), 0);
         const int before = ops.calls(GetParam().call);
         arm(ops);
-        editor::RecordDeletion deletion{3, 2};
+        editor::RecordDeletion deletion{5, 2};
         const int error = editor::deleteLessonRecord(*handle, lesson.path(), deletion);
         calls = ops.calls(GetParam().call) - before;
         ops.stopFailing();
         // What the editor does once the record is gone: it cuts the stale last record on Exit.
         if (deletion.removed) {
-            EXPECT_EQ(editor::compactLesson(*handle, 2), 0);
+            EXPECT_EQ(editor::compactLesson(*handle, 4), 0);
         }
         EXPECT_TRUE(deletion.removed || error != 0) << "a deletion that did not happen says why";
         EXPECT_EQ(lesson.contents(), deletion.removed ? without : contents) << "error " << error;
-        EXPECT_EQ(QDir(lesson.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("lesson.txt")});
+        QStringList files = QDir(lesson.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (GetParam().route == Route::InPlace) {
+            EXPECT_EQ(support::contentsOf(secondName), lesson.contents()) << "one file under both names";
+            files.removeAll(QStringLiteral("second.txt"));
+        }
+        EXPECT_EQ(files, QStringList{QStringLiteral("lesson.txt")});
         EXPECT_TRUE(lockedAgainstAnotherEditor(lesson.path()));
         lesson::LessonRecord second;
         EXPECT_EQ(handle->read(2, second), 0) << "the editor goes on with the lesson";
@@ -277,16 +314,16 @@ TEST_P(FaultInADeletion, LeavesEachRecordOnce)
 std::vector<DeletionFault> deletionFaults()
 {
     std::vector<DeletionFault> faults;
-    for (const UnnamedFiles unnamed : {UnnamedFiles::Supported, UnnamedFiles::Unsupported}) {
+    for (const Route route : {Route::UnnamedCopy, Route::NamedCopy, Route::InPlace}) {
         for (const Op call : support::FailingFileOps::allCalls())
-            faults.push_back({call, unnamed});
+            faults.push_back({call, route});
     }
     return faults;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, FaultInADeletion, ::testing::ValuesIn(deletionFaults()),
                          [](const auto& info) {
-                             return nameOf(info.param.unnamed) + "_" + support::nameOf(info.param.call);
+                             return nameOf(info.param.route) + "_" + support::nameOf(info.param.call);
                          });
 
 // A lesson reached through a symbolic link in another folder.

@@ -131,7 +131,10 @@ TEST_P(DeleteRecord, MovesTheLaterRecordsDownAndShowsTheOneInItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Editor, DeleteRecord,
                          ::testing::Values(DeleteCase{3, 3, "Snow", "2", {"Sky", "Snow", "Coal"}},
-                                           DeleteCase{5, 4, "Snow", "3", {"Sky", "Grass", "Snow"}}));
+                                           DeleteCase{5, 4, "Snow", "3", {"Sky", "Grass", "Snow"}}),
+                         [](const auto& info) {
+                             return "Record" + std::to_string(info.param.recordNumber) + "Of5";
+                         });
 
 TEST_F(Records, MovedRecordsKeepTheirStoredNumberUntilSaved)
 {

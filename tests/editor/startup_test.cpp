@@ -228,7 +228,11 @@ TEST_P(EditorWindowSize, FillsTheWindow)
         << "the buttons in the frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 TEST_F(StartUp, TheWindowIsAFrameNamedByItsCaption)
 {
