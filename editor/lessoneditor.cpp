@@ -126,6 +126,8 @@ void LessonEditor::addRecord()
     // keeps the author on the record shown with all of it still there.
     const AuthorsVersion version{.records = m_state.RecordsInFile, .blankAdded = true};
     const auto append = [this] {
+        if (const int error = atItsName())
+            return error;
         return m_state.LessonHandle->write(m_state.RecordsInFile + 1, LessonRecord());
     };
     if (changed(version, Then::Reopen, append) != Change::Made)

@@ -38,6 +38,7 @@ const Command kNextAfterEdit{"NextAfterEdit",
                                  e.nextRecord();
                              },
                              false};
+const Command kAdd{"Add", [](LessonEditor& e) { e.addRecord(); }, false};
 const Command kAddAfterEdit{"AddAfterEdit",
                             [](LessonEditor& e) {
                                 e.changeBox(0, QStringLiteral("Edited"));
@@ -186,7 +187,7 @@ std::vector<ChangedCase> changedCases()
 {
     std::vector<ChangedCase> cases;
     for (const Replaced replaced : {Replaced::FileRenamedOver, Replaced::FolderRenamedAndRemade}) {
-        for (const Command& command : {kDelete, kNextAfterEdit, kAddAfterEdit, kExitAfterEdit, kExit}) {
+        for (const Command& command : {kDelete, kNextAfterEdit, kAdd, kAddAfterEdit, kExitAfterEdit, kExit}) {
             for (const common::Answer answer : {common::Answer::Yes, common::Answer::No})
                 cases.push_back({replaced, command, answer});
         }
