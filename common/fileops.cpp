@@ -1,7 +1,10 @@
 #include "common/fileops.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,6 +15,11 @@ namespace {
 class PosixFileOps final : public FileOps {
 public:
     int open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
+    int openat(int folder, const char* name, int flags, mode_t mode) override
+    {
+        return ::openat(folder, name, flags, mode);
+    }
+    int close(int fd) override { return ::close(fd); }
     ssize_t pread(int fd, void* into, size_t count, off_t offset) override
     {
         return ::pread(fd, into, count, offset);
@@ -27,14 +35,28 @@ public:
     int fdatasync(int fd) override { return ::fdatasync(fd); }
     int fsync(int fd) override { return ::fsync(fd); }
     int ftruncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
+    int stat(const char* path, struct stat* info) override { return ::stat(path, info); }
     int fstat(int fd, struct stat* info) override { return ::fstat(fd, info); }
+    int fstatat(int folder, const char* name, struct stat* info, int flags) override
+    {
+        return ::fstatat(folder, name, info, flags);
+    }
+    int fchown(int fd, uid_t owner, gid_t group) override { return ::fchown(fd, owner, group); }
+    int fchmod(int fd, mode_t mode) override { return ::fchmod(fd, mode); }
+    int fcntl(int fd, int command, int argument) override { return ::fcntl(fd, command, argument); }
     int flock(int fd, int operation) override { return ::flock(fd, operation); }
     int rename(const char* from, const char* to) override { return ::rename(from, to); }
     int unlink(const char* path) override { return ::unlink(path); }
+    int unlinkat(int folder, const char* name, int flags) override { return ::unlinkat(folder, name, flags); }
     int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) override
     {
         return ::linkat(fromFolder, from, toFolder, to, flags);
     }
+    ssize_t getdents(int folder, void* into, size_t count) override
+    {
+        return ::getdents64(folder, into, count);
+    }
+    char* realpath(const char* path, char* resolved) override { return ::realpath(path, resolved); }
 };
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace lesson {
 
@@ -29,7 +28,10 @@ common::Result<LessonFile> LessonFile::open(const QString& path, Access access, 
         return common::Failure{errno};
     if (!S_ISREG(info.st_mode))
         return common::Failure{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A regular file never blocks, so a descriptor left non-blocking still reads and writes whole.
+    const int status = ops.fcntl(fd, F_GETFL, 0);
+    if (status >= 0)
+        ops.fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     return file;
 }
 
@@ -42,7 +44,7 @@ common::Result<LessonFile> LessonFile::createNew(const QString& path, unsigned p
         return common::Failure{errno};
     LessonFile file(ops, fd);
     // The umask must not narrow what the file is meant to allow.
-    if (::fchmod(fd, mode_t(permissions)) != 0) {
+    if (ops.fchmod(fd, mode_t(permissions)) != 0) {
         const int error = errno;
         ops.unlink(name.constData());
         return common::Failure{error};
@@ -68,7 +70,7 @@ LessonFile& LessonFile::operator=(LessonFile&& other) noexcept
 {
     if (this != &other) {
         if (m_fd >= 0)
-            ::close(m_fd);
+            m_ops->close(m_fd);
         m_ops = other.m_ops;
         m_fd = other.m_fd;
         other.m_fd = -1;
@@ -79,7 +81,7 @@ LessonFile& LessonFile::operator=(LessonFile&& other) noexcept
 LessonFile::~LessonFile()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        m_ops->close(m_fd);
 }
 
 int LessonFile::read(long long recordNumber, LessonRecord& into) const
@@ -131,6 +133,17 @@ int LessonFile::flush()
     return retryingInterrupts([this] { return m_ops->fdatasync(m_fd); });
 }
 
+int LessonFile::isAt(const QString& path) const
+{
+    struct stat named {};
+    if (m_ops->stat(lesson::pathBytes(path).constData(), &named) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? kNotAtItsName : errno;
+    struct stat opened {};
+    if (m_ops->fstat(m_fd, &opened) != 0)
+        return errno;
+    return named.st_dev == opened.st_dev && named.st_ino == opened.st_ino ? 0 : kNotAtItsName;
+}
+
 int LessonFile::lock()
 {
     return retryingInterrupts([this] { return m_ops->flock(m_fd, LOCK_EX | LOCK_NB); });
@@ -140,6 +153,8 @@ QString errorText(int error)
 {
     if (error == kPastEndOfFile)
         return QStringLiteral("Input past end of file");
+    if (error == kNotAtItsName)
+        return QStringLiteral("Another program has changed or moved this lesson.");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

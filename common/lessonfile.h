@@ -53,6 +53,9 @@ public:
     common::Result<long long> recordCount() const;
     int truncateToRecords(long long records);
     int flush();
+    // 0 while the name leads to this file; kNotAtItsName once it leads to another file or to none,
+    // as after another program wrote a new file and renamed it over the name.
+    int isAt(const QString& path) const;
     // An exclusive advisory lock, without waiting: EWOULDBLOCK while another process holds one.
     int lock();
 
@@ -62,8 +65,8 @@ private:
     int m_fd = -1;
 };
 
-// A readable description of an errno value, or of kPastEndOfFile, for the messages every program
-// shows about a lesson file.
+// A readable description of an errno value, of kPastEndOfFile or kNotAtItsName, for the messages every
+// program shows about a lesson file.
 QString errorText(int error);
 
 } // namespace lesson

@@ -1,13 +1,79 @@
 #include "editor/compaction.h"
 
+#include "common/filename.h"
+#include "editor/replacementfiles.h"
+
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
 #include <initializer_list>
+#include <vector>
 
 using lesson::kRecordLength;
 using lesson::LessonFile;
+using lesson::recordOffset;
 
 namespace editor {
+namespace {
+
+constexpr off_t kPageSize = 4096;
+
+// copy_file_range is not there on every kernel and file system, nor for ranges in the same file.
+bool copyRangeUnsupported(int error)
+{
+    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL;
+}
+
+int copyThroughBuffer(const LessonFile& from, off_t in, LessonFile& to, off_t out, long long remaining)
+{
+    // At most 1 MB, front to back: the editor's memory does not grow with the lesson.
+    std::vector<char> buffer(size_t(std::clamp<long long>(remaining, 1, 1024 * 1024)));
+    while (remaining > 0) {
+        const size_t chunk = size_t(std::min<long long>(remaining, (long long)buffer.size()));
+        int error = lesson::readFully(from.ops(), from.descriptor(), buffer.data(), chunk, in);
+        if (error == 0)
+            error = lesson::writeFully(to.ops(), to.descriptor(), buffer.data(), chunk, out);
+        if (error != 0)
+            return error;
+        in += off_t(chunk);
+        out += off_t(chunk);
+        remaining -= (long long)chunk;
+    }
+    return 0;
+}
+
+} // namespace
+
+int copyRecords(const LessonFile& from, long long first, long long count, LessonFile& to, long long at)
+{
+    off_t in = recordOffset(first);
+    off_t out = recordOffset(at);
+    long long remaining = count * kRecordLength;
+    // In the kernel: no copy through our memory, and a clone where the file system offers it; but
+    // only between offsets equally placed within a page, since the kernel copies any other ranges
+    // piece by piece, slower than our buffer does.
+    if (from.descriptor() != to.descriptor() && in % kPageSize == out % kPageSize) {
+        while (remaining > 0) {
+            const size_t chunk = size_t(std::min<long long>(remaining, 1LL << 30));
+            const ssize_t n = from.ops().copyFileRange(from.descriptor(), &in, to.descriptor(), &out, chunk);
+            if (n > 0) {
+                remaining -= n;
+                continue;
+            }
+            if (n == 0)
+                return lesson::kPastEndOfFile;
+            if (errno == EINTR)
+                continue;
+            if (copyRangeUnsupported(errno))
+                break;
+            return errno;
+        }
+    }
+    return copyThroughBuffer(from, in, to, out, remaining);
+}
 
 int compactLesson(LessonFile& lesson, long long records)
 {
@@ -29,19 +95,20 @@ struct RecordRange {
 };
 
 // A lesson reached through a symbolic link stays a link: the file it leads to is the one replaced.
-QString replacedFile(const QString& path)
+QString replacedFile(lesson::FileOps& ops, const QString& path)
 {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return target.isEmpty() ? path : target;
+    std::array<char, PATH_MAX> resolved{};
+    if (!ops.realpath(lesson::pathBytes(path).constData(), resolved.data()))
+        return path;
+    return lesson::pathFromBytes(QByteArray(resolved.data()));
 }
 
-int copyRanges(FileSystem& files, const LessonFile& from, LessonFile& to,
-               std::initializer_list<RecordRange> ranges)
+int copyRanges(const LessonFile& from, LessonFile& to, std::initializer_list<RecordRange> ranges)
 {
     long long at = 1;
     for (const RecordRange& range : ranges) {
         if (range.count > 0) {
-            const int error = files.copyRecords(from, range.first, range.count, to, at);
+            const int error = copyRecords(from, range.first, range.count, to, at);
             if (error != 0)
                 return error;
         }
@@ -50,40 +117,46 @@ int copyRanges(FileSystem& files, const LessonFile& from, LessonFile& to,
     return 0;
 }
 
-int replaceThroughCopy(FileSystem& files, LessonFile& lesson, const QString& path,
-                       std::initializer_list<RecordRange> ranges)
+int replaceThroughCopy(LessonFile& lesson, const QString& path, std::initializer_list<RecordRange> ranges)
 {
-    const QString target = replacedFile(path);
+    const QString target = replacedFile(lesson.ops(), path);
     // In the folder of the file it replaces, so that the rename stays within one file system.
-    common::Result<Replacement> copy = files.createReplacement(lesson, QFileInfo(target).absolutePath());
+    common::Result<Replacement> copy = createReplacement(lesson, QFileInfo(target).absolutePath());
     if (!copy)
         return copy.error();
     // Locked from the start: no moment in which a second editor could take the new lesson, nor
-    // take it for the leftover of a killed one. A file system without locks still edits.
-    copy->file.lock();
-    int error = copyRanges(files, lesson, copy->file, ranges);
+    // take it for the leftover of a killed one. A file system without locks still edits; one that
+    // fails to lock would leave the new lesson open to a second editor.
+    int error = copy->file.lock();
+    if (error == ENOLCK || error == EOPNOTSUPP)
+        error = 0;
+    if (error == 0)
+        error = copyRanges(lesson, copy->file, ranges);
     if (error == 0)
         error = copy->file.flush();
+    // Another program may have put a new lesson at the name while the records were copied.
     if (error == 0)
-        error = files.replace(*copy, target);
+        error = lesson.isAt(target);
+    if (error == 0)
+        error = replaceLesson(*copy, target);
     if (error != 0) {
-        files.discard(*copy);
+        discardReplacement(*copy);
         return error;
     }
     // The rename is done; a folder that cannot be flushed only leaves it less sure to survive a
     // power cut, which is no reason to report the deletion as failed.
-    files.flushFolder(target);
+    flushFolder(lesson.ops(), target);
     lesson = std::move(copy->file);
     return 0;
 }
 
 // Moves the records back up, from the last one moved, and puts the deleted record back. Each step
 // leaves a state that the moves down or up can go on from, so a failure here is retried forward.
-void moveBack(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
+void moveBack(LessonFile& lesson, RecordDeletion& deletion)
 {
     for (; deletion.movedInPlace > 0; --deletion.movedInPlace) {
         const long long to = deletion.number + deletion.movedInPlace;
-        if (files.copyRecords(lesson, to - 1, 1, lesson, to) != 0)
+        if (copyRecords(lesson, to - 1, 1, lesson, to) != 0)
             return;
     }
     if (lesson.write(deletion.number, deletion.deleted, LessonFile::Durability::Deferred) != 0)
@@ -92,7 +165,7 @@ void moveBack(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
     lesson.flush();
 }
 
-int deleteInPlace(FileSystem& files, LessonFile& lesson, RecordDeletion& deletion)
+int deleteInPlace(LessonFile& lesson, RecordDeletion& deletion)
 {
     if (deletion.movedInPlace == 0) {
         const int error = lesson.read(deletion.number, deletion.deleted);
@@ -102,16 +175,16 @@ int deleteInPlace(FileSystem& files, LessonFile& lesson, RecordDeletion& deletio
     // One record at a time from the front: a record is never copied over one not yet copied.
     for (; deletion.number + deletion.movedInPlace < deletion.records; ++deletion.movedInPlace) {
         const long long to = deletion.number + deletion.movedInPlace;
-        const int error = files.copyRecords(lesson, to + 1, 1, lesson, to);
+        const int error = copyRecords(lesson, to + 1, 1, lesson, to);
         if (error != 0) {
-            moveBack(files, lesson, deletion);
+            moveBack(lesson, deletion);
             return error;
         }
     }
     // The moved records are on the disk before the file is cut.
     const int error = lesson.flush();
     if (error != 0) {
-        moveBack(files, lesson, deletion);
+        moveBack(lesson, deletion);
         return error;
     }
     deletion.removed = true;
@@ -120,20 +193,28 @@ int deleteInPlace(FileSystem& files, LessonFile& lesson, RecordDeletion& deletio
 
 } // namespace
 
-int deleteLessonRecord(FileSystem& files, LessonFile& lesson, const QString& path, RecordDeletion& deletion)
+int deleteLessonRecord(LessonFile& lesson, const QString& path, RecordDeletion& deletion)
 {
     if (deletion.removed)
         return compactLesson(lesson, deletion.records - 1);
+    // Neither a copy nor a move may change a file that the name no longer leads to.
+    if (deletion.movedInPlace == 0) {
+        if (const int error = lesson.isAt(path))
+            return error;
+    }
     if (!deletion.inPlace) {
         const long long after = deletion.records - deletion.number;
-        if (replaceThroughCopy(files, lesson, path,
-                               {{1, deletion.number - 1}, {deletion.number + 1, after}}) == 0) {
+        const int error =
+            replaceThroughCopy(lesson, path, {{1, deletion.number - 1}, {deletion.number + 1, after}});
+        if (error == 0) {
             deletion.removed = true;
             return 0;
         }
+        if (error == lesson::kNotAtItsName)
+            return error;
         deletion.inPlace = true;
     }
-    return deleteInPlace(files, lesson, deletion);
+    return deleteInPlace(lesson, deletion);
 }
 
 } // namespace editor

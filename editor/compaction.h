@@ -1,10 +1,15 @@
 #pragma once
 
-#include "editor/filesystem.h"
+#include "common/lessonfile.h"
 
 #include <QString>
 
 namespace editor {
+
+// Copies records first to first + count - 1 to record `at` onwards, without flushing. Within one
+// file the records may only move towards its start, or one record to a place it does not overlap.
+int copyRecords(const lesson::LessonFile& from, long long first, long long count, lesson::LessonFile& to,
+                long long at);
 
 // Cuts the open lesson to its first `records` records in place: a trailing part record or the stale
 // last record of a deletion goes, and every record before it stays where it is on the disk. One
@@ -26,7 +31,7 @@ struct RecordDeletion {
 // Removes one record: the later ones move down. The lesson at path is replaced by a copy without
 // it; where a copy cannot be made or would not keep the lesson's owner and names, the records move
 // down in place, and a failure moves them back, so that the lesson then holds every record once.
-int deleteLessonRecord(FileSystem& files, lesson::LessonFile& lesson, const QString& path,
-                       RecordDeletion& deletion);
+// lesson::kNotAtItsName, with nothing changed, once path no longer leads to the open lesson.
+int deleteLessonRecord(lesson::LessonFile& lesson, const QString& path, RecordDeletion& deletion);
 
 } // namespace editor

@@ -3,71 +3,65 @@
 #include "common/lessonfile.h"
 #include "editor/messages.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace editor {
 namespace {
 
-struct ErrorCode {
+// How the errors of Linux map onto the editor's numbered conditions, and the box each shows.
+// Anything else (EACCES, EROFS, EPERM...) has no number: the open routine then gives up without
+// this box.
+struct FileError {
     int error;
-    int code;
-};
-
-// How the errors of Linux map onto the editor's conditions. Anything else (EACCES, EROFS, EPERM...)
-// has no number: the open routine then gives up without a message.
-constexpr ErrorCode kErrorCodes[] = {
-    {EBADF, 52},                  // a handle that is not open
-    {EISDIR, 54},                 // a folder cannot be opened as a lesson
-    {EWOULDBLOCK, 55},            // another editor holds the lesson's lock
-    {EIO, 57},                    // the device failed
-    {ENOSPC, 57},                 // "The disk is full."
-    {EDQUOT, 57},                 // the author's share of the disk is full
-    {lesson::kPastEndOfFile, 62}, // a record cut short
-    {EINVAL, 64},                 // an empty name, a NUL in it, or something that is not a file
-    {ENAMETOOLONG, 64},           //
-    {ENXIO, 68},                  // a device or medium that may come back: worth a retry
-    {ENODEV, 68},                 //
-    {ENOMEDIUM, 68},              //
-    {EBUSY, 71},                  //
-    {ENOENT, 76},                 // files are created when missing, so this is a missing folder
-    {ENOTDIR, 76},                //
-};
-
-struct FileErrorBox {
     int code;
     QString text;
     common::Buttons buttons;
 };
 
-const FileErrorBox* boxFor(int code)
+const std::vector<FileError>& fileErrors()
 {
-    static const FileErrorBox boxes[] = {
-        {52, texts::illegalFileName(), common::Buttons::Ok},
-        {54, QStringLiteral("Can't open your file for that type of access."), common::Buttons::Ok},
-        {55, QStringLiteral("That file is already open."), common::Buttons::Ok},
-        {57, QStringLiteral("The disk is full."), common::Buttons::Ok},
-        {62,
+    static const QString diskFull = QStringLiteral("The disk is full.");
+    static const QString unavailable = QStringLiteral("That device appears to be unavailable.");
+    static const QString noPath = QStringLiteral("That path doesn't exist.");
+    static const std::vector<FileError> table = {
+        // a handle that is not open
+        {EBADF, 52, texts::illegalFileName(), common::Buttons::Ok},
+        // a folder cannot be opened as a lesson
+        {EISDIR, 54, QStringLiteral("Can't open your file for that type of access."), common::Buttons::Ok},
+        // another editor holds the lesson's lock
+        {EWOULDBLOCK, 55, QStringLiteral("That file is already open."), common::Buttons::Ok},
+        // the device failed, the disk or the author's share of it is full
+        {EIO, 57, diskFull, common::Buttons::Ok},
+        {ENOSPC, 57, diskFull, common::Buttons::Ok},
+        {EDQUOT, 57, diskFull, common::Buttons::Ok},
+        // a record cut short
+        {lesson::kPastEndOfFile, 62,
          QStringLiteral("This file has a nonstandard end-of-file marker,") +
              QStringLiteral("or an attempt was made to read beyond ") +
              QStringLiteral("the end-of-file marker."),
          common::Buttons::Ok},
-        {64, texts::illegalFileName(), common::Buttons::Ok},
-        {68, QStringLiteral("That device appears to be unavailable."), common::Buttons::RetryCancel},
-        {71, QStringLiteral("The disk is not ready."), common::Buttons::Ok},
-        {76, QStringLiteral("That path doesn't exist."), common::Buttons::Ok},
+        // an empty name, a NUL in it, or something that is not a file
+        {EINVAL, 64, texts::illegalFileName(), common::Buttons::Ok},
+        {ENAMETOOLONG, 64, texts::illegalFileName(), common::Buttons::Ok},
+        // a device or medium that may come back: worth a retry
+        {ENXIO, 68, unavailable, common::Buttons::RetryCancel},
+        {ENODEV, 68, unavailable, common::Buttons::RetryCancel},
+        {ENOMEDIUM, 68, unavailable, common::Buttons::RetryCancel},
+        {EBUSY, 71, QStringLiteral("The disk is not ready."), common::Buttons::Ok},
+        // files are created when missing, so this is a missing folder
+        {ENOENT, 76, noPath, common::Buttons::Ok},
+        {ENOTDIR, 76, noPath, common::Buttons::Ok},
     };
-    for (const FileErrorBox& box : boxes) {
-        if (box.code == code)
-            return &box;
-    }
-    return nullptr;
+    return table;
 }
 
 } // namespace
 
 int fileErrorCode(int error)
 {
-    for (const ErrorCode& entry : kErrorCodes) {
+    for (const FileError& entry : fileErrors()) {
         if (entry.error == error)
             return entry.code;
     }
@@ -76,8 +70,9 @@ int fileErrorCode(int error)
 
 FileErrorChoice ReportFileError(common::Prompts& prompts, int code)
 {
-    const FileErrorBox* box = boxFor(code);
-    if (!box)
+    const auto box = std::find_if(fileErrors().begin(), fileErrors().end(),
+                                  [code](const FileError& entry) { return entry.code == code; });
+    if (box == fileErrors().end())
         return FileErrorChoice::NotRecognised;
     switch (prompts.message(box->text, texts::fileErrorTitle(), box->buttons, common::Icon::Warning)) {
     case common::Answer::Retry:

@@ -1,6 +1,7 @@
 #include "editor/lessoneditor.h"
 
 #include "common/codepage.h"
+#include "common/filename.h"
 #include "editor/compaction.h"
 #include "editor/fileerrors.h"
 #include "editor/headerrules.h"
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <utility>
 
@@ -26,18 +29,20 @@ constexpr long long kMostRecords = std::numeric_limits<off_t>::max() / kRecordLe
 
 } // namespace
 
-LessonEditor::LessonEditor(FileSystem& files, common::Prompts& prompts)
-    : m_files(files), m_prompts(prompts), m_layout(startLayout()),
-      m_dialogFileName(texts::openDialogFileName())
+LessonEditor::LessonEditor(lesson::FileOps& ops, common::Prompts& prompts)
+    : m_ops(ops), m_prompts(prompts), m_layout(startLayout()), m_dialogFileName(texts::openDialogFileName())
 {
 }
 
 Outcome LessonEditor::openFile(std::optional<QString> given)
 {
     if (m_state.RecordsInFile > 0) {
-        if (!succeeded([this] { return StoreRecord(); }))
+        // A lesson left to the other program that changed it has nothing more to save; one whose
+        // author's version could not be kept stays open.
+        if (!StoreRecord(Then::Leave) && m_state.LessonHandle)
             return Outcome::Stay;
-        CompactFile();
+        if (CompactFile(Then::Leave) == Change::ChangedElsewhere && m_state.LessonHandle)
+            return Outcome::Stay;
         closeLesson();
     }
     for (;;) {
@@ -48,8 +53,7 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         m_dialogFileName = *chosen;
         m_state.LessonPath = *chosen;
         m_state.WorkingFolder = QFileInfo(*chosen).absolutePath();
-        QDir::setCurrent(m_state.WorkingFolder);
-        m_state.LessonHandle = OpenDataFile(m_files, m_prompts, m_state.LessonPath, MissingFile::AskFirst);
+        m_state.LessonHandle = OpenDataFile(m_ops, m_prompts, m_state.LessonPath, MissingFile::AskFirst);
         if (!m_state.LessonHandle)
             continue;
 
@@ -77,16 +81,19 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
 
 bool LessonEditor::exitEditor()
 {
-    if (m_state.Dirty && !succeeded([this] { return StoreRecord(); }))
+    // A lesson left to the other program that changed it has nothing more to save; one whose
+    // author's version could not be kept stays open.
+    if (m_state.Dirty && !StoreRecord(Then::Leave) && m_state.LessonHandle)
         return false;
-    CompactFile();
+    if (CompactFile(Then::Leave) == Change::ChangedElsewhere && m_state.LessonHandle)
+        return false;
     closeLesson();
     return true;
 }
 
 void LessonEditor::previousRecord()
 {
-    if (!m_state.LessonHandle || !succeeded([this] { return StoreRecord(); }))
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen))
         return;
     const qint64 shown = m_state.RecordNumber;
     if (m_state.RecordNumber == 1)
@@ -99,7 +106,7 @@ void LessonEditor::previousRecord()
 
 void LessonEditor::nextRecord()
 {
-    if (!m_state.LessonHandle || !succeeded([this] { return StoreRecord(); }))
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen))
         return;
     const qint64 shown = m_state.RecordNumber;
     if (m_state.RecordNumber == m_state.RecordsInFile)
@@ -113,11 +120,17 @@ void LessonEditor::nextRecord()
 
 void LessonEditor::addRecord()
 {
-    if (!m_state.LessonHandle || !succeeded([this] { return StoreRecord(); }))
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen, Appending::Blank))
         return;
     // The blank record goes to the file before anything leaves the boxes, so that a failed write
     // keeps the author on the record shown with all of it still there.
-    if (!succeeded([this] { return m_state.LessonHandle->write(m_state.RecordsInFile + 1, LessonRecord()); }))
+    const AuthorsVersion version{.records = m_state.RecordsInFile, .blankAdded = true};
+    const auto append = [this] {
+        if (const int error = atItsName())
+            return error;
+        return m_state.LessonHandle->write(m_state.RecordsInFile + 1, LessonRecord());
+    };
+    if (changed(version, Then::Reopen, append) != Change::Made)
         return;
     const qint64 shown = m_state.RecordNumber;
     ++m_state.RecordsInFile;
@@ -133,15 +146,21 @@ Outcome LessonEditor::deleteRecord()
         if (m_prompts.message(texts::deleteLastRecordWarning(), texts::deleteLastRecordTitle(),
                               common::Buttons::OkCancel, common::Icon::Information) != common::Answer::Ok)
             return Outcome::Stay;
+        // The program ends either way; a lesson that could not be deleted is still whole, and one
+        // that another program put at the name is not the author's to delete.
+        if (atItsName() == 0)
+            m_ops.unlink(lesson::pathBytes(m_state.LessonPath).constData());
         closeLesson();
-        // The program ends either way; a lesson that could not be deleted is still whole.
-        m_files.remove(m_state.LessonPath);
         return Outcome::EndProgram;
     }
     RecordDeletion deletion{m_state.RecordsInFile, m_state.RecordNumber};
-    succeeded([this, &deletion] {
-        return deleteLessonRecord(m_files, *m_state.LessonHandle, m_state.LessonPath, deletion);
-    });
+    const AuthorsVersion version{.records = m_state.RecordsInFile, .deletedNumber = m_state.RecordNumber};
+    const auto remove = [this, &deletion] {
+        return deleteLessonRecord(*m_state.LessonHandle, m_state.LessonPath, deletion);
+    };
+    // Changed elsewhere, the lesson shown is the one the author chose to go on with.
+    if (changed(version, Then::Reopen, remove) == Change::ChangedElsewhere)
+        return Outcome::Stay;
     if (deletion.removed) {
         --m_state.RecordsInFile;
         m_state.RecordNumber = std::min(m_state.RecordNumber, m_state.RecordsInFile);
@@ -180,14 +199,14 @@ int LessonEditor::ShowRecord()
         return error;
     for (int box = 0; box < kFieldBoxCount; ++box)
         setBox(box, shownLineBreaks(record.text(box + 1)));
-    ReadFieldBoxes();
+    gatherRecordFromBoxes();
     m_state.SavedRecord = m_state.RecordBuffer;
     ApplyRecordLayout();
     m_focusRequested = true;
     return 0;
 }
 
-void LessonEditor::ReadFieldBoxes()
+void LessonEditor::gatherRecordFromBoxes()
 {
     // Box b holds slot b + 1: each text, then the sound file that belongs to it.
     for (int box = 0; box < kQuestionNumberBox; box += 2) {
@@ -209,11 +228,11 @@ void LessonEditor::checkSoundFile(int slot, int box)
         setBox(box, QString());
 }
 
-int LessonEditor::StoreRecord()
+bool LessonEditor::StoreRecord(Then then, Appending appending)
 {
     if (!m_state.LessonHandle)
-        return 0;
-    ReadFieldBoxes();
+        return true;
+    gatherRecordFromBoxes();
     LessonRecord& buffer = m_state.RecordBuffer;
     const LessonRecord& saved = m_state.SavedRecord;
     // The first two slots are compared before the header rules, so that a large font size already in
@@ -224,7 +243,17 @@ int LessonEditor::StoreRecord()
         m_state.FontSizeText = applyHeaderRules(buffer);
     for (int slot = 3; slot <= kSlotCount; ++slot)
         changed = changed || !buffer.slotEquals(saved, slot);
-    return changed ? m_state.LessonHandle->write(m_state.RecordNumber, buffer) : 0;
+    if (!changed)
+        return true;
+    const AuthorsVersion version{.records = m_state.RecordsInFile,
+                                 .changedNumber = m_state.RecordNumber,
+                                 .changed = buffer,
+                                 .blankAdded = appending == Appending::Blank};
+    return this->changed(version, then, [this] {
+        if (const int error = atItsName())
+            return error;
+        return m_state.LessonHandle->write(m_state.RecordNumber, m_state.RecordBuffer);
+    }) == Change::Made;
 }
 
 int LessonEditor::InitRecords()
@@ -248,11 +277,15 @@ int LessonEditor::InitRecords()
     return ShowRecord();
 }
 
-void LessonEditor::CompactFile()
+LessonEditor::Change LessonEditor::CompactFile(Then then)
 {
     if (!m_state.LessonHandle)
-        return;
-    succeeded([this] { return compactLesson(*m_state.LessonHandle, m_state.RecordsInFile); });
+        return Change::Made;
+    return changed({.records = m_state.RecordsInFile}, then, [this] {
+        if (const int error = atItsName())
+            return error;
+        return compactLesson(*m_state.LessonHandle, m_state.RecordsInFile);
+    });
 }
 
 void LessonEditor::ApplyRecordLayout()
@@ -276,6 +309,87 @@ void LessonEditor::showRecordInsteadOf(qint64 shownNumber)
 bool LessonEditor::succeeded(const std::function<int()>& action)
 {
     return retryingFileErrors(m_prompts, UnknownErrors::Described, action);
+}
+
+LessonEditor::Change LessonEditor::changed(const AuthorsVersion& version, Then then,
+                                           const std::function<int()>& change)
+{
+    bool elsewhere = false;
+    const bool done = succeeded([&] {
+        const int error = change();
+        elsewhere = error == kNotAtItsName;
+        return elsewhere ? 0 : error;
+    });
+    if (!elsewhere)
+        return done ? Change::Made : Change::Failed;
+    keepNothingLost(version, then);
+    return Change::ChangedElsewhere;
+}
+
+int LessonEditor::atItsName() const
+{
+    return m_state.LessonHandle->isAt(m_state.LessonPath);
+}
+
+void LessonEditor::keepNothingLost(const AuthorsVersion& version, Then then)
+{
+    // With nothing at the name, the author's version goes back under it: no one else's file is there
+    // to lose. Otherwise the author chooses between the two, and neither is written over.
+    struct stat info {};
+    const bool nameLeadsNowhere =
+        m_ops.stat(lesson::pathBytes(m_state.LessonPath).constData(), &info) != 0 && errno == ENOENT;
+    bool keep = true;
+    if (nameLeadsNowhere) {
+        m_prompts.message(texts::movedAway(m_state.LessonPath), texts::changedElsewhereTitle(),
+                          common::Buttons::Ok, common::Icon::Warning);
+    } else {
+        const QString kept = freeKeptName(m_ops, m_state.LessonPath);
+        const QString question =
+            then == Then::Leave ? texts::changedElsewhereOnLeaving(kept) : texts::changedElsewhere(kept);
+        keep = m_prompts.message(question, texts::changedElsewhereTitle(), common::Buttons::YesNo,
+                                 common::Icon::Warning) == common::Answer::Yes;
+    }
+    QString reopened = m_state.LessonPath;
+    if (keep) {
+        const auto write = [&] {
+            const common::Result<QString> name =
+                keepAuthorsVersion(*m_state.LessonHandle, m_state.LessonPath, version, nameLeadsNowhere);
+            if (name)
+                reopened = *name;
+            return name ? 0 : name.error();
+        };
+        // Not kept: the open file still holds the author's version, and the next command asks again.
+        if (!succeeded(write))
+            return;
+    }
+    if (then == Then::Leave) {
+        closeLesson();
+        return;
+    }
+    reopen(reopened);
+}
+
+void LessonEditor::reopen(const QString& path)
+{
+    const qint64 shown = m_state.RecordNumber;
+    closeLesson();
+    m_recordButtonsEnabled = false;
+    m_state.LessonPath = path;
+    m_state.WorkingFolder = QFileInfo(path).absolutePath();
+    m_dialogFileName = path;
+    m_state.LessonHandle = OpenDataFile(m_ops, m_prompts, path, MissingFile::AskFirst);
+    if (!m_state.LessonHandle)
+        return;
+    if (!succeeded([this] { return InitRecords(); })) {
+        closeLesson();
+        return;
+    }
+    m_recordButtonsEnabled = true;
+    if (shown > 1 && m_state.RecordsInFile > 1) {
+        m_state.RecordNumber = std::min<qint64>(shown, m_state.RecordsInFile);
+        showRecordInsteadOf(1);
+    }
+    m_state.Dirty = false;
 }
 
 void LessonEditor::closeLesson()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "common/prompts.h"
 #include "editor/editorstate.h"
-#include "editor/filesystem.h"
+#include "editor/keptversion.h"
 #include "editor/recordlayout.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ enum class Outcome { Stay, EndProgram };
 // returns what the window must do next.
 class LessonEditor {
 public:
-    LessonEditor(FileSystem& files, common::Prompts& prompts);
+    // Lessons are read and written through ops.
+    LessonEditor(lesson::FileOps& ops, common::Prompts& prompts);
 
     // Saves and compacts the lesson that is open, then opens or creates the one the author chooses.
     // A given lesson stands for the first choice in the Open dialog.
@@ -43,14 +45,30 @@ public:
     bool takeFocusRequest();
 
 private:
+    // What the author does with the lesson after a command that found it changed elsewhere.
+    enum class Then { Reopen, Leave };
+    // How a change to the lesson went.
+    enum class Change { Made, Failed, ChangedElsewhere };
+
     // Only a real change of a box's text sets Dirty.
     void setBox(int box, const QString& text);
     int ShowRecord();
-    void ReadFieldBoxes();
+    void gatherRecordFromBoxes();
     void checkSoundFile(int slot, int box);
-    int StoreRecord();
+    // False when the record shown could not be saved, or the lesson was changed elsewhere and
+    // reopened: the command goes no further. Add appends a blank record after it.
+    enum class Appending { No, Blank };
+    bool StoreRecord(Then then, Appending appending = Appending::No);
     int InitRecords();
-    void CompactFile();
+    Change CompactFile(Then then);
+    // Runs a change to the lesson, with the file-error boxes. When the lesson's name no longer leads
+    // to the open file, the change is not made: the author keeps their version or drops it.
+    Change changed(const AuthorsVersion& version, Then then, const std::function<int()>& change);
+    // 0 while the lesson's name leads to the file that is open; kNotAtItsName or an errno value.
+    int atItsName() const;
+    void keepNothingLost(const AuthorsVersion& version, Then then);
+    // Opens the lesson at path in place of the one open, on the record shown where it has one.
+    void reopen(const QString& path);
     void ApplyRecordLayout();
     // Shows the record RecordNumber now names; when it cannot be read, the record shown stays.
     void showRecordInsteadOf(qint64 shownNumber);
@@ -58,7 +76,7 @@ private:
     void closeLesson();
     common::OpenFileRequest openDialogRequest() const;
 
-    FileSystem& m_files;
+    lesson::FileOps& m_ops;
     common::Prompts& m_prompts;
     EditorState m_state;
     std::array<QString, kFieldBoxCount> m_boxes;

@@ -1,10 +1,9 @@
+#include "common/fileops.h"
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
-#include "editor/posixfilesystem.h"
 #include "editor/ui/mnuedit.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv)
 {
@@ -16,12 +15,9 @@ int main(int argc, char** argv)
         return *commandLine.exitCode;
 
     QApplication app(argc, argv);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-
-    editor::PosixFileSystem files;
     ui::QtPrompts prompts;
     prompts.setPlaces({startup::sampleLessonsFolder(QCoreApplication::applicationDirPath())});
-    editor::mnuedit window(files, prompts, [] { QCoreApplication::exit(0); });
+    editor::mnuedit window(lesson::posixFileOps(), prompts, [] { QCoreApplication::exit(0); });
     prompts.setParent(&window);
     // Started from the event loop, so that ending the program at the first dialog ends it.
     QMetaObject::invokeMethod(

@@ -71,6 +71,66 @@ inline QString notALessonFile()
     return QStringLiteral("That file is not a lesson file.");
 }
 
+// Opening or creating a lesson where it cannot be written.
+inline QString cannotWriteTitle()
+{
+    return QStringLiteral("Lesson Cannot Be Written");
+}
+inline QString readOnlyFileSystem()
+{
+    return QStringLiteral("This lesson is on a read-only disk or file system, so it cannot be "
+                          "changed there. Copy it to a folder you can write to, then open the copy.");
+}
+inline QString noPermissionToWrite()
+{
+    return QStringLiteral("You have no permission to change this lesson file. Ask its owner, or "
+                          "copy it to a folder of your own and open the copy.");
+}
+inline QString noPermissionToCreate()
+{
+    return QStringLiteral("You have no permission to create files in this folder. Choose a folder "
+                          "of your own for the new lesson.");
+}
+
+// The lesson's name no longer leads to the file the editor has open.
+inline QString changedElsewhereTitle()
+{
+    return QStringLiteral("Lesson Changed Elsewhere");
+}
+// `kept` is where the author's version would go.
+inline QString changedElsewhere(const QString& kept)
+{
+    return QStringLiteral("Another program has changed or moved this lesson since you opened it.\n\n"
+                          "Choose Yes to keep your version, with the change you are making, as a "
+                          "new lesson beside it: %1. The editor then opens that one.\n\n"
+                          "Choose No to open the lesson as the other program left it. Your change "
+                          "to it here is then dropped.")
+        .arg(kept);
+}
+inline QString changedElsewhereOnLeaving(const QString& kept)
+{
+    return QStringLiteral("Another program has changed or moved this lesson since you opened it.\n\n"
+                          "Choose Yes to keep your version, with the change you are making, as a "
+                          "new lesson beside it: %1.\n\n"
+                          "Choose No to leave the lesson as the other program left it. Your "
+                          "version of it is then dropped.")
+        .arg(kept);
+}
+inline QString movedAway(const QString& path)
+{
+    return QStringLiteral("Another program has moved or removed this lesson since you opened it. "
+                          "Your version, with the change you are making, is saved again under its "
+                          "name: %1.")
+        .arg(path);
+}
+// "words.txt" kept as "words (edited).txt", then "words (edited 2).txt" and on.
+inline QString keptVersionName(const QString& baseName, const QString& suffix, int attempt)
+{
+    const QString name = attempt == 1 ? QStringLiteral("%1 (edited)").arg(baseName)
+                                      : QStringLiteral("%1 (edited %2)").arg(baseName).arg(attempt);
+    return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
+}
+
 inline QString noRecordsBefore()
 {
     return QStringLiteral("There are no records less than 1.");

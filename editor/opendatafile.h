@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/fileops.h"
+#include "common/lessonfile.h"
 #include "common/prompts.h"
-#include "editor/filesystem.h"
 
 #include <QString>
 
@@ -11,9 +12,9 @@ namespace editor {
 
 enum class MissingFile { AskFirst, Create };
 
-// Opens a lesson for reading and writing, creating it when missing, and locks it against a second
-// editor. Nothing when the author declined or gave up.
-std::optional<lesson::LessonFile> OpenDataFile(FileSystem& files, common::Prompts& prompts,
+// Opens a lesson for reading and writing through ops, creating it when missing, and locks it
+// against a second editor. Nothing when the author declined or gave up.
+std::optional<lesson::LessonFile> OpenDataFile(lesson::FileOps& ops, common::Prompts& prompts,
                                                const QString& path, MissingFile missing);
 
 } // namespace editor

@@ -1,8 +1,8 @@
 // The editor on a lesson of 100,000 records (20.2 MB), side by side with plain copies of that file
 // and with the floor of a durable replacement, which Delete cannot beat.
+#include "common/filename.h"
 #include "common/lessonrecord.h"
 #include "editor/lessoneditor.h"
-#include "editor/posixfilesystem.h"
 #include "editor/ui/mnuedit.h"
 
 #include <QFile>
@@ -123,12 +123,11 @@ void click(editor::mnuedit& window, const char* button)
 void BM_OpenLessonAndShowRecordOne(benchmark::State& state)
 {
     lessons().restore(lessons().pristine);
-    editor::PosixFileSystem files;
     PickingPrompts prompts(lessons().lesson);
     long long bytesRead = 0;
     for (auto _ : state) {
         bytesRead = bytesReadDuring([&] {
-            editor::mnuedit window(files, prompts, [] {});
+            editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
             window.Form_Load();
             benchmark::DoNotOptimize(window.editor().state().RecordsInFile);
         });
@@ -149,9 +148,9 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 // copied in the kernel into a new file, flushed, renamed over the lesson, the rename flushed.
 void durableReplace(const QString& from, const QString& to)
 {
-    const QByteArray target = QFile::encodeName(to);
+    const QByteArray target = lesson::pathBytes(to);
     const QByteArray fresh = target + ".new";
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(lesson::pathBytes(from).constData(), O_RDONLY | O_CLOEXEC);
     const int out = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     struct stat info {};
     ::fstat(in, &info);
@@ -165,7 +164,7 @@ void durableReplace(const QString& from, const QString& to)
     ::close(out);
     ::close(in);
     ::rename(fresh.constData(), target.constData());
-    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
+    const int folder = ::open(lesson::pathBytes(QFileInfo(to).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ::fsync(folder);
     ::close(folder);
@@ -175,12 +174,11 @@ void durableReplace(const QString& from, const QString& to)
 // its records (a part of one more here); otherwise there is nothing to do.
 void BM_ExitCompaction(benchmark::State& state, bool withTail)
 {
-    editor::PosixFileSystem files;
     PickingPrompts prompts(lessons().lesson);
     const long peakBefore = peakResidentKilobytes();
     for (auto _ : state) {
         lessons().restore(withTail ? lessons().withTail : lessons().pristine);
-        editor::LessonEditor editor(files, prompts);
+        editor::LessonEditor editor(lesson::posixFileOps(), prompts);
         editor.openFile();
         const auto start = std::chrono::steady_clock::now();
         editor.exitEditor();
@@ -210,7 +208,6 @@ double secondsOf(const std::function<void()>& action)
 
 void BM_DeleteRecordTwo(benchmark::State& state)
 {
-    editor::PosixFileSystem files;
     PickingPrompts prompts(lessons().lesson);
     double deletes = 0;
     double floors = 0;
@@ -218,7 +215,7 @@ void BM_DeleteRecordTwo(benchmark::State& state)
         lessons().restore(lessons().pristine);
         floors += secondsOf([] { durableReplace(lessons().pristine, lessons().lesson); });
         lessons().restore(lessons().pristine);
-        editor::LessonEditor editor(files, prompts);
+        editor::LessonEditor editor(lesson::posixFileOps(), prompts);
         editor.openFile();
         editor.nextRecord();
         const double took = secondsOf([&] { editor.deleteRecord(); });
@@ -229,6 +226,36 @@ void BM_DeleteRecordTwo(benchmark::State& state)
     state.counters["ratio_to_floor"] = deletes / floors;
 }
 BENCHMARK(BM_DeleteRecordTwo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// Next after an edit: the record saved and flushed, then the next one shown. Previous takes the
+// record back untimed; it saves nothing.
+void BM_SaveOnNext(benchmark::State& state)
+{
+    lessons().restore(lessons().pristine);
+    PickingPrompts prompts(lessons().lesson);
+    editor::LessonEditor editor(lesson::posixFileOps(), prompts);
+    editor.openFile();
+    editor.nextRecord();
+    long long edit = 0;
+    for (auto _ : state) {
+        editor.changeBox(0, QStringLiteral("Edited %1").arg(++edit));
+        const double took = secondsOf([&] { editor.nextRecord(); });
+        state.SetIterationTime(took);
+        editor.previousRecord();
+    }
+}
+BENCHMARK(BM_SaveOnNext)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(2000);
+
+// The check before every save and Delete that the lesson's name still leads to the open file.
+void BM_NameStillLeadsToTheLesson(benchmark::State& state)
+{
+    lessons().restore(lessons().pristine);
+    common::Result<lesson::LessonFile> file = lesson::LessonFile::open(
+        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file->isAt(lessons().lesson));
+}
+BENCHMARK(BM_NameStillLeadsToTheLesson)->Unit(benchmark::kMicrosecond);
 
 // What Add cannot do without: one record appended to the lesson and flushed to the disk.
 void BM_AppendOneRecordFlushed(benchmark::State& state)
@@ -248,9 +275,8 @@ BENCHMARK(BM_AppendOneRecordFlushed)->Unit(benchmark::kMicrosecond)->UseRealTime
 void BM_RecordButton(benchmark::State& state, const char* timed, const char* untimed)
 {
     lessons().restore(lessons().pristine);
-    editor::PosixFileSystem files;
     PickingPrompts prompts(lessons().lesson);
-    editor::mnuedit window(files, prompts, [] {});
+    editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
     window.Form_Load();
     click(window, "NextRecord");
     click(window, "NextRecord");

@@ -1,8 +1,8 @@
 // How long a window takes to rescale and repaint when its size changes, between the sizes of a
 // small laptop and a full-HD screen. One frame at 60 Hz is 16 ms.
+#include "common/fileops.h"
 #include "common/mtrandomsource.h"
 #include "common/systemclock.h"
-#include "editor/posixfilesystem.h"
 #include "editor/ui/mnuedit.h"
 #include "runner/ui/form1.h"
 #include "runner/ui/form3.h"
@@ -108,9 +108,8 @@ BENCHMARK(ResultsWindow)->Unit(benchmark::kMillisecond);
 
 void EditorWindow(benchmark::State& run)
 {
-    editor::PosixFileSystem files;
     SilentPrompts prompts;
-    editor::mnuedit window(files, prompts, [] {});
+    editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
     rescale(run, window);
 }
 BENCHMARK(EditorWindow)->Unit(benchmark::kMillisecond);

@@ -75,8 +75,8 @@ bool isMultiLine(int box)
 
 } // namespace
 
-mnuedit::mnuedit(FileSystem& files, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent)
-    : QWidget(parent), m_editor(files, prompts), m_end(std::move(end))
+mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent)
+    : QWidget(parent), m_editor(ops, prompts), m_end(std::move(end))
 {
     setObjectName(QStringLiteral("mnuedit"));
     setFont(ui::namedFont(QStringLiteral("MS Sans Serif"), 8.25, ui::Weight::Bold));

@@ -22,7 +22,8 @@ namespace editor {
 class mnuedit : public QWidget {
     Q_OBJECT
 public:
-    mnuedit(FileSystem& files, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent = nullptr);
+    mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end,
+            QWidget* parent = nullptr);
 
     const LessonEditor& editor() const { return m_editor; }
 

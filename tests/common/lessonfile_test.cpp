@@ -1,3 +1,4 @@
+#include "common/filename.h"
 #include "common/lessonfile.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <vector>
 
@@ -68,7 +70,7 @@ TEST(LessonFile, OpenFailuresKeepTheirErrno)
     EXPECT_EQ(openError(QString()), ENOENT);
 
     const QString fifo = folder + QStringLiteral("/pipe.txt");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(lesson::pathBytes(fifo).constData(), 0600), 0);
     EXPECT_EQ(openError(fifo), EINVAL) << "never hangs on a FIFO";
 
     const QString created = folder + QStringLiteral("/new.txt");
@@ -85,6 +87,11 @@ struct WriteFault {
     int returned;
     std::vector<Call> calls; // after the open
 };
+void PrintTo(const WriteFault& fault, std::ostream* out)
+{
+    *out << support::nameOf(fault.call) << " " << strerrorname_np(fault.error);
+}
+
 class RecordWriteOnAFailingDevice : public ::testing::TestWithParam<WriteFault> {};
 
 // A saved record is on the disk before write returns: its bytes, then a flush of that file.

@@ -2,22 +2,15 @@
 
 #include "common/ui/scaledarea.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <cstring>
 
-EditorWindowTest::EditorWindowTest() : m_workingFolder(QDir::currentPath())
+EditorWindowTest::EditorWindowTest()
 {
-    window = std::make_unique<editor::mnuedit>(files, prompts, [this] { ++ends; });
-}
-
-EditorWindowTest::~EditorWindowTest()
-{
-    window.reset();
-    QDir::setCurrent(m_workingFolder);
+    window = std::make_unique<editor::mnuedit>(ops, prompts, [this] { ++ends; });
 }
 
 void EditorWindowTest::startWith(const QString& path)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/ui/mnuedit.h"
-#include "tests/editor/faultyfilesystem.h"
+#include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -12,12 +12,11 @@
 
 #include <memory>
 
-// The editor's window on real files, with scripted answers and a file system whose calls can be
-// made to fail. The program's end is only counted, and the working folder put back afterwards.
+// The editor's window on real files, with scripted answers and system calls that can be made to
+// fail. The program's end is only counted.
 class EditorWindowTest : public ::testing::Test {
 protected:
     EditorWindowTest();
-    ~EditorWindowTest() override;
 
     // Starts the editor and picks `path` in its Open dialog.
     void startWith(const QString& path);
@@ -37,12 +36,9 @@ protected:
     static lesson::LessonRecord recordOf(const QByteArray& file, int recordNumber);
 
     support::ScriptedPrompts prompts;
-    FaultyFileSystem files;
+    support::FailingFileOps ops;
     int ends = 0;
     std::unique_ptr<editor::mnuedit> window;
-
-private:
-    QString m_workingFolder;
 };
 
 // Slot texts of a record, for readable expectations.

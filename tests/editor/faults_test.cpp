@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 
-using Call = FaultyFileSystem::Call;
 using Op = support::FailingFileOps::Call;
 using namespace lesson;
 
@@ -31,6 +31,11 @@ struct WriteFault {
     const char* message;
 };
 
+void PrintTo(const WriteFault& fault, std::ostream* out)
+{
+    *out << strerrorname_np(fault.error);
+}
+
 class FailedRecordWrite : public Faults, public ::testing::WithParamInterface<WriteFault> {};
 
 TEST_P(FailedRecordWrite, KeepsTheAuthorOnTheRecordWithAllThatWasTyped)
@@ -38,7 +43,7 @@ TEST_P(FailedRecordWrite, KeepsTheAuthorOnTheRecordWithAllThatWasTyped)
     startWith(lesson.path());
     click("NextRecord");
     type(0, QStringLiteral("Ocean"));
-    files.fail(Op::Pwrite, GetParam().error);
+    ops.failNext(Op::Pwrite, GetParam().error);
     click("NextRecord");
 
     ASSERT_EQ(prompts.messageTexts(), std::vector<QString>{QString::fromLatin1(GetParam().message)});
@@ -61,7 +66,7 @@ TEST_F(Faults, AnAddThatCannotAppendStaysOnTheRecordShown)
 {
     startWith(lesson.path());
     type(0, QStringLiteral("Shapes"));
-    files.fail(Op::Pwrite, ENOSPC, 1, 1);
+    ops.failNext(Op::Pwrite, ENOSPC, 1, 1);
     click("AddRecord");
 
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(Title), QStringLiteral("Shapes"));
@@ -75,7 +80,7 @@ TEST_F(Faults, AnExitThatCannotSaveKeepsTheWindowOpen)
 {
     startWith(lesson.path());
     type(0, QStringLiteral("Shapes"));
-    files.fail(Op::Pwrite, ENOSPC);
+    ops.failNext(Op::Pwrite, ENOSPC);
     click("ExitButton");
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(window->isVisible());
@@ -86,13 +91,25 @@ TEST_F(Faults, AnExitThatCannotSaveKeepsTheWindowOpen)
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(Title), QStringLiteral("Shapes"));
 }
 
-// The lesson cannot be copied, so the records move down in place; the device fails after two of
-// them, or keeps failing to flush them. The records move back: none is lost, none is there twice.
+// The lesson cannot be copied (the disk is full), so the records move down in place; the device
+// fails in the middle of the third record's write, or keeps failing to flush them. The records move
+// back: none is lost, none is there twice.
 struct InPlaceDeleteFault {
-    FileFault call;
+    Op call;
     int times;
     int skip;
 };
+
+void PrintTo(const InPlaceDeleteFault& fault, std::ostream* out)
+{
+    *out << support::nameOf(fault.call) << " after " << fault.skip << ", " << fault.times << " times";
+}
+
+// No file can be made: no copy of the lesson, and the records move in place.
+void fillTheDisk(support::FailingFileOps& ops)
+{
+    ops.failNext(Op::Open, ENOSPC, support::FailingFileOps::kEveryTime);
+}
 
 class FailedDeleteInPlace : public Faults, public ::testing::WithParamInterface<InPlaceDeleteFault> {};
 
@@ -100,9 +117,9 @@ TEST_P(FailedDeleteInPlace, LeavesEveryRecordOnceAndTheCountAsItIs)
 {
     startWith(lesson.path());
     click("NextRecord");
-    files.fail(Call::CreateReplacement, ENOSPC);
-    std::visit([this](auto call) { files.fail(call, ENOSPC, GetParam().times, GetParam().skip); },
-               GetParam().call);
+    fillTheDisk(ops);
+    ops.tearFailingWrites();
+    ops.failNext(GetParam().call, ENOSPC, GetParam().times, GetParam().skip);
     click("DeleteRecord");
 
     EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{QStringLiteral("The disk is full.")});
@@ -113,15 +130,16 @@ TEST_P(FailedDeleteInPlace, LeavesEveryRecordOnceAndTheCountAsItIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, FailedDeleteInPlace,
-                         ::testing::Values(InPlaceDeleteFault{Call::CopyRecords, 1, 2},
-                                           InPlaceDeleteFault{Op::Fdatasync, 100, 0}));
+                         ::testing::Values(InPlaceDeleteFault{Op::Pwrite, 1, 2},
+                                           InPlaceDeleteFault{Op::Fdatasync,
+                                                              support::FailingFileOps::kEveryTime, 0}));
 
 TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
 {
     startWith(lesson.path());
     click("NextRecord");
-    files.fail(Call::CreateReplacement, ENOSPC);
-    files.fail(Call::CopyRecords, ENXIO, 1, 2);
+    fillTheDisk(ops);
+    ops.failNext(Op::Pwrite, ENXIO, 1, 2);
     prompts.answers = {common::Answer::Retry};
     click("DeleteRecord");
 
@@ -135,8 +153,8 @@ TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
 TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
 {
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
-    files.ops().tearFailingWrites();
-    files.fail(Op::Pwrite, EIO);
+    ops.tearFailingWrites();
+    ops.failNext(Op::Pwrite, EIO);
     prompts.answers = {common::Answer::Ok};
     startWith(path);
     EXPECT_EQ(ends, 1);
@@ -161,7 +179,7 @@ TEST_F(Faults, EachRecordWriteIsFlushedBeforeTheEditorMovesOn)
     click("PreviousRecord");
     click("ExitButton");
 
-    const std::vector<support::FailingFileOps::LoggedCall>& log = files.ops().log();
+    const std::vector<support::FailingFileOps::LoggedCall>& log = ops.log();
     int writes = 0;
     for (size_t i = 0; i < log.size(); ++i) {
         if (log[i].call != Op::Pwrite)

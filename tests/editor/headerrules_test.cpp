@@ -52,7 +52,7 @@ TEST_P(FontSizeRule, GivesTheQuestionsTheirSizeAndStoresAtMost45)
     click("NextRecord");
 
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(FontSize), QString::fromLatin1(c.stored));
-    EXPECT_EQ(files.ops().calls(Op::Pwrite), c.typed ? 1 : 0);
+    EXPECT_EQ(ops.calls(Op::Pwrite), c.typed ? 1 : 0);
     for (int box : {0, 2, 4, 6, 8})
         EXPECT_EQ(boxPoints(box), c.questionPoints) << box;
     EXPECT_EQ(boxPoints(1), 12) << "a sound-file box keeps its size";

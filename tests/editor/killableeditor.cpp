@@ -1,8 +1,8 @@
 // The editor without its window, for a test that kills it in the middle of a Delete or an Exit:
 // opens the lesson, says "ready", waits for a line on its input, then deletes record 2 ("delete")
 // or exits ("exit"), and says "done".
+#include "common/filename.h"
 #include "editor/lessoneditor.h"
-#include "editor/posixfilesystem.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QCoreApplication>
@@ -17,11 +17,10 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     const bool deleting = std::strcmp(argv[1], "delete") == 0;
-    editor::PosixFileSystem files;
     // The Open dialog chooses the lesson once; every box is answered OK.
     support::ScriptedPrompts prompts;
-    prompts.files = {QString::fromLocal8Bit(argv[2])};
-    editor::LessonEditor editor(files, prompts);
+    prompts.files = {lesson::pathFromBytes(argv[2])};
+    editor::LessonEditor editor(lesson::posixFileOps(), prompts);
     if (editor.openFile() != editor::Outcome::Stay)
         return 1;
     if (deleting)

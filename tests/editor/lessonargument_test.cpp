@@ -1,4 +1,4 @@
-#include "editor/posixfilesystem.h"
+#include "common/fileops.h"
 #include "editor/ui/mnuedit.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scriptedprompts.h"
@@ -22,6 +22,7 @@ struct Outcome {
     QString caption;
     int recordNumber = 0;
     QByteArray file;
+    bool workingFolderKept = false;
     bool operator==(const Outcome&) const = default;
 };
 
@@ -29,7 +30,7 @@ void PrintTo(const Outcome& outcome, std::ostream* out)
 {
     *out << outcome.asked.join(QStringLiteral(" | ")).toStdString() << "; ends " << outcome.ends
          << "; caption " << outcome.caption.toStdString() << "; record " << outcome.recordNumber << "; "
-         << outcome.file.size() << " bytes";
+         << outcome.file.size() << " bytes" << (outcome.workingFolderKept ? "" : "; working folder changed");
 }
 
 struct ArgumentCase {
@@ -47,13 +48,12 @@ protected:
     {
         const QTemporaryDir folder;
         const QString path = test.makePath(folder.path());
-        const QString workingFolder = QDir::currentPath();
         support::ScriptedPrompts prompts;
         prompts.answers = test.answers;
-        editor::PosixFileSystem files;
+        const QString workingFolder = QDir::currentPath();
         Outcome outcome;
         {
-            editor::mnuedit window(files, prompts, [&outcome] { ++outcome.ends; });
+            editor::mnuedit window(lesson::posixFileOps(), prompts, [&outcome] { ++outcome.ends; });
             if (throughDialog) {
                 prompts.files = {path, std::nullopt};
                 window.Form_Load();
@@ -64,7 +64,7 @@ protected:
             outcome.caption = window.windowTitle();
             outcome.recordNumber = window.editor().state().RecordNumber;
         }
-        QDir::setCurrent(workingFolder);
+        outcome.workingFolderKept = QDir::currentPath() == workingFolder;
         outcome.asked = prompts.transcript();
         if (throughDialog) {
             EXPECT_EQ(outcome.asked.takeFirst(), kOpenDialog);
@@ -92,6 +92,7 @@ TEST_P(LessonArgument, BehavesAsTheSameChoiceInTheOpenDialog)
 
     EXPECT_EQ(given, chosen);
     EXPECT_EQ(given.ends, GetParam().opens ? 0 : 1);
+    EXPECT_TRUE(given.workingFolderKept) << "the lesson's folder is passed, never made current";
     if (GetParam().opens) {
         EXPECT_EQ(given.recordNumber, 1);
         EXPECT_TRUE(given.caption.endsWith(QStringLiteral(": Record  1 of  2")) ||

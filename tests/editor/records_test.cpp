@@ -48,7 +48,7 @@ TEST_F(Records, NextOnTheLastRecordSaysSoWithTheCountAfterTwoBlanks)
               std::vector<QString>{QStringLiteral("There are no records greater than  5.")});
     EXPECT_EQ(state().RecordNumber, 5);
     EXPECT_EQ(box(0), QStringLiteral("Coal"));
-    EXPECT_EQ(files.ops().calls(Op::Pwrite), 0) << "nothing was changed";
+    EXPECT_EQ(ops.calls(Op::Pwrite), 0) << "nothing was changed";
 }
 
 TEST_F(Records, ANewLessonsHeaderIsWrittenOnceWithOneQuestion)
@@ -56,11 +56,11 @@ TEST_F(Records, ANewLessonsHeaderIsWrittenOnceWithOneQuestion)
     const QString path = lesson.folder() + QStringLiteral("/new.txt");
     prompts.answers = {common::Answer::Ok};
     startWith(path);
-    const int blankHeader = files.ops().calls(Op::Pwrite);
+    const int blankHeader = ops.calls(Op::Pwrite);
 
     click("NextRecord");
     click("NextRecord");
-    EXPECT_EQ(files.ops().calls(Op::Pwrite), blankHeader + 1);
+    EXPECT_EQ(ops.calls(Op::Pwrite), blankHeader + 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(200, ' ') + "1 ");
@@ -131,7 +131,10 @@ TEST_P(DeleteRecord, MovesTheLaterRecordsDownAndShowsTheOneInItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Editor, DeleteRecord,
                          ::testing::Values(DeleteCase{3, 3, "Snow", "2", {"Sky", "Snow", "Coal"}},
-                                           DeleteCase{5, 4, "Snow", "3", {"Sky", "Grass", "Snow"}}));
+                                           DeleteCase{5, 4, "Snow", "3", {"Sky", "Grass", "Snow"}}),
+                         [](const auto& info) {
+                             return "Record" + std::to_string(info.param.recordNumber) + "Of5";
+                         });
 
 TEST_F(Records, MovedRecordsKeepTheirStoredNumberUntilSaved)
 {
@@ -180,7 +183,7 @@ TEST_F(Records, ExitAfterNextWritesNothingEvenWhenShowingChangedABox)
     EXPECT_EQ(box(1), QString());
 
     click("ExitButton");
-    EXPECT_EQ(files.ops().calls(Op::Pwrite), 0);
+    EXPECT_EQ(ops.calls(Op::Pwrite), 0);
     EXPECT_EQ(renumbered.contents(), before);
 }
 
@@ -198,9 +201,9 @@ TEST_F(Records, DirtyComesFromRealChangesOnlyAndNextClearsIt)
     // Showing a record changes boxes: Exit then saves, but only a record that differs is written.
     click("PreviousRecord");
     EXPECT_TRUE(state().Dirty);
-    const int writes = files.ops().calls(Op::Pwrite);
+    const int writes = ops.calls(Op::Pwrite);
     click("ExitButton");
-    EXPECT_EQ(files.ops().calls(Op::Pwrite), writes);
+    EXPECT_EQ(ops.calls(Op::Pwrite), writes);
 }
 
 TEST_F(Records, TheQuestionNumberIsThePlaceOfWhichTwoDigitsAreStored)

@@ -1,4 +1,5 @@
 #include "common/ui/geometry.h"
+#include "editor/messages.h"
 #include "tests/editor/editorwindowtest.h"
 #include "tests/support/scaledlayout.h"
 
@@ -13,7 +14,6 @@
 
 #include <cerrno>
 
-using Call = FaultyFileSystem::Call;
 using Op = support::FailingFileOps::Call;
 
 namespace {
@@ -54,6 +54,7 @@ TEST_F(StartUp, ANewLessonIsOneBlankHeaderShownAsRecordOneOfOne)
 {
     support::TempLesson folder{QByteArray()};
     const QString path = folder.folder() + QStringLiteral("/spell.txt");
+    const QString workingFolder = QDir::currentPath();
     prompts.answers = {common::Answer::Ok};
     startWith(path);
 
@@ -64,7 +65,7 @@ TEST_F(StartUp, ANewLessonIsOneBlankHeaderShownAsRecordOneOfOne)
     EXPECT_EQ(window->windowTitle(), path + QStringLiteral(": Record  1 of  1"));
     EXPECT_EQ(label(1)->text(), QStringLiteral("Title"));
     EXPECT_TRUE(window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"))->isEnabled());
-    EXPECT_EQ(QDir::currentPath(), folder.folder()) << "the chosen file's folder is the working folder";
+    EXPECT_EQ(QDir::currentPath(), workingFolder) << "the lesson's folder is passed, never made current";
     EXPECT_FALSE(state().Dirty);
 
     click("ExitButton");
@@ -97,12 +98,12 @@ TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
     support::TempLesson lesson(contents);
     startWith(lesson.path());
     EXPECT_EQ(state().RecordsInFile, 2);
-    EXPECT_EQ(files.ops().calls(Op::Pread), 2)
+    EXPECT_EQ(ops.calls(Op::Pread), 2)
         << "opening reads the first record, for the form and for the status line, and no more";
     EXPECT_EQ(window->windowTitle(), lesson.path() + QStringLiteral(": Record  1 of  2"));
 
     click("ExitButton");
-    EXPECT_EQ(files.ops().calls(Op::Pwrite), 0) << "nothing changed, so no record is written";
+    EXPECT_EQ(ops.calls(Op::Pwrite), 0) << "nothing changed, so no record is written";
     EXPECT_EQ(lesson.contents(), contents.left(404));
     EXPECT_EQ(ends, 1);
 }
@@ -148,14 +149,15 @@ TEST_F(StartUp, AFileShorterThanOneRecordIsLeftAloneAndTheDialogComesAgain)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(StartUp, AnOpenThatWasGivenUpShowsTheDialogAgain)
+TEST_F(StartUp, AnOpenThatWasGivenUpSaysWhyAndShowsTheDialogAgain)
 {
     support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
-    files.fail(Call::Open, EACCES);
+    ops.failNext(Op::Open, EACCES);
     prompts.files = {lesson.path(), lesson.path()};
     window->Form_Load();
 
-    EXPECT_TRUE(prompts.messageTexts().empty()) << "no message for an error without a number";
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{editor::texts::noPermissionToWrite()});
+    EXPECT_EQ(prompts.transcript().size(), 3) << "dialog, message, dialog";
     EXPECT_EQ(state().RecordsInFile, 1);
     EXPECT_EQ(box(0), QStringLiteral("Colours"));
     EXPECT_EQ(ends, 0);
@@ -167,9 +169,9 @@ TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
     startWith(lesson.path());
 
     support::ScriptedPrompts otherPrompts;
-    FaultyFileSystem otherFiles;
+    support::FailingFileOps otherOps;
     int otherEnds = 0;
-    editor::mnuedit other(otherFiles, otherPrompts, [&] { ++otherEnds; });
+    editor::mnuedit other(otherOps, otherPrompts, [&] { ++otherEnds; });
     otherPrompts.files = {lesson.path()};
     other.Form_Load();
 
@@ -183,7 +185,7 @@ TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
 TEST_F(StartUp, AFailureWhileShowingTheFirstRecordEndsWithItsDescription)
 {
     support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
-    files.fail(Op::Pread, EIO);
+    ops.failNext(Op::Pread, EIO);
     startWith(lesson.path());
 
     ASSERT_EQ(prompts.messageTexts(),
@@ -226,7 +228,11 @@ TEST_P(EditorWindowSize, FillsTheWindow)
         << "the buttons in the frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 TEST_F(StartUp, TheWindowIsAFrameNamedByItsCaption)
 {

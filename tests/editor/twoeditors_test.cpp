@@ -1,7 +1,8 @@
 #include "editor/compaction.h"
-#include "editor/posixfilesystem.h"
+#include "editor/opendatafile.h"
 #include "tests/editor/numberedlesson.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/scriptedprompts.h"
 
 #include <QFile>
 
@@ -27,16 +28,17 @@ void rewrite(const QString& path, const QByteArray& contents)
 // One editor: its own lesson, open and locked, deleting record 2 when both are ready.
 void deleteRecordTwo(const QString& path, std::barrier<>& ready, int& result)
 {
-    editor::PosixFileSystem files;
-    common::Result<LessonFile> handle = files.open(path);
-    if (!handle || handle->lock() != 0) {
+    support::ScriptedPrompts prompts;
+    std::optional<LessonFile> handle =
+        editor::OpenDataFile(lesson::posixFileOps(), prompts, path, editor::MissingFile::AskFirst);
+    if (!handle) {
         result = -1;
         ready.arrive_and_wait();
         return;
     }
     editor::RecordDeletion deletion{kRecords, 2};
     ready.arrive_and_wait();
-    result = editor::deleteLessonRecord(files, *handle, path, deletion);
+    result = editor::deleteLessonRecord(*handle, path, deletion);
 }
 
 // Two editors on two lessons of one folder that delete at the same moment each keep their own.

@@ -1,8 +1,17 @@
 #include "tests/support/failingfileops.h"
 
 #include <cerrno>
+#include <fcntl.h>
 
 namespace support {
+
+std::vector<FailingFileOps::Call> FailingFileOps::allCalls()
+{
+    std::vector<Call> all;
+    for (int call = int(Call::Open); call <= int(Call::Realpath); ++call)
+        all.push_back(Call(call));
+    return all;
+}
 
 int FailingFileOps::calls(Call call) const
 {
@@ -12,11 +21,16 @@ int FailingFileOps::calls(Call call) const
 
 bool FailingFileOps::fails(Call call, int descriptor)
 {
+    if (const auto before = m_before.find(call); before != m_before.end()) {
+        const std::function<void()> action = std::move(before->second);
+        m_before.erase(before);
+        action();
+    }
     const int made = ++m_calls[call];
     m_log.push_back({call, descriptor});
     const auto fault = m_faults.find(call);
     if (fault == m_faults.end() || made < fault->second.nth ||
-        made >= fault->second.nth + fault->second.times)
+        made - fault->second.nth >= fault->second.times)
         return false;
     errno = fault->second.error;
     return true;
@@ -24,7 +38,30 @@ bool FailingFileOps::fails(Call call, int descriptor)
 
 int FailingFileOps::open(const char* path, int flags, mode_t mode)
 {
-    return fails(Call::Open, -1) ? -1 : m_real.open(path, flags, mode);
+    if (fails(Call::Open, -1))
+        return -1;
+    if (m_refuseUnnamed && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return m_real.open(path, flags, mode);
+}
+
+int FailingFileOps::openat(int folder, const char* name, int flags, mode_t mode)
+{
+    return fails(Call::Openat, folder) ? -1 : m_real.openat(folder, name, flags, mode);
+}
+
+int FailingFileOps::close(int fd)
+{
+    // Linux releases the descriptor whatever close reports.
+    const bool failing = fails(Call::Close, fd);
+    const int error = errno;
+    const int result = m_real.close(fd);
+    if (!failing)
+        return result;
+    errno = error;
+    return -1;
 }
 
 ssize_t FailingFileOps::pread(int fd, void* into, size_t count, off_t offset)
@@ -65,9 +102,34 @@ int FailingFileOps::ftruncate(int fd, off_t length)
     return fails(Call::Ftruncate, fd) ? -1 : m_real.ftruncate(fd, length);
 }
 
+int FailingFileOps::stat(const char* path, struct stat* info)
+{
+    return fails(Call::Stat, -1) ? -1 : m_real.stat(path, info);
+}
+
 int FailingFileOps::fstat(int fd, struct stat* info)
 {
     return fails(Call::Fstat, fd) ? -1 : m_real.fstat(fd, info);
+}
+
+int FailingFileOps::fstatat(int folder, const char* name, struct stat* info, int flags)
+{
+    return fails(Call::Fstatat, folder) ? -1 : m_real.fstatat(folder, name, info, flags);
+}
+
+int FailingFileOps::fchown(int fd, uid_t owner, gid_t group)
+{
+    return fails(Call::Fchown, fd) ? -1 : m_real.fchown(fd, owner, group);
+}
+
+int FailingFileOps::fchmod(int fd, mode_t mode)
+{
+    return fails(Call::Fchmod, fd) ? -1 : m_real.fchmod(fd, mode);
+}
+
+int FailingFileOps::fcntl(int fd, int command, int argument)
+{
+    return fails(Call::Fcntl, fd) ? -1 : m_real.fcntl(fd, command, argument);
 }
 
 int FailingFileOps::flock(int fd, int operation)
@@ -85,9 +147,81 @@ int FailingFileOps::unlink(const char* path)
     return fails(Call::Unlink, -1) ? -1 : m_real.unlink(path);
 }
 
+int FailingFileOps::unlinkat(int folder, const char* name, int flags)
+{
+    return fails(Call::Unlinkat, folder) ? -1 : m_real.unlinkat(folder, name, flags);
+}
+
 int FailingFileOps::linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
 {
     return fails(Call::Linkat, -1) ? -1 : m_real.linkat(fromFolder, from, toFolder, to, flags);
+}
+
+ssize_t FailingFileOps::getdents(int folder, void* into, size_t count)
+{
+    return fails(Call::Getdents, folder) ? -1 : m_real.getdents(folder, into, count);
+}
+
+char* FailingFileOps::realpath(const char* path, char* resolved)
+{
+    return fails(Call::Realpath, -1) ? nullptr : m_real.realpath(path, resolved);
+}
+
+std::string nameOf(FailingFileOps::Call call)
+{
+    using Call = FailingFileOps::Call;
+    switch (call) {
+    case Call::Open:
+        return "open";
+    case Call::Openat:
+        return "openat";
+    case Call::Close:
+        return "close";
+    case Call::Pread:
+        return "pread";
+    case Call::Pwrite:
+        return "pwrite";
+    case Call::CopyFileRange:
+        return "copy_file_range";
+    case Call::Fdatasync:
+        return "fdatasync";
+    case Call::Fsync:
+        return "fsync";
+    case Call::Ftruncate:
+        return "ftruncate";
+    case Call::Stat:
+        return "stat";
+    case Call::Fstat:
+        return "fstat";
+    case Call::Fstatat:
+        return "fstatat";
+    case Call::Fchown:
+        return "fchown";
+    case Call::Fchmod:
+        return "fchmod";
+    case Call::Fcntl:
+        return "fcntl";
+    case Call::Flock:
+        return "flock";
+    case Call::Rename:
+        return "rename";
+    case Call::Unlink:
+        return "unlink";
+    case Call::Unlinkat:
+        return "unlinkat";
+    case Call::Linkat:
+        return "linkat";
+    case Call::Getdents:
+        return "getdents";
+    case Call::Realpath:
+        return "realpath";
+    }
+    return "call " + std::to_string(int(call));
+}
+
+void PrintTo(FailingFileOps::Call call, std::ostream* out)
+{
+    *out << nameOf(call);
 }
 
 } // namespace support
