@@ -1,6 +1,6 @@
 // How long the results window takes from its creation to its first picture on a full-HD screen.
 // One frame at 60 Hz is 16 ms.
-#include "bench/windows/benchservices.h"
+#include "bench/windows/runnerfixture.h"
 #include "runner/ui/form3.h"
 
 #include <QCoreApplication>
@@ -9,13 +9,11 @@
 
 namespace {
 
+// Nothing missed, and the most a lesson can miss.
 void OpenResultsWindow(benchmark::State& run)
 {
     bench::Services fakes;
-    runner::SessionState state;
-    state.LessonTitle = QStringLiteral("Spelling Bee");
-    state.QuestionsToAsk = 99;
-    state.QuestionCounter = 100;
+    runner::SessionState state = bench::finishedRun(99, int(run.range(0)));
     for (auto _ : run) {
         runner::Form3 window(state, fakes.services);
         window.resize(1920, 1080);
@@ -23,6 +21,6 @@ void OpenResultsWindow(benchmark::State& run)
         window.repaint();
     }
 }
-BENCHMARK(OpenResultsWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenResultsWindow)->Arg(0)->Arg(99)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -37,7 +37,8 @@ public:
         const QRect line(0, 0, m_list.lineWidth(), QWIDGETSIZE_MAX);
         const QRect text = QFontMetrics(m_list.shownFont(), &m_list)
                                .boundingRect(m_list.textArea(line), kTextFlags, index.data().toString());
-        return QSize(line.width(), text.height() + 2 * kTopMargin);
+        // One pixel more at the bottom, where a descender's ink may reach past the line's height.
+        return QSize(line.width(), text.height() + 1 + 2 * kTopMargin);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -92,8 +93,7 @@ void MissedList::setMissed(const std::vector<MissedQuestion>& missed)
 
 QRect MissedList::textArea(const QRect& line) const
 {
-    // One pixel kept free at the right, where a glyph's ink may reach past its advance.
-    return line.adjusted(kSideMargin, kTopMargin, -kSideMargin - 1, -kTopMargin);
+    return line.adjusted(kSideMargin, kTopMargin, -kSideMargin, -kTopMargin);
 }
 
 int MissedList::lineWidth() const
@@ -104,7 +104,8 @@ int MissedList::lineWidth() const
 bool MissedList::fits(const QFont& font) const
 {
     const QFontMetricsF metrics(font, this);
-    const double width = textArea(QRect(0, 0, lineWidth(), 1)).width();
+    // One pixel kept free at the right, where a glyph's ink may reach past its advance.
+    const double width = textArea(QRect(0, 0, lineWidth(), 1)).width() - 1;
     return std::all_of(m_words.begin(), m_words.end(),
                        [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; });
 }

@@ -25,7 +25,7 @@ public:
     // How wide a line is: the list's width, less room for its scroll bar, which is always kept so
     // that its coming and going never wraps the lines anew.
     int lineWidth() const;
-    // Where the text of a line lies within the line's place.
+    // Where the text of a line is drawn within the line's place; what does not fit is cut off.
     QRect textArea(const QRect& line) const;
     // Scrolls for a navigation key (the arrows up and down, Page Up and Down, Home, End); false
     // for any other key.

@@ -2,9 +2,11 @@
 
 #include "common/mtrandomsource.h"
 #include "common/systemclock.h"
+#include "runner/core/sessionstate.h"
 #include "runner/ui/runnerservices.h"
 
-// The runner's seams for the window benchmarks: nothing is asked, printed or played.
+// The runner's seams for the window benchmarks, where nothing is asked, printed or played, and
+// the end of a run for the results window.
 namespace bench {
 
 class SilentPrompts final : public common::Prompts {
@@ -35,5 +37,22 @@ struct Services {
     NoSound sound;
     runner::RunnerServices services{prompts, clock, random, printer, sound, [] {}};
 };
+
+// A finished run of `asked` questions with `missed` of them missed, each question and answer
+// nearly as long as a lesson's slot of 20 characters allows.
+inline runner::SessionState finishedRun(int asked, int missed)
+{
+    runner::SessionState state;
+    state.LessonTitle = QStringLiteral("Spelling Bee");
+    state.LessonFontSize = 28;
+    state.QuestionsInLesson = asked;
+    state.QuestionsToAsk = asked;
+    state.QuestionCounter = asked + 1;
+    state.Score = asked - missed;
+    for (int k = 0; k < missed; ++k)
+        state.Missed.push_back({k + 2, QStringLiteral("Day after today %1").arg(k, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("tomorrow, not today"), QStringLiteral("tommorow")});
+    return state;
+}
 
 } // namespace bench
