@@ -128,7 +128,8 @@ void MissedList::fit()
         candidate.setPointSizeF(low / 2.0);
     }
     m_shown = candidate;
-    doItemsLayout();
+    // Once, however many changes of size and font come before the next picture.
+    scheduleDelayedItemsLayout();
 }
 
 bool MissedList::scrollFor(int key)
