@@ -72,6 +72,7 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
     m_missedHeading->setWordWrap(true);
     m_missed = new MissedList(this);
     m_missed->setObjectName(QStringLiteral("MissedList"));
+    m_missed->setAccessibleName(texts::missedHeading());
     m_missed->setGeometry(ui::twipsRect(kMissedLeft, 1680, kMissedWidth, 3720));
     // A lesson's size is made for one question filling its box; a list of them keeps to the size
     // of the panels beside it, so that several lines show at once.
@@ -141,7 +142,6 @@ void Form3::Form_Load()
                                  ? texts::practiceHeading(m_state.QuestionsToAsk, m_state.LessonTitle)
                                  : texts::missedHeading());
     m_missed->setMissed(m_state.Missed);
-    m_missed->setAccessibleName(texts::missedHeading());
     const bool anyMissed = !m_state.Missed.empty();
     m_practise->setEnabled(anyMissed);
     m_practise->setTextColor(anyMissed ? kRed : kGrey);
