@@ -1,8 +1,7 @@
 // How long a window takes to rescale and repaint when its size changes, between the sizes of a
 // small laptop and a full-HD screen. One frame at 60 Hz is 16 ms.
+#include "bench/windows/runnerfixture.h"
 #include "common/fileops.h"
-#include "common/mtrandomsource.h"
-#include "common/systemclock.h"
 #include "editor/ui/mnuedit.h"
 #include "runner/ui/form1.h"
 #include "runner/ui/form3.h"
@@ -14,35 +13,6 @@
 #include <memory>
 
 namespace {
-
-class SilentPrompts final : public common::Prompts {
-public:
-    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
-    {
-        return common::Answer::Ok;
-    }
-    QString input(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const common::OpenFileRequest&) override { return std::nullopt; }
-};
-
-class NoPrinter final : public runner::CertificatePrinter {
-public:
-    void print(const runner::Certificate&) override {}
-};
-
-class NoSound final : public sound::CommandSink {
-public:
-    unsigned send(const QString&) override { return 0; }
-};
-
-struct Services {
-    SilentPrompts prompts;
-    common::SystemClock clock;
-    common::MtRandomSource random;
-    NoPrinter printer;
-    NoSound sound;
-    runner::RunnerServices services{prompts, clock, random, printer, sound, [] {}};
-};
 
 runner::SessionState lessonState()
 {
@@ -79,7 +49,7 @@ BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
 
 void QuestionWindow(benchmark::State& run)
 {
-    Services fakes;
+    bench::Services fakes;
     runner::SessionState state = lessonState();
     runner::QuestionBank bank;
     bank.rows.push_back({QStringLiteral("The day after today"),
@@ -97,18 +67,19 @@ void QuestionWindow(benchmark::State& run)
 }
 BENCHMARK(QuestionWindow)->Unit(benchmark::kMillisecond);
 
+// Nothing missed, and the most a lesson can miss.
 void ResultsWindow(benchmark::State& run)
 {
-    Services fakes;
-    runner::SessionState state = lessonState();
+    bench::Services fakes;
+    runner::SessionState state = bench::finishedRun(99, int(run.range(0)));
     runner::Form3 window(state, fakes.services);
     rescale(run, window);
 }
-BENCHMARK(ResultsWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResultsWindow)->Arg(0)->Arg(99)->Unit(benchmark::kMillisecond);
 
 void EditorWindow(benchmark::State& run)
 {
-    SilentPrompts prompts;
+    bench::SilentPrompts prompts;
     editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
     rescale(run, window);
 }

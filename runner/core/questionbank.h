@@ -31,4 +31,14 @@ struct QuestionBank {
     const QString& cell(int row, BankColumn column) const { return rows.at(size_t(row))[column]; }
 };
 
+// Row k of the bank is record k + 2 of the lesson file, after the header.
+constexpr int recordOfRow(int row)
+{
+    return row + 2;
+}
+constexpr int rowOfRecord(int record)
+{
+    return record - 2;
+}
+
 } // namespace runner

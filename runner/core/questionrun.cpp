@@ -6,11 +6,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace runner {
+namespace {
+
+std::vector<int> rowsToDraw(const SessionState& state, const QuestionBank& bank)
+{
+    if (!state.PracticeRows.empty())
+        return state.PracticeRows;
+    std::vector<int> rows(size_t(bank.rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+} // namespace
 
 QuestionRun::QuestionRun(SessionState& state, const QuestionBank& bank, common::RandomSource& random)
-    : m_state(state), m_bank(bank), m_random(random), m_draw(bank.rowCount())
+    : m_state(state), m_bank(bank), m_random(random), m_rows(rowsToDraw(state, bank)),
+      m_draw(int(m_rows.size()))
 {
 }
 
@@ -19,8 +33,9 @@ void QuestionRun::drawQuestion()
     if (m_over)
         return;
     m_random.seedFromClock();
-    m_state.CurrentQuestion = m_draw.draw(m_random);
+    m_state.CurrentQuestion = m_rows.at(size_t(m_draw.draw(m_random)));
     m_state.Answered = false;
+    m_wrongFirstAnswer.reset();
     m_state.AnswerOffset = std::clamp(int(std::floor(kAnswerPositions * m_random.next())), 0, 3);
     m_state.CorrectPosition = correctPositionFor(m_state.AnswerOffset);
 }
@@ -53,6 +68,8 @@ AnswerMark QuestionRun::answer(int position)
         m_state.Answered = true;
         if (right)
             ++m_state.Score;
+        else
+            m_wrongFirstAnswer = answerAt(position);
     }
     return mark;
 }
@@ -61,6 +78,12 @@ NextStep QuestionRun::next()
 {
     if (m_over)
         return NextStep::Nothing;
+    // A run of no questions still shows one, which counts for nothing.
+    const bool counted = m_state.QuestionCounter <= m_state.QuestionsToAsk;
+    if (counted && (!m_state.Answered || m_wrongFirstAnswer)) {
+        m_state.Missed.push_back(
+            {recordOfRow(m_state.CurrentQuestion), question(), cell(CorrectAnswerText), m_wrongFirstAnswer});
+    }
     ++m_state.QuestionCounter;
     if (m_state.QuestionCounter > m_state.QuestionsToAsk) {
         m_over = true;

@@ -5,6 +5,9 @@
 #include "runner/core/questiondraw.h"
 #include "runner/core/sessionstate.h"
 
+#include <optional>
+#include <vector>
+
 namespace runner {
 
 // The mark an answer leaves on its position.
@@ -16,7 +19,9 @@ struct AnswerMark {
 enum class NextStep { ShowQuestion, ShowResults, Nothing };
 
 // One run of the question window: draws each question, judges the answers and decides when the
-// run is over. It keeps its results in SessionState, which the results window reads.
+// run is over. It keeps its results in SessionState, which the results window reads: the score,
+// and every question asked that was not answered right first. A practice run draws only among
+// SessionState::PracticeRows, a run of the lesson among all rows.
 class QuestionRun {
 public:
     QuestionRun(SessionState& state, const QuestionBank& bank, common::RandomSource& random);
@@ -29,8 +34,9 @@ public:
 
     // Every answer gets a mark; only the first answer to a question counts.
     AnswerMark answer(int position);
-    // Counts the question as asked. Once the results are due the run is over and nothing more
-    // happens, however many more times it is asked.
+    // Counts the question as asked, and as missed unless its first answer was right. Once the
+    // results are due the run is over and nothing more happens, however many more times it is
+    // asked.
     NextStep next();
     bool over() const { return m_over; }
 
@@ -40,7 +46,9 @@ private:
     SessionState& m_state;
     const QuestionBank& m_bank;
     common::RandomSource& m_random;
+    std::vector<int> m_rows; // the bank rows this run draws among
     QuestionDraw m_draw;
+    std::optional<QString> m_wrongFirstAnswer;
     bool m_over = false;
 };
 

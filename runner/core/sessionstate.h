@@ -1,14 +1,17 @@
 #pragma once
 
+#include "runner/core/missedquestion.h"
 #include "runner/core/texts.h"
 
 #include <QString>
 #include <QTime>
 
+#include <vector>
+
 namespace runner {
 
-// The runner's one set of shared values. It lives as long as the program; the loader resets
-// what belongs to a run.
+// The runner's one set of shared values. It lives as long as the program; the loader and the
+// start of every run (runstart.h) reset what belongs to a run.
 struct SessionState {
     QString LessonPath;
     QString LessonTitle = texts::defaultLessonTitle();
@@ -24,6 +27,10 @@ struct SessionState {
     int AnswerOffset = 0;
     int CorrectPosition = 1;
     bool Answered = false;
+    // The questions of this run that were not answered right first, in the order asked.
+    std::vector<MissedQuestion> Missed;
+    // The bank rows a practice run asks, each once; empty in a run of the whole lesson.
+    std::vector<int> PracticeRows;
 };
 
 } // namespace runner

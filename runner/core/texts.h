@@ -155,6 +155,43 @@ inline QString anotherRun()
     return QStringLiteral("Do you want to run another session?");
 }
 
+// The missed questions on the results window, and their practice.
+inline QString missedHeading()
+{
+    return QStringLiteral("MISSED QUESTIONS");
+}
+inline QString practiceHeading(int questions, const QString& title)
+{
+    const QString heading = questions == 1
+                                ? QStringLiteral("PRACTICE OF %1 MISSED QUESTION OF %2\nMISSED AGAIN")
+                                : QStringLiteral("PRACTICE OF %1 MISSED QUESTIONS OF %2\nMISSED AGAIN");
+    return heading.arg(QString::number(questions), title);
+}
+inline QString nothingMissed()
+{
+    return QStringLiteral("Nothing missed");
+}
+inline QString missedLine(const QString& question, const QString& correctAnswer)
+{
+    return QStringLiteral("%1: %2").arg(question, correctAnswer);
+}
+inline QString missedForScreenReader(const QString& question, const QString& correctAnswer)
+{
+    return QStringLiteral("%1, %2").arg(question, correctAnswer);
+}
+inline QString practiseMissedCaption()
+{
+    return QStringLiteral("PRACTISE &MISSED");
+}
+inline QString practiseMissedDescription()
+{
+    return QStringLiteral("Asks just the missed questions again. Key: M");
+}
+inline QString nothingToPractise()
+{
+    return QStringLiteral("Nothing was missed, so there is nothing to practise. Key: M");
+}
+
 // The certificate.
 inline QString certificateFileStem()
 {

@@ -4,6 +4,7 @@
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
 #include "runner/core/lessonloader.h"
+#include "runner/core/runstart.h"
 #include "runner/core/texts.h"
 #include "runner/ui/titleart.h"
 
@@ -110,7 +111,7 @@ void Form2::openLesson(const QString& path)
         break;
     }
     // The clock starts only now, after the Open dialog and the count prompt.
-    m_state.StartTime = m_services.clock.timeOfDay();
+    startLessonRun(m_state, m_services.clock.timeOfDay());
     emit runStarted();
 }
 

@@ -6,8 +6,10 @@
 #include "common/ui/threedbutton.h"
 #include "common/ui/threedpanel.h"
 #include "runner/core/results.h"
+#include "runner/core/runstart.h"
 #include "runner/core/texts.h"
 #include "runner/ui/keypreview.h"
+#include "runner/ui/missedlist.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,9 +25,16 @@ const QColor kLightYellow(255, 255, 128);
 const QColor kLightGreen(128, 255, 128);
 const QColor kLightCyan(128, 255, 255);
 const QColor kGrey(128, 128, 128);
+const QColor kPaleYellow(255, 255, 200);
 
-// The panels span 360 to 9255 by 120 to 6735 twips; the design keeps those margins all round.
-constexpr QSize kDesignSize(ui::twips(9615), ui::twips(6855));
+// The certificate's panels span 360 to 9255 by 120 to 6735 twips, with those margins all round;
+// the missed questions stand in a column to the right of them, off the certificate, with the same
+// margins again.
+constexpr QSize kCertificateSize(ui::twips(9615), ui::twips(6855));
+constexpr int kMissedLeft = 9615;
+constexpr int kMissedWidth = 3600;
+constexpr qint16 kListPoints = 18;
+constexpr QSize kDesignSize(ui::twips(kMissedLeft + kMissedWidth + 360), ui::twips(6855));
 
 int colourPart(double r)
 {
@@ -57,6 +66,27 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
         addButton("Panel3D1", texts::resultsExitCaption(), ui::twipsRect(7440, 5520, 1815, 855), serif24Bold);
     connect(m_print, &QPushButton::clicked, this, &Form3::Panel3D3_Click);
     connect(m_exit, &QPushButton::clicked, this, &Form3::Panel3D1_Click);
+
+    m_missedHeading = addPanel("MissedHeading", ui::twipsRect(kMissedLeft, 120, kMissedWidth, 1455), serif18,
+                               kRed, kLightYellow);
+    m_missedHeading->setWordWrap(true);
+    m_missed = new MissedList(this);
+    m_missed->setObjectName(QStringLiteral("MissedList"));
+    m_missed->setAccessibleName(texts::missedHeading());
+    m_missed->setGeometry(ui::twipsRect(kMissedLeft, 1680, kMissedWidth, 3720));
+    // A lesson's size is made for one question filling its box; a list of them keeps to the size
+    // of the panels beside it, so that several lines show at once.
+    m_missed->setFont(
+        ui::namedFont(QStringLiteral("Times New Roman"), std::min(m_state.LessonFontSize, kListPoints)));
+    QPalette lines = m_missed->palette();
+    lines.setColor(QPalette::Base, kLightYellow);
+    lines.setColor(QPalette::AlternateBase, kPaleYellow);
+    lines.setColor(QPalette::Text, Qt::black);
+    m_missed->setPalette(lines);
+    m_practise = addButton("PractiseMissed", texts::practiseMissedCaption(),
+                           ui::twipsRect(kMissedLeft, 5520, kMissedWidth, 855),
+                           ui::namedFont(QStringLiteral("MS Serif"), 18, ui::Weight::Bold));
+    connect(m_practise, &QPushButton::clicked, this, &Form3::PractiseMissed_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
     m_area = new ui::ScaledArea(*this, kDesignSize);
@@ -107,6 +137,17 @@ void Form3::Form_Load()
     m_questions->setText(texts::questionCount(results.questions));
     m_date->setText(texts::todaysDate(m_services.clock.shortDate(m_services.clock.today())));
     m_title->setText(m_state.LessonTitle);
+
+    m_missedHeading->setText(isPractice(m_state)
+                                 ? texts::practiceHeading(m_state.QuestionsToAsk, m_state.LessonTitle)
+                                 : texts::missedHeading());
+    m_missed->setMissed(m_state.Missed);
+    const bool anyMissed = !m_state.Missed.empty();
+    m_practise->setEnabled(anyMissed);
+    m_practise->setTextColor(anyMissed ? kRed : kGrey);
+    const QString description = anyMissed ? texts::practiseMissedDescription() : texts::nothingToPractise();
+    m_practise->setToolTip(description);
+    m_practise->setAccessibleDescription(description);
 }
 
 void Form3::printCertificate(const QString& name)
@@ -114,19 +155,23 @@ void Form3::printCertificate(const QString& name)
     m_name->setText(name);
     m_exit->hide();
     m_print->hide();
+    m_practise->hide();
     repaint();
-    // The design area alone, drawn as drawing commands, so that the printer draws it again at its
-    // own resolution; the margins of the maximised window stay off the paper.
-    const QRect area = m_area->area();
+    // The certificate's part of the design area alone, drawn as drawing commands, so that the
+    // printer draws it again at its own resolution; the margins of the maximised window and the
+    // missed questions stay off the paper.
+    const QRect certificate(m_area->area().topLeft(), kCertificateSize * m_area->scale());
     QPicture page;
-    render(&page, QPoint(), QRegion(area));
-    m_services.printer.print({page, area.size(), m_state.LessonTitle, name, m_services.clock.today()});
+    render(&page, QPoint(), QRegion(certificate));
+    m_services.printer.print({page, certificate.size(), m_state.LessonTitle, name, m_services.clock.today()});
 }
 
 void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
 {
     Q_UNUSED(shift);
-    if (keyCode != Qt::Key_F2)
+    if (keyCode == Qt::Key_M)
+        return PractiseMissed_Click();
+    if (m_missed->scrollFor(keyCode) || keyCode != Qt::Key_F2)
         return;
     const QString name = m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), QString());
     if (name.isEmpty())
@@ -150,6 +195,14 @@ void Form3::Panel3D3_Click()
 void Form3::Panel3D1_Click()
 {
     m_services.end();
+}
+
+void Form3::PractiseMissed_Click()
+{
+    // Once the certificate is printed the buttons are gone, and with them the way to a practice.
+    if (m_practise->isHidden() || !startPractice(m_state, m_services.clock.timeOfDay()))
+        return;
+    emit practiceStarted();
 }
 
 // Closing the results window ends the program, unless the learner already chose another run and

@@ -13,8 +13,11 @@ class ThreeDPanel;
 
 namespace runner {
 
-// The results window: title, date, time taken, number of questions, percentage and grade, and
-// the certificate with the learner's name.
+class MissedList;
+
+// The results window: title, date, time taken, number of questions, percentage and grade, the
+// certificate with the learner's name, and beside them the questions missed with their right
+// answers and the way to practise just those.
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -23,10 +26,14 @@ public:
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     void Panel3D3_Click();
     void Panel3D1_Click();
+    void PractiseMissed_Click();
 
 signals:
     // The learner wants another run: a new welcome window, with this one left behind it.
     void anotherRunRequested();
+    // A practice of the missed questions is set up in the state and its clock started: the
+    // question window takes over.
+    void practiceStarted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +57,9 @@ private:
     ui::ThreeDPanel* m_grade = nullptr;
     ui::ThreeDButton* m_print = nullptr;
     ui::ThreeDButton* m_exit = nullptr;
+    ui::ThreeDPanel* m_missedHeading = nullptr;
+    MissedList* m_missed = nullptr;
+    ui::ThreeDButton* m_practise = nullptr;
     ui::ScaledArea* m_area = nullptr;
     bool m_anotherRunChosen = false;
 };

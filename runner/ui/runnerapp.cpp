@@ -38,8 +38,10 @@ void RunnerApp::startRun()
     m_questions = std::make_unique<Form1>(m_state, m_bank, m_services);
     connect(m_questions.get(), &Form1::resultsDue, this, &RunnerApp::showResults);
     bringToFront(*m_questions);
-    // The welcome window stays loaded, hidden, until the results window closes it.
-    m_welcome->hide();
+    // The welcome window stays loaded, hidden, until the results window closes it; a practice
+    // starts from the results window, which closed it already.
+    if (m_welcome)
+        m_welcome->hide();
     // A run started from the results window of an earlier run closes that window.
     retire(m_results);
 }
@@ -49,6 +51,7 @@ void RunnerApp::showResults()
     retire(m_results);
     m_results = std::make_unique<Form3>(m_state, m_services);
     connect(m_results.get(), &Form3::anotherRunRequested, this, &RunnerApp::showWelcome);
+    connect(m_results.get(), &Form3::practiceStarted, this, &RunnerApp::startRun);
     bringToFront(*m_results);
     retire(m_questions);
     retire(m_welcome);

@@ -14,7 +14,8 @@
 namespace runner {
 
 // Owns the runner's shared state and leads a run from window to window: welcome, questions,
-// results, and back to a new welcome window for another run.
+// results, and back to a new welcome window for another run, or from the results straight to
+// the questions again for a practice of the missed ones.
 class RunnerApp : public QObject {
     Q_OBJECT
 public:

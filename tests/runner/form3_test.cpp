@@ -161,7 +161,10 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     EXPECT_EQ(printed.learnerName, QStringLiteral("Ann"));
     EXPECT_EQ(printed.lessonTitle, QStringLiteral("Colours"));
     EXPECT_EQ(printed.date, QDate(2026, 12, 22));
-    EXPECT_EQ(printed.size, ui::ScaledArea::of(*window)->area().size()) << "the design area, not the window";
+    const QRect area = ui::ScaledArea::of(*window)->area();
+    EXPECT_EQ(printed.size.height(), area.height()) << "the design area, not the window";
+    EXPECT_GT(area.left() + printed.size.width(), button("Panel3D1")->geometry().right()) << "every panel";
+    EXPECT_LE(area.left() + printed.size.width(), panel("MissedHeading")->x()) << "no missed questions";
     const QImage image = imageOf(printed);
     const QColor ground(0, 128, 255);
     EXPECT_EQ(image.pixelColor(QPoint(1, 1)), ground) << "the page begins at the design area's corner";

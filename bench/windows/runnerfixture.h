@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/mtrandomsource.h"
+#include "common/systemclock.h"
+#include "runner/core/sessionstate.h"
+#include "runner/ui/runnerservices.h"
+
+// The runner's seams for the window benchmarks, where nothing is asked, printed or played, and
+// the end of a run for the results window.
+namespace bench {
+
+class SilentPrompts final : public common::Prompts {
+public:
+    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
+    {
+        return common::Answer::Ok;
+    }
+    QString input(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFile(const common::OpenFileRequest&) override { return std::nullopt; }
+};
+
+class NoPrinter final : public runner::CertificatePrinter {
+public:
+    void print(const runner::Certificate&) override {}
+};
+
+class NoSound final : public sound::CommandSink {
+public:
+    unsigned send(const QString&) override { return 0; }
+};
+
+struct Services {
+    SilentPrompts prompts;
+    common::SystemClock clock;
+    common::MtRandomSource random;
+    NoPrinter printer;
+    NoSound sound;
+    runner::RunnerServices services{prompts, clock, random, printer, sound, [] {}};
+};
+
+// A finished run of `asked` questions with `missed` of them missed, each question and answer
+// nearly as long as a lesson's slot of 20 characters allows.
+inline runner::SessionState finishedRun(int asked, int missed)
+{
+    runner::SessionState state;
+    state.LessonTitle = QStringLiteral("Spelling Bee");
+    state.LessonFontSize = 28;
+    state.QuestionsInLesson = asked;
+    state.QuestionsToAsk = asked;
+    state.QuestionCounter = asked + 1;
+    state.Score = asked - missed;
+    for (int k = 0; k < missed; ++k)
+        state.Missed.push_back({k + 2, QStringLiteral("Day after today %1").arg(k, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("tomorrow, not today"), QStringLiteral("tommorow")});
+    return state;
+}
+
+} // namespace bench

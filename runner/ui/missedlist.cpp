@@ -1,0 +1,166 @@
+#include "runner/ui/missedlist.h"
+
+#include "common/codepage.h"
+#include "runner/core/texts.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <utility>
+
+namespace runner {
+namespace {
+
+constexpr double kSmallestPoints = 6;
+constexpr int kSideMargin = 4;
+constexpr int kTopMargin = 2;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+// A lesson's line breaks have no place in a line of the list.
+QString oneLine(const QString& text)
+{
+    return lesson::shownLineBreaks(text).replace(u'\n', u' ');
+}
+
+// Draws each line wrapped in the list's shown font, which the style's own item drawing would
+// neither wrap nor fit.
+class LineDelegate final : public QStyledItemDelegate {
+public:
+    explicit LineDelegate(MissedList& list) : QStyledItemDelegate(&list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const QRect line(0, 0, m_list.lineWidth(), QWIDGETSIZE_MAX);
+        const QRect text = QFontMetrics(m_list.shownFont(), &m_list)
+                               .boundingRect(m_list.textArea(line), kTextFlags, index.data().toString());
+        // One pixel more at the bottom, where a descender's ink may reach past the line's height.
+        return QSize(line.width(), text.height() + 1 + 2 * kTopMargin);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool alternate = option.features & QStyleOptionViewItem::Alternate;
+        painter->save();
+        painter->fillRect(option.rect,
+                          option.palette.brush(alternate ? QPalette::AlternateBase : QPalette::Base));
+        painter->setFont(m_list.shownFont());
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(m_list.textArea(option.rect), kTextFlags, index.data().toString());
+        painter->restore();
+    }
+
+private:
+    MissedList& m_list;
+};
+
+} // namespace
+
+MissedList::MissedList(QWidget* parent) : QListWidget(parent)
+{
+    setItemDelegate(new LineDelegate(*this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlternatingRowColors(true);
+    // The window takes every key first and scrolls the list for the navigation keys.
+    setFocusPolicy(Qt::NoFocus);
+    m_shown = font();
+}
+
+void MissedList::setMissed(const std::vector<MissedQuestion>& missed)
+{
+    clear();
+    m_words.clear();
+    const auto add = [this](const QString& line, const QString& spoken) {
+        auto* item = new QListWidgetItem(line, this);
+        item->setData(Qt::AccessibleTextRole, spoken);
+        item->setFlags(Qt::ItemIsEnabled);
+        m_words += line.split(u' ', Qt::SkipEmptyParts);
+    };
+    if (missed.empty())
+        add(texts::nothingMissed(), texts::nothingMissed());
+    for (const MissedQuestion& question : missed) {
+        const QString shown = oneLine(question.question);
+        const QString answer = oneLine(question.correctAnswer);
+        add(texts::missedLine(shown, answer), texts::missedForScreenReader(shown, answer));
+    }
+    m_words.removeDuplicates();
+    fit();
+}
+
+QRect MissedList::textArea(const QRect& line) const
+{
+    return line.adjusted(kSideMargin, kTopMargin, -kSideMargin, -kTopMargin);
+}
+
+int MissedList::lineWidth() const
+{
+    return contentsRect().width() - verticalScrollBar()->sizeHint().width();
+}
+
+bool MissedList::fits(const QFont& font) const
+{
+    const QFontMetricsF metrics(font, this);
+    // One pixel kept free at the right, where a glyph's ink may reach past its advance.
+    const double width = textArea(QRect(0, 0, lineWidth(), 1)).width() - 1;
+    return std::all_of(m_words.begin(), m_words.end(),
+                       [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; });
+}
+
+void MissedList::fit()
+{
+    QFont candidate = font();
+    if (font().pointSizeF() > kSmallestPoints && !fits(candidate)) {
+        // The largest size in half points that fits, found by halving the range.
+        int low = int(kSmallestPoints * 2);
+        int high = int(font().pointSizeF() * 2);
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            candidate.setPointSizeF(middle / 2.0);
+            if (fits(candidate))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        candidate.setPointSizeF(low / 2.0);
+    }
+    m_shown = candidate;
+    // Once, however many changes of size and font come before the next picture.
+    scheduleDelayedItemsLayout();
+}
+
+bool MissedList::scrollFor(int key)
+{
+    static constexpr std::pair<int, QAbstractSlider::SliderAction> kKeys[] = {
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
+    for (const auto& [scrollKey, action] : kKeys) {
+        if (key == scrollKey) {
+            verticalScrollBar()->triggerAction(action);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MissedList::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    fit();
+}
+
+void MissedList::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fit();
+}
+
+} // namespace runner

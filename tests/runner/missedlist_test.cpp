@@ -1,0 +1,269 @@
+#include "common/ui/scaledarea.h"
+#include "common/ui/threedbutton.h"
+#include "common/ui/threedpanel.h"
+#include "runner/core/runstart.h"
+#include "runner/ui/form3.h"
+#include "runner/ui/missedlist.h"
+#include "tests/runner/fakeservices.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace runner;
+
+namespace {
+
+// A finished run of `asked` questions of the lesson Colours, with these missed.
+SessionState finishedRun(int asked, std::vector<MissedQuestion> missed)
+{
+    SessionState state;
+    state.LessonTitle = QStringLiteral("Colours");
+    state.LessonFontSize = 20;
+    state.QuestionsToAsk = asked;
+    state.QuestionCounter = asked + 1;
+    state.Score = asked - int(missed.size());
+    state.StartTime = QTime(8, 58, 55);
+    state.Missed = std::move(missed);
+    return state;
+}
+
+} // namespace
+
+class MissedOnResults : public ::testing::Test {
+protected:
+    void open()
+    {
+        window = std::make_unique<Form3>(state, fakes.services);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    MissedList& list() const { return *window->findChild<MissedList*>(QStringLiteral("MissedList")); }
+    ui::ThreeDButton& practise() const
+    {
+        return *window->findChild<ui::ThreeDButton*>(QStringLiteral("PractiseMissed"));
+    }
+    QString heading() const
+    {
+        return window->findChild<ui::ThreeDPanel*>(QStringLiteral("MissedHeading"))->text();
+    }
+    std::vector<QString> lines() const
+    {
+        std::vector<QString> shown;
+        for (int i = 0; i < list().count(); ++i)
+            shown.push_back(list().item(i)->text());
+        return shown;
+    }
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key);
+    }
+
+    FakeServices fakes;
+    SessionState state = finishedRun(12, {{5, "expand", "widen", "shrink"},
+                                          {9, "Not the\r\nsame", "different", std::nullopt},
+                                          {3, "hot", "cold", "warm"}});
+    std::unique_ptr<Form3> window;
+};
+
+TEST_F(MissedOnResults, ListsEachWithItsAnswerInTheOrderAskedForTheEyeAndTheScreenReader)
+{
+    open();
+    EXPECT_EQ(heading(), QStringLiteral("MISSED QUESTIONS"));
+    EXPECT_EQ(lines(), (std::vector<QString>{"expand: widen", "Not the same: different", "hot: cold"}))
+        << "a lesson's line break is a blank in a line of the list";
+    EXPECT_EQ(list().font().family(), QStringLiteral("Liberation Serif")) << "the lesson's font";
+
+    QAccessibleInterface* missed = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_TRUE(missed);
+    EXPECT_EQ(missed->role(), QAccessible::List);
+    EXPECT_EQ(missed->text(QAccessible::Name), QStringLiteral("MISSED QUESTIONS"));
+    std::vector<QString> heard;
+    for (int i = 0; i < missed->childCount(); ++i) {
+        EXPECT_EQ(missed->child(i)->role(), QAccessible::ListItem);
+        heard.push_back(missed->child(i)->text(QAccessible::Name));
+    }
+    EXPECT_EQ(heard, (std::vector<QString>{"expand, widen", "Not the same, different", "hot, cold"}));
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&practise());
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("PRACTISE MISSED"));
+    EXPECT_TRUE(button->text(QAccessible::Description).endsWith(QStringLiteral("Key: M")));
+    EXPECT_TRUE(practise().isEnabled());
+}
+
+TEST_F(MissedOnResults, NothingMissedSaysSoAndOffersNoPractice)
+{
+    state = finishedRun(12, {});
+    open();
+    QSignalSpy practice(window.get(), &Form3::practiceStarted);
+    EXPECT_EQ(lines(), (std::vector<QString>{"Nothing missed"}));
+    EXPECT_FALSE(practise().isEnabled());
+    EXPECT_EQ(practise().toolTip(),
+              QStringLiteral("Nothing was missed, so there is nothing to practise. Key: M"));
+    EXPECT_EQ(practise().accessibleDescription(), practise().toolTip());
+    press(Qt::Key_M);
+    EXPECT_EQ(practice.count(), 0);
+    EXPECT_FALSE(isPractice(state));
+    EXPECT_EQ(state.QuestionsToAsk, 12);
+}
+
+// M and the button start the practice at once: nothing is asked, the count is the number missed.
+TEST_F(MissedOnResults, MOrTheButtonStartsAPracticeOfTheMissedAtOnce)
+{
+    for (const bool byKey : {true, false}) {
+        state = finishedRun(12, {{5, "expand", "widen", "shrink"}, {3, "hot", "cold", "warm"}});
+        open();
+        QSignalSpy practice(window.get(), &Form3::practiceStarted);
+        fakes.clock.now = QTime(9, 30);
+        if (byKey)
+            press(Qt::Key_M);
+        else
+            QTest::mouseClick(&practise(), Qt::LeftButton);
+        EXPECT_EQ(practice.count(), 1) << (byKey ? "M" : "the button");
+        EXPECT_EQ(state.PracticeRows, (std::vector<int>{3, 1}));
+        EXPECT_EQ(state.QuestionsToAsk, 2);
+        EXPECT_EQ(state.StartTime, QTime(9, 30));
+        EXPECT_TRUE(fakes.prompts.asked.empty());
+        EXPECT_EQ(fakes.ends, 0);
+    }
+}
+
+TEST_F(MissedOnResults, APracticeSaysWhatItPractised)
+{
+    state = finishedRun(3, {{3, "hot", "cold", "warm"}});
+    state.PracticeRows = {1, 4, 6};
+    open();
+    EXPECT_EQ(heading(), QStringLiteral("PRACTICE OF 3 MISSED QUESTIONS OF Colours\nMISSED AGAIN"));
+    EXPECT_EQ(window->findChild<ui::ThreeDPanel*>(QStringLiteral("Panel3D5"))->text(),
+              QStringLiteral("Colours"));
+    state.QuestionsToAsk = 1;
+    window = std::make_unique<Form3>(state, fakes.services);
+    EXPECT_EQ(heading(), QStringLiteral("PRACTICE OF 1 MISSED QUESTION OF Colours\nMISSED AGAIN"));
+}
+
+// The certificate hides the buttons, this one too, and with it goes the way to a practice.
+TEST_F(MissedOnResults, OnceTheCertificateIsPrintedThereIsNoPractice)
+{
+    open();
+    QSignalSpy practice(window.get(), &Form3::practiceStarted);
+    fakes.prompts.inputs = {QStringLiteral("Ann")};
+    fakes.prompts.answers = {common::Answer::Yes};
+    press(Qt::Key_F2);
+    ASSERT_EQ(fakes.printer.printed.size(), 1u);
+    EXPECT_FALSE(practise().isVisible());
+    press(Qt::Key_M);
+    EXPECT_EQ(practice.count(), 0);
+    EXPECT_FALSE(isPractice(state));
+}
+
+// The window takes every key, so it scrolls the list for the keyboard.
+TEST_F(MissedOnResults, TheNavigationKeysScrollTheList)
+{
+    std::vector<MissedQuestion> many;
+    for (int k = 0; k < 40; ++k)
+        many.push_back({k + 2, QStringLiteral("Q%1").arg(k), QStringLiteral("right%1").arg(k), std::nullopt});
+    state = finishedRun(40, many);
+    open();
+    QScrollBar& bar = *list().verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    press(Qt::Key_End);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    press(Qt::Key_PageUp);
+    EXPECT_LT(bar.value(), bar.maximum());
+    press(Qt::Key_Home);
+    EXPECT_EQ(bar.value(), 0);
+    press(Qt::Key_Down);
+    EXPECT_GT(bar.value(), 0);
+}
+
+struct LinesCase {
+    const char* name;
+    QSize window;
+    qint16 lessonPoints;
+    int missed;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MissedLinesWhole : public MissedOnResults, public ::testing::WithParamInterface<LinesCase> {};
+
+// Where the text of the lines lies: the list drawn with its text against the list drawn without it,
+// both on one plain ground.
+QRegion inkOf(MissedList& list)
+{
+    const QPalette shown = list.palette();
+    QPalette plain = shown;
+    plain.setColor(QPalette::AlternateBase, shown.color(QPalette::Base));
+    list.setPalette(plain);
+    const QImage with = list.viewport()->grab().toImage();
+    plain.setColor(QPalette::Text, shown.color(QPalette::Base));
+    list.setPalette(plain);
+    const QImage without = list.viewport()->grab().toImage();
+    list.setPalette(shown);
+    QRegion ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink += QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Long words, wide letters, descenders and line breaks, at a small and a large window: every line,
+// scrolled into view, lies whole in its own place.
+TEST_P(MissedLinesWhole, EveryMissedQuestionIsShownWhole)
+{
+    const LinesCase& c = GetParam();
+    const char* texts[][2] = {{"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW"},
+                              {"The day after today", "tomorrow"},
+                              {"Needed, required", "necessary"},
+                              {"grow jumpy", "quickly"},
+                              {"At once,\r\nright now", "immediately"},
+                              {"Tuesday's neighbour", "Wednesday"}};
+    std::vector<MissedQuestion> missed;
+    for (int k = 0; k < c.missed; ++k)
+        missed.push_back({k + 2, texts[k % 6][0], texts[k % 6][1], std::nullopt});
+    state = finishedRun(c.missed, missed);
+    state.LessonFontSize = c.lessonPoints;
+    open();
+    window->resize(c.window);
+    QCoreApplication::processEvents();
+
+    MissedList& shown = list();
+    ASSERT_EQ(shown.count(), c.missed);
+    EXPECT_GE(shown.shownFont().pointSizeF(), 6);
+    EXPECT_EQ(shown.verticalScrollBar()->isVisible(), c.missed > 12);
+    for (int i = 0; i < shown.count(); ++i) {
+        QListWidgetItem* line = shown.item(i);
+        shown.scrollToItem(line);
+        QCoreApplication::processEvents();
+        const QRect place = shown.visualItemRect(line);
+        EXPECT_TRUE(shown.viewport()->rect().contains(place)) << "line " << i << " scrolled into view";
+        const QRegion ink = inkOf(shown) & place;
+        ASSERT_FALSE(ink.isEmpty()) << "line " << i;
+        // What does not fit is cut off at the text area, where a glyph cut off leaves ink on the
+        // area's last row or column, so those must stay clear too.
+        const QRect area = shown.textArea(place).adjusted(0, 0, -1, -1);
+        const QRegion outside = ink - area;
+        EXPECT_TRUE(outside.isEmpty())
+            << "line " << i << " (" << line->text().toStdString() << "): ink at "
+            << outside.boundingRect().x() << "," << outside.boundingRect().y() << " outside "
+            << shown.textArea(place).width() << "x" << shown.textArea(place).height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form3, MissedLinesWhole,
+                         ::testing::Values(LinesCase{"small_window", {1024, 768}, 20, 12},
+                                           LinesCase{"large_window", {1920, 1080}, 20, 12},
+                                           LinesCase{"small_window_large_lesson_font", {1024, 768}, 60, 12},
+                                           LinesCase{"large_window_small_lesson_font", {1920, 1080}, 10, 12},
+                                           LinesCase{"small_window_scrolled", {1024, 768}, 20, 36},
+                                           LinesCase{"large_window_scrolled", {1920, 1080}, 20, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
