@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ostream>
 
 using editor::MissingFile;
 using editor::OpenDataFile;
@@ -69,6 +70,11 @@ struct ErrorCase {
     const char* text;
     common::Buttons buttons;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    *out << c.condition;
+}
 
 class FileErrorBoxes : public OpenDataFileTest, public ::testing::WithParamInterface<ErrorCase> {
 protected:
@@ -173,6 +179,7 @@ TEST(ReportFileError, TurnsTheAnswerIntoWhatTheCallerDoesNext)
         {common::Answer::Yes, FileErrorChoice::NotRecognised},
     };
     for (const auto& [answer, choice] : answers) {
+        SCOPED_TRACE(::testing::Message() << "answer " << int(answer));
         support::ScriptedPrompts prompts;
         prompts.answers = {answer};
         EXPECT_EQ(editor::ReportFileError(prompts, 68), choice);

@@ -84,7 +84,8 @@ TEST_F(StartUp, ScreenReadersNameEachBoxByItsLabel)
                                                  {10, "Total Number of Questions"}};
     for (const auto& [index, name] : named)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(boxWidget(index))->text(QAccessible::Name),
-                  QString::fromLatin1(name));
+                  QString::fromLatin1(name))
+            << index;
     auto* frame = window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name),
               QStringLiteral("RECORDS"));
@@ -226,7 +227,8 @@ TEST_P(EditorWindowSize, FillsTheWindow)
         << "the buttons in the frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+                         support::screenSizeName);
 
 // Where controls stand in the window, in its pixels, at the design size and at twice that: worked out
 // by hand from the design's twips, 15 to a pixel. AddRecord stands in the record frame.
