@@ -76,7 +76,7 @@ bool isMultiLine(int box)
 } // namespace
 
 mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent)
-    : QWidget(parent), m_editor(ops, prompts), m_end(std::move(end))
+    : QWidget(parent), m_prompts(prompts), m_editor(ops, m_prompts), m_end(std::move(end))
 {
     setObjectName(QStringLiteral("mnuedit"));
     setFont(ui::namedFont(QStringLiteral("MS Sans Serif"), 8.25, ui::Weight::Bold));
@@ -85,8 +85,12 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     createButtons();
     createStatusLine();
     m_area = new ui::ScaledArea(*this, kDesignSize);
-    // The end of the desktop session closes the window like its title bar does.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { close(); });
+    // An author who was told that the record could not be saved stays on it, and keeps the session.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        const bool mayAsk = session.allowsInteraction();
+        if (!saveForSessionEnd(mayAsk) && mayAsk)
+            session.cancel();
+    });
     showEditor();
 }
 
@@ -179,6 +183,41 @@ void mnuedit::closeEvent(QCloseEvent* event)
     }
     event->accept();
     m_end();
+}
+
+bool mnuedit::saveForSessionEnd(bool mayAsk)
+{
+    m_prompts.silent = !mayAsk;
+    const bool closed = close();
+    m_prompts.silent = false;
+    return closed;
+}
+
+common::Answer mnuedit::SessionPrompts::message(const QString& text, const QString& title,
+                                                common::Buttons buttons, common::Icon icon)
+{
+    if (!silent)
+        return m_shown.message(text, title, buttons, icon);
+    switch (buttons) {
+    case common::Buttons::Ok:
+        return common::Answer::Ok;
+    case common::Buttons::YesNo:
+        return common::Answer::No;
+    case common::Buttons::OkCancel:
+    case common::Buttons::RetryCancel:
+        break;
+    }
+    return common::Answer::Cancel;
+}
+
+QString mnuedit::SessionPrompts::input(const QString& prompt, const QString& title, const QString& initial)
+{
+    return silent ? QString() : m_shown.input(prompt, title, initial);
+}
+
+std::optional<QString> mnuedit::SessionPrompts::openFile(const common::OpenFileRequest& request)
+{
+    return silent ? std::nullopt : m_shown.openFile(request);
 }
 
 void mnuedit::OpenFile_Click()

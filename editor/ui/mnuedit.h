@@ -31,12 +31,33 @@ public:
     // as if the dialog had chosen it.
     void Form_Load(const std::optional<QString>& lesson = std::nullopt);
 
+    // The desktop session ends: the window closes as Exit closes it. Without leave to ask, no box
+    // opens, so a file error goes untold and the lesson is saved as far as it can be. False when the
+    // window stays open on a record that could not be saved.
+    bool saveForSessionEnd(bool mayAsk);
+
 protected:
     // However the window is closed, it does what Exit does: the editor promises to keep every record
     // when the author leaves it.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The prompts the editor asks through: the program's own, or while `silent` none at all, every
+    // box then taken as dismissed (Cancel, No, or OK where that is the only button).
+    class SessionPrompts final : public common::Prompts {
+    public:
+        explicit SessionPrompts(common::Prompts& shown) : m_shown(shown) {}
+        common::Answer message(const QString& text, const QString& title, common::Buttons buttons,
+                               common::Icon icon) override;
+        QString input(const QString& prompt, const QString& title, const QString& initial) override;
+        std::optional<QString> openFile(const common::OpenFileRequest& request) override;
+
+        bool silent = false;
+
+    private:
+        common::Prompts& m_shown;
+    };
+
     void OpenFile_Click();
     void ExitButton_Click();
     void AddRecord_Click();
@@ -56,6 +77,7 @@ private:
     // line, which otherwise shows the lesson's status.
     void showUnstoredText();
 
+    SessionPrompts m_prompts; // before m_editor, which asks through it
     LessonEditor m_editor;
     common::ProgramEnd m_end;
     std::array<QLabel*, kFieldBoxCount> m_labels{};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace lesson;
 
 TEST(CodePage, EveryByteSurvivesARoundTrip)
@@ -18,6 +20,11 @@ struct CharCase {
     char32_t code;
     unsigned char byte;
 };
+
+void PrintTo(const CharCase& c, std::ostream* out)
+{
+    *out << "U+" << std::hex << std::uppercase << unsigned(c.code);
+}
 
 class CodePageCharacters : public ::testing::TestWithParam<CharCase> {};
 

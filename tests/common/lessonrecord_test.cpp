@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace lesson;
 
 TEST(LessonRecord, SlotsSitAtTheirOffsetsAndWidths)
@@ -23,6 +25,11 @@ struct SlotCase {
     QByteArray raw;
     const char* readBack;
 };
+
+void PrintTo(const SlotCase& c, std::ostream* out)
+{
+    *out << "slot " << c.slot << " \"" << c.stored << '"';
+}
 
 class SlotStoreAndRead : public ::testing::TestWithParam<SlotCase> {};
 

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace lesson;
 
 struct FontCase {
     const char* slot;
     std::optional<qint16> points;
 };
+
+void PrintTo(const FontCase& c, std::ostream* out)
+{
+    *out << '"' << c.slot << '"';
+}
 
 class FontSizeRule : public ::testing::TestWithParam<FontCase> {};
 

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace lesson;
 
 struct StrictCase {
     const char* text;
     std::optional<double> value;
 };
+
+void PrintTo(const StrictCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class StrictNumber : public ::testing::TestWithParam<StrictCase> {};
 
@@ -31,6 +38,11 @@ struct LeadingCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const LeadingCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class LeadingNumber : public ::testing::TestWithParam<LeadingCase> {};
 

@@ -1,5 +1,7 @@
 #include "tests/editor/editorwindowtest.h"
 
+#include <ostream>
+
 using Op = support::FailingFileOps::Call;
 using namespace lesson;
 
@@ -9,6 +11,11 @@ struct TotalCase {
     const char* typed;
     const char* stored;
 };
+
+void PrintTo(const TotalCase& c, std::ostream* out)
+{
+    *out << '"' << c.typed << '"';
+}
 
 class TotalQuestionsRule : public EditorWindowTest, public ::testing::WithParamInterface<TotalCase> {};
 
@@ -36,6 +43,12 @@ struct FontCase {
     const char* stored;
     double questionPoints;
 };
+
+void PrintTo(const FontCase& c, std::ostream* out)
+{
+    *out << c.inFile << " in the file, "
+         << (c.typed ? '"' + std::string(c.typed) + '"' : std::string("nothing")) << " typed";
+}
 
 class FontSizeRule : public EditorWindowTest, public ::testing::WithParamInterface<FontCase> {};
 

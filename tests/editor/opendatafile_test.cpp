@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,6 +247,7 @@ TEST(ReportFileError, TurnsTheAnswerIntoWhatTheCallerDoesNext)
         {common::Answer::Yes, FileErrorChoice::NotRecognised},
     };
     for (const auto& [answer, choice] : answers) {
+        SCOPED_TRACE(::testing::Message() << "answer " << int(answer));
         support::ScriptedPrompts prompts;
         prompts.answers = {answer};
         EXPECT_EQ(editor::ReportFileError(prompts, 68), choice);

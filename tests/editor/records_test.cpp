@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <ostream>
+
 using Op = support::FailingFileOps::Call;
 using namespace lesson;
 
@@ -82,7 +84,7 @@ TEST_F(Records, AddAppendsABlankQuestionNumberedByItsPlace)
                                                           {5, "Wrong Ans1."}, {7, "Wrong Ans2."},
                                                           {9, "Wrong Ans3."}, {11, "Question Number"}};
     for (const auto& [number, caption] : questionLabels) {
-        EXPECT_EQ(label(number)->text(), QString::fromLatin1(caption));
+        EXPECT_EQ(label(number)->text(), QString::fromLatin1(caption)) << number;
         EXPECT_FALSE(label(number)->isHidden()) << number;
         EXPECT_FALSE(boxWidget(number - 1)->isHidden()) << number;
     }
@@ -108,6 +110,11 @@ struct DeleteCase {
     std::vector<const char*> questionsLeft;
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* out)
+{
+    *out << "record " << c.recordNumber;
+}
+
 class DeleteRecord : public Records, public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(DeleteRecord, MovesTheLaterRecordsDownAndShowsTheOneInItsPlace)
@@ -121,7 +128,8 @@ TEST_P(DeleteRecord, MovesTheLaterRecordsDownAndShowsTheOneInItsPlace)
     const QByteArray after = lesson.contents();
     ASSERT_EQ(after.size(), 4 * 202);
     for (size_t i = 0; i < c.questionsLeft.size(); ++i)
-        EXPECT_EQ(recordOf(after, int(i) + 2).text(Question), QString::fromLatin1(c.questionsLeft[i]));
+        EXPECT_EQ(recordOf(after, int(i) + 2).text(Question), QString::fromLatin1(c.questionsLeft[i]))
+            << "record " << i + 2;
     EXPECT_EQ(state().RecordsInFile, 4);
     EXPECT_EQ(state().RecordNumber, c.shownAfter);
     EXPECT_EQ(box(0), QString::fromLatin1(c.shownQuestion));

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <ostream>
+
 using namespace lesson;
 
 namespace {
@@ -12,6 +14,13 @@ struct SoundCase {
     int bytes;
     bool kept;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* out)
+{
+    *out << c.name
+         << (c.file ? " beside " + std::string(c.file) + " of " + std::to_string(c.bytes) + " bytes"
+                    : " with no file");
+}
 
 class SoundFileCheck : public EditorWindowTest, public ::testing::WithParamInterface<SoundCase> {};
 

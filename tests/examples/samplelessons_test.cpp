@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace runner;
 
 struct Sample {
@@ -13,6 +15,11 @@ struct Sample {
     const char* title;
     bool spoken;
 };
+
+void PrintTo(const Sample& c, std::ostream* out)
+{
+    *out << c.file;
+}
 
 class SampleLesson : public ::testing::TestWithParam<Sample> {};
 
@@ -36,7 +43,7 @@ TEST_P(SampleLesson, RunsInTheRunner)
         const auto sound = lesson::locateSoundFile(row[QuestionSoundFile], folder);
         EXPECT_EQ(sound.has_value(), GetParam().spoken) << qPrintable(row[QuestionText]);
         if (sound) {
-            EXPECT_GT(QFileInfo(*sound).size(), 44);
+            EXPECT_GT(QFileInfo(*sound).size(), 44) << qPrintable(row[QuestionText]);
         }
     }
 }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace runner;
 
 namespace {
@@ -84,6 +86,7 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
     const char* shown[] = {"wrong2a", "wrong2b", "wrong2c", "right2"};
     const int tops[] = {2520, 3360, 4200, 5040};
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(labels[i]);
         auto* label = child<QLabel>(labels[i]);
         EXPECT_EQ(label->text(), QString::fromLatin1(shown[i]));
         EXPECT_EQ(place(label), ui::twipsRect(960, tops[i], 8415, 735));
@@ -122,6 +125,11 @@ struct KeyedAnswer {
     Qt::KeyboardModifiers modifiers;
     int position;
 };
+
+void PrintTo(const KeyedAnswer& c, std::ostream* out)
+{
+    *out << c.name;
+}
 class AnswerKeys : public QuestionWindow, public ::testing::WithParamInterface<KeyedAnswer> {};
 
 // The right answer takes one random number for its mark's colour, so a key that also fired its
@@ -187,6 +195,7 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
     for (int i = 0; i < 4; ++i) {
         auto* button =
             child<ui::ThreeDButton>(QStringLiteral("Command3D%1").arg(i + 1).toLatin1().constData());
+        SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(button->text(), QString(QChar('A' + i)));
         EXPECT_EQ(button->textColor(), QColor(0, 0, 255));
     }
@@ -208,6 +217,12 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
 }
 
 enum class HelpTrigger { F1, QuestionDoubleClick, BackgroundDoubleClick };
+
+void PrintTo(HelpTrigger trigger, std::ostream* out)
+{
+    const char* names[] = {"F1", "QuestionDoubleClick", "BackgroundDoubleClick"};
+    *out << names[int(trigger)];
+}
 class HelpBoxes : public QuestionWindow, public ::testing::WithParamInterface<HelpTrigger> {};
 
 TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
@@ -239,7 +254,8 @@ TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
 
 INSTANTIATE_TEST_SUITE_P(Form1, HelpBoxes,
                          ::testing::Values(HelpTrigger::F1, HelpTrigger::QuestionDoubleClick,
-                                           HelpTrigger::BackgroundDoubleClick));
+                                           HelpTrigger::BackgroundDoubleClick),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
 {
@@ -276,7 +292,51 @@ TEST_P(QuestionWindowSize, FillsTheWindow)
     support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowSize, ::testing::ValuesIn(support::kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+                         support::screenSizeName);
+
+// Where controls stand in the window, in its pixels, with the window at its design size and at twice
+// that: worked out by hand from the design's twips, 15 to a pixel, so that the conversion itself is
+// checked.
+struct PlacedControl {
+    const char* name;
+    int scale;
+    QRect place;
+};
+
+void PrintTo(const PlacedControl& c, std::ostream* out)
+{
+    *out << c.name << " x" << c.scale;
+}
+
+class QuestionWindowPlaces : public QuestionWindow, public ::testing::WithParamInterface<PlacedControl> {};
+
+TEST_P(QuestionWindowPlaces, PutControlsAtTheirPixels)
+{
+    const PlacedControl& c = GetParam();
+    open();
+    window->resize(QSize(633, 433) * c.scale);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui::ScaledArea::of(*window)->scale(), c.scale);
+    QWidget* control = child(c.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(QRect(control->mapTo(window.get(), QPoint()), control->size()), c.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowPlaces,
+                         ::testing::Values(PlacedControl{"Label1", 1, {64, 8, 561, 153}},
+                                           PlacedControl{"Label1", 2, {128, 16, 1122, 306}},
+                                           PlacedControl{"Label2", 1, {64, 168, 561, 49}},
+                                           PlacedControl{"Label2", 2, {128, 336, 1122, 98}},
+                                           PlacedControl{"Command3D1", 1, {8, 168, 49, 49}},
+                                           PlacedControl{"Command3D1", 2, {16, 336, 98, 98}},
+                                           PlacedControl{"Picture3", 1, {14, 174, 37, 37}},
+                                           PlacedControl{"Picture3", 2, {28, 348, 74, 74}},
+                                           PlacedControl{"Command3D5", 1, {96, 392, 181, 33}},
+                                           PlacedControl{"Command3D5", 2, {192, 784, 362, 66}}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) + "_x" + std::to_string(info.param.scale);
+                         });
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b)
@@ -352,6 +412,7 @@ TEST_F(QuestionWindow, ScreenReadersHearTheAnswersWithTheirLetters)
     const char* buttons[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};
     const char* names[] = {"A: right2", "B: wrong2a", "C: wrong2b", "D: wrong2c"};
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(buttons[i]);
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(child(buttons[i]));
         EXPECT_EQ(button->role(), QAccessible::Button);
         EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(names[i]));
@@ -363,6 +424,20 @@ struct FitCase {
     double scale; // the window at this many times its design size
     const char* text;
 };
+std::string fitCaseName(const FitCase& c)
+{
+    return QStringLiteral("%1pt_x%2_%3")
+        .arg(c.points)
+        .arg(int(c.scale))
+        .arg(QString::fromLatin1(c.text).left(4).replace(' ', '_'))
+        .toStdString();
+}
+
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << fitCaseName(c);
+}
+
 class FittedText : public QuestionWindow, public ::testing::WithParamInterface<FitCase> {};
 
 // Where the text's ink lies: the label drawn with its text against the label drawn without it.
@@ -417,10 +492,5 @@ std::vector<FitCase> fitCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, FittedText, ::testing::ValuesIn(fitCases()), [](const auto& info) {
-    return QStringLiteral("%1pt_x%2_%3")
-        .arg(info.param.points)
-        .arg(int(info.param.scale))
-        .arg(QString::fromLatin1(info.param.text).left(4).replace(' ', '_'))
-        .toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Form1, FittedText, ::testing::ValuesIn(fitCases()),
+                         [](const auto& info) { return fitCaseName(info.param); });

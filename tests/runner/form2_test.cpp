@@ -140,11 +140,13 @@ TEST_F(WelcomeWindow, AnEmptyCountAnswerEndsSilently)
 TEST_F(WelcomeWindow, HelpsShowsFiveBoxesEveryTime)
 {
     for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(::testing::Message() << "time " << time + 1);
         prompts.asked.clear();
         action("mhelps")->trigger();
         ASSERT_EQ(prompts.asked.size(), 5u);
         EXPECT_TRUE(prompts.asked[0].text.startsWith(QStringLiteral("Quellora W95 Ver. 2.00\n\n")));
         for (size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(::testing::Message() << "box " << i + 1);
             EXPECT_EQ(prompts.asked[i].title, QStringLiteral("QUELLORA"));
             EXPECT_EQ(prompts.asked[i].buttons, common::Buttons::Ok);
             EXPECT_EQ(prompts.asked[i].icon, common::Icon::None);
@@ -167,4 +169,5 @@ TEST_P(WelcomeWindowSize, FillsTheWindowAndNeverShrinksBelowItsDesign)
     EXPECT_GE(window->centralWidget()->height(), ui::twips(6495));
 }
 
-INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(support::kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+                         support::screenSizeName);

@@ -298,4 +298,5 @@ TEST_P(ResultsWindowSize, FillsTheWindow)
     support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(support::kScreenSizes));
+INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+                         support::screenSizeName);

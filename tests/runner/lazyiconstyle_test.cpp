@@ -20,6 +20,7 @@ TEST(LazyIconStyle, OverflowIconsAreTheStylesOwnWhenDrawn)
     runner::LazyIconStyle style;
     for (const auto which :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        SCOPED_TRACE(::testing::Message() << "standard pixmap " << int(which));
         const QImage deferred = pixels(style.standardIcon(which));
         ASSERT_FALSE(deferred.isNull());
         EXPECT_EQ(deferred, pixels(style.baseStyle()->standardIcon(which)));

@@ -12,6 +12,8 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace runner;
 
 namespace {
@@ -65,6 +67,11 @@ struct FailureCase {
     TestPrintServer::Kind server;
     const char* says;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 class PrintFailure : public ::testing::TestWithParam<FailureCase> {};
 
 // The learner gets the PDF file and one message that says why and where, and a print server that
@@ -141,6 +148,11 @@ struct QueueCase {
     const char* variable; // names the test queue
     bool prints;
 };
+
+void PrintTo(const QueueCase& c, std::ostream* out)
+{
+    *out << c.variable;
+}
 
 class RealQueue : public ::testing::TestWithParam<QueueCase> {};
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 using namespace runner;
@@ -18,6 +19,11 @@ struct RotationCase {
     std::array<const char*, 4> shown; // A to D
     int correctPosition;
 };
+
+void PrintTo(const RotationCase& c, std::ostream* out)
+{
+    *out << "r " << c.r;
+}
 class AnswerRotation : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(AnswerRotation, MovesTheCyclicOrderToItsOffset)
@@ -90,6 +96,11 @@ struct AnswerCase {
     double score;
     std::vector<AnswerMark> marks;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 class Answering : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(Answering, MarksEveryAnswerAndScoresOnlyTheFirst)
@@ -167,6 +178,11 @@ struct KeyCase {
     int key;
     KeyAction action;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << "key 0x" << std::hex << c.key;
+}
 class QuestionKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(QuestionKeys, MapToTheirActions)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace runner;
 
 struct ResultCase {
@@ -11,6 +13,11 @@ struct ResultCase {
     int percent;
     const char* grade;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* out)
+{
+    *out << c.right << " of " << c.asked;
+}
 class Results : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(Results, PercentRoundsHalfUpAndGradeComesFromTheExactFraction)
@@ -55,6 +62,12 @@ struct ElapsedCase {
     QTime now;
     const char* shown;
 };
+
+void PrintTo(const ElapsedCase& c, std::ostream* out)
+{
+    *out << c.start.toString(u"hh:mm:ss.zzz").toStdString() << " to "
+         << c.now.toString(u"hh:mm:ss.zzz").toStdString();
+}
 class Elapsed : public ::testing::TestWithParam<ElapsedCase> {};
 
 TEST_P(Elapsed, IsShownAsHoursMinutesSeconds)
@@ -74,6 +87,11 @@ struct FileNameCase {
     const char* name;
     const char* file;
 };
+
+void PrintTo(const FileNameCase& c, std::ostream* out)
+{
+    *out << c.title << " / " << c.name;
+}
 class CertificateFileName : public ::testing::TestWithParam<FileNameCase> {};
 
 TEST_P(CertificateFileName, IsSafeForAnyFileSystem)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 namespace support {
 
@@ -48,4 +50,16 @@ inline void expectScaledLayout(QWidget& window, const ui::ScaledArea& area, QSiz
 // The window sizes of today's screens, down to a small laptop's.
 inline const QSize kScreenSizes[] = {{640, 480}, {1024, 768}, {1920, 1080}, {3840, 2160}};
 
+// Names a window size's test after it: "1024x768".
+inline std::string screenSizeName(const ::testing::TestParamInfo<QSize>& info)
+{
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
+
 } // namespace support
+
+// A window size as a failure shows it: "1024x768".
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << "x" << size.height();
+}

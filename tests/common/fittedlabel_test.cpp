@@ -1,0 +1,123 @@
+#include "common/ui/fittedlabel.h"
+#include "common/ui/geometry.h"
+#include "common/ui/scaledarea.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kSmallestPoints = 6;
+constexpr double kLessonPoints = 24;
+
+struct FitText {
+    const char* name;
+    const char* text;
+};
+
+struct FitCase {
+    FitText text;
+    QSize size;   // the label's design size
+    double scale; // the window at this many times its design size
+};
+
+// The area a framed label draws its text in: inside the frame and the margin, half an "x" in from
+// the sides (as QLabel indents framed text), and one pixel kept free at the right and bottom for ink
+// that reaches past a glyph's advance.
+bool fitsAt(const ui::FittedLabel& label, double points)
+{
+    const QRectF area = QRectF(label.contentsRect().marginsRemoved(QMargins() + label.margin()))
+                            .adjusted(0, 0, -1, -1)
+                            .marginsRemoved(QMarginsF(label.fontMetrics().horizontalAdvance('x') / 2, 0,
+                                                      label.fontMetrics().horizontalAdvance('x') / 2, 0));
+    QFont font = label.font();
+    font.setPointSizeF(points);
+    const QRectF needed = QFontMetricsF(font, &label)
+                              .boundingRect(area, int(label.alignment()) | Qt::TextWordWrap, label.text());
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+std::string caseName(const FitCase& c)
+{
+    return QStringLiteral("%1_%2x%3_x%4")
+        .arg(QString::fromLatin1(c.text.name))
+        .arg(c.size.width())
+        .arg(c.size.height())
+        .arg(QString::number(c.scale).replace('.', '_'))
+        .toStdString();
+}
+
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
+class FittedText : public ::testing::TestWithParam<FitCase> {};
+
+// An answer label as the question window has it, in a window shown at a multiple of its design size.
+// The text is drawn at the label's font when it fits, else at the largest half point that fits, and
+// never below 6 points: half a point more would not fit.
+TEST_P(FittedText, IsTheLargestHalfPointThatFits)
+{
+    const FitCase& c = GetParam();
+    const QSize design = c.size + QSize(20, 20);
+    QWidget window;
+    window.resize(design);
+    auto* label = new ui::FittedLabel(&window);
+    label->setGeometry(QRect(QPoint(10, 10), c.size));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(2);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setFont(ui::namedFont(QStringLiteral("Times New Roman"), kLessonPoints));
+    label->setText(QString::fromLatin1(c.text.text));
+    new ui::ScaledArea(window, design);
+    window.show();
+    window.resize(design * c.scale);
+    QCoreApplication::processEvents();
+    const double font = label->font().pointSizeF();
+    // Near: the window's size in whole pixels makes the scale a little off at 1.5.
+    ASSERT_NEAR(font, kLessonPoints * c.scale, 0.1);
+
+    const double shown = label->shownFont().pointSizeF();
+    EXPECT_LE(shown, font);
+    EXPECT_GE(shown, kSmallestPoints);
+    if (shown > kSmallestPoints) {
+        EXPECT_TRUE(fitsAt(*label, shown)) << shown << " pt does not fit";
+    }
+    if (shown < font) {
+        const double larger = std::min(shown + 0.5, font);
+        EXPECT_FALSE(fitsAt(*label, larger)) << larger << " pt fits too, but " << shown << " pt is shown";
+    }
+}
+
+std::vector<FitCase> fitCases()
+{
+    const FitText texts[] = {
+        {"OneWord", "Wednesday"},
+        {"Descenders", "grow jumpy"},
+        {"Sentence", "The quick brown fox jumps over the lazy dog"},
+        {"Unbreakable", "WWWWWWWWWWWWWWWWWWWW"},
+    };
+    // An answer of the question window, the question counter's size, and a small box.
+    const QSize sizes[] = {{561, 49}, {121, 33}, {60, 24}};
+    std::vector<FitCase> cases;
+    for (const FitText& text : texts)
+        for (const QSize& size : sizes)
+            for (double scale : {1.0, 1.5, 2.0})
+                cases.push_back({text, size, scale});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ui, FittedText, ::testing::ValuesIn(fitCases()),
+                         [](const auto& info) { return caseName(info.param); });
+
+} // namespace
