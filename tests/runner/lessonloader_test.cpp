@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <ostream>
 
 using namespace runner;
 
@@ -76,6 +78,11 @@ struct CountCase {
     int asked;
 };
 
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << '"' << c.answer << '"';
+}
+
 class CountAnswer : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountAnswer, ChoosesHowManyToAsk)
@@ -107,6 +114,11 @@ struct TotalCase {
     int records;
     std::optional<int> rows; // nothing: the lesson is refused
 };
+
+void PrintTo(const TotalCase& c, std::ostream* out)
+{
+    *out << "total \"" << c.total << "\" of " << c.records << " records";
+}
 
 class TotalQuestionsRule : public ::testing::TestWithParam<TotalCase> {};
 
@@ -218,6 +230,11 @@ struct DeviceFault {
     LoadOutcome outcome;
     const char* reason; // on standard error, after the file's name
 };
+void PrintTo(const DeviceFault& c, std::ostream* out)
+{
+    *out << support::nameOf(c.call) << " #" << c.nth << " fails with " << strerrorname_np(c.error);
+}
+
 class LoaderOnAFailingDevice : public ::testing::TestWithParam<DeviceFault> {};
 
 // A lesson of a header and ten questions, one read a record.
