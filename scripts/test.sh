@@ -137,11 +137,12 @@ echo "Packaging check passed: $(basename "$deb")"
 # --- Sanitizers and fuzzing -------------------------------------------------------------------
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer and
 # without the benchmarks, which it does not run: any memory error, leak or undefined behaviour
-# fails it. Then every fuzz target (clang, libFuzzer) for 30 s side by side from its seed corpus;
-# `cmake --build build-fuzz --target fuzz_long` runs them for longer.
+# fails it. At -O1 with line tables alone it compiles in about half the time of -O2 -g and still
+# names the line of every report. Then every fuzz target (clang, libFuzzer) for 30 s side by side
+# from its seed corpus; `cmake --build build-fuzz --target fuzz_long` runs them for longer.
 asan_build="$top/build-asan"
-cmake -S "$top" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON -DQUIZ_SANITIZE=ON \
-    -DQUIZ_BENCHMARKS=OFF >/dev/null
+cmake -S "$top" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DQUIZ_WERROR=ON -DQUIZ_SANITIZE=ON -DQUIZ_BENCHMARKS=OFF >/dev/null
 cmake --build "$asan_build" -j "$jobs"
 (cd "$asan_build" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs")
