@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a build of the two programs needs; with "test", also what the test
-# run needs: the test libraries, the sound and print servers, the packaging checks and the format check.
+# Installs the Debian packages a build of the programs needs; with "package", also what making the
+# Debian package needs; with "test", also what the test run needs: the test libraries, the sound and
+# print servers, the packaging checks and the format check.
 # Asks apt only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6
-    libsndfile1-dev libpulse-dev libcups2-dev fonts-liberation)
+    libsndfile1-dev libpulse-dev libcups2-dev fonts-liberation librsvg2-bin)
+package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libbenchmark-dev
-    pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils
-    dpkg-dev file lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev clang-format xvfb dbus
-    libxcb-damage0-dev)
+    pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils
+    lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev clang-format xvfb dbus
+    libxcb-damage0-dev x11-utils)
 
 wanted=("${build_packages[@]}")
-[ "${1:-}" = test ] && wanted+=("${test_packages[@]}")
+case "${1:-}" in
+package) wanted+=("${package_packages[@]}") ;;
+test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do

@@ -31,9 +31,13 @@ public:
         // libcups reads the variable afresh on every thread that asks it.
         qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(m_port));
     }
+    // The test run's own print server, if it names one, is the one asked again afterwards.
     ~TestPrintServer()
     {
-        qunsetenv("CUPS_SERVER");
+        if (m_hadServer)
+            qputenv("CUPS_SERVER", m_previous);
+        else
+            qunsetenv("CUPS_SERVER");
         if (m_socket >= 0)
             ::close(m_socket);
     }
@@ -41,6 +45,8 @@ public:
     TestPrintServer& operator=(const TestPrintServer&) = delete;
 
 private:
+    const bool m_hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
+    const QByteArray m_previous = qgetenv("CUPS_SERVER");
     int m_socket = -1;
     int m_port = 0;
 };
