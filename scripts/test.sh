@@ -112,13 +112,17 @@ appstreamcli validate-tree --no-net "$root" >/dev/null || fail "AppStream metain
 # lintian: no error or warning, and no hardening tag even among the informational ones.
 report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || fail "lintian: $report"
 echo "$report" | grep 'hardening' && fail "lintian finds the hardening incomplete"
-# The package's lintian overrides hold only while pread, which the file layer's system-call seam
-# cannot fortify, is the one call in those binaries that has a fortified form.
+# The package's lintian overrides hold only while the calls in those binaries that have a fortified
+# form are the ones below: pread and realpath take their buffers through the file layer's
+# system-call seam as a pointer, and getcwd's buffer is known to fit, so glibc calls them unchecked.
 fortifiable=$(grep -v '^#' /usr/share/lintian/data/binaries/hardened-functions | grep .)
 for elf in usr/bin/quizbuilder usr/bin/quizlesson "usr/lib/$multiarch/quizmaker/quizrunner-sound.so"; do
-    calls=$(nm -D --undefined-only "$root/$elf" | awk '{print $2}' | sed 's/@.*//' | grep -xF "$fortifiable" \
-        | tr '\n' ' ')
-    [ "$calls" = "pread " ] || fail "$elf calls ${calls:-nothing} unfortified: check desktop/lintian-overrides"
+    for call in $(nm -D --undefined-only "$root/$elf" | awk '{print $2}' | sed 's/@.*//' | grep -xF "$fortifiable"); do
+        case $call in
+        getcwd | pread | realpath) ;;
+        *) fail "$elf calls $call unfortified: check desktop/lintian-overrides" ;;
+        esac
+    done
 done
 for elf in "$root"/usr/bin/* "$root/usr/lib/$multiarch"/quizmaker/*.so; do
     readelf -d "$elf" | grep -q 'BIND_NOW' || fail "${elf#"$root"} is not linked with -z now"
