@@ -113,13 +113,14 @@ appstreamcli validate-tree --no-net "$root" >/dev/null || fail "AppStream metain
 report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || fail "lintian: $report"
 echo "$report" | grep 'hardening' && fail "lintian finds the hardening incomplete"
 # The package's lintian overrides hold only while the calls in those binaries that have a fortified
-# form are the ones below: pread and realpath take their buffers through the file layer's
-# system-call seam as a pointer, and getcwd's buffer is known to fit, so glibc calls them unchecked.
+# form are the ones below: read, pread and realpath fill buffers handed to them as a pointer and a
+# length (the file layer's system-call seam, quizlesson's bounded read), and getcwd's buffer is
+# known to fit, so glibc calls them unchecked.
 fortifiable=$(grep -v '^#' /usr/share/lintian/data/binaries/hardened-functions | grep .)
 for elf in usr/bin/quizbuilder usr/bin/quizlesson "usr/lib/$multiarch/quizmaker/quizrunner-sound.so"; do
     for call in $(nm -D --undefined-only "$root/$elf" | awk '{print $2}' | sed 's/@.*//' | grep -xF "$fortifiable"); do
         case $call in
-        getcwd | pread | realpath) ;;
+        getcwd | pread | read | realpath) ;;
         *) fail "$elf calls $call unfortified: check desktop/lintian-overrides" ;;
         esac
     done
