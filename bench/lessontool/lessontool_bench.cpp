@@ -81,8 +81,9 @@ BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMicrosecond);
 void BM_ImportCsv(benchmark::State& state)
 {
     for (auto _ : state) {
-        const auto imported = lessontool::importLesson(*lessontool::readCsv(readWhole(files().csv)), {},
-                                                       lessontool::Overlong::Refuse);
+        const QString text = lessontool::decodeText(readWhole(files().csv)).text;
+        const auto imported = lessontool::importLesson(
+            *lessontool::readCsv(text, lessontool::guessSeparator(text)), {}, lessontool::Overlong::Refuse);
         if (imported.records.size() != kQuestions + 1)
             state.SkipWithError("the CSV file was refused");
     }

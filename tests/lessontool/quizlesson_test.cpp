@@ -313,7 +313,10 @@ TEST(QuizLesson, ExportReadsOnlyTheRecordsTheHeaderNames)
     const Outcome run = quizlesson({QStringLiteral("export"), lesson.path()});
     EXPECT_LT(elapsed.elapsed(), 2000);
     ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
-    EXPECT_EQ(run.out, QStringLiteral("one,a,b,c,d\r\ntwo,a,b,c,d\r\nthree,a,b,c,d\r\n"));
+    EXPECT_EQ(run.out,
+              QStringLiteral("#title: T\r\n#font-size: 20\r\n#introduction:\r\n#help:\r\n"
+                             "Question,Correct answer,Wrong answer 1,Wrong answer 2,Wrong answer 3\r\n"
+                             "one,a,b,c,d\r\ntwo,a,b,c,d\r\nthree,a,b,c,d\r\n"));
 
     // Records the header names but the file lacks: nothing is exported, and the reason is given.
     ASSERT_TRUE(QFile::resize(lesson.path(), 3 * lesson::kRecordLength));
@@ -373,20 +376,15 @@ TEST(QuizLesson, ANameThatIsNotUtf8IsUsedByItsBytes)
 
 class SampleRoundTrip : public ::testing::TestWithParam<const char*> {};
 
-// Export, then import with the header the lesson has: the very same file.
+// Export, then import: the very same file, header record included.
 TEST_P(SampleRoundTrip, ImportOfTheExportGivesTheSameBytes)
 {
     const QString sample = QStringLiteral(QUIZ_SAMPLE_LESSON_DIR "/") + QString::fromLatin1(GetParam());
-    const LessonRecord header = records(sample).front();
     QTemporaryDir dir;
     const QString csvPath = dir.filePath(QStringLiteral("sample.csv"));
     const QString lessonPath = dir.filePath(QStringLiteral("sample.txt"));
     ASSERT_EQ(quizlesson({QStringLiteral("export"), sample, QStringLiteral("-o"), csvPath}).status, kExitOk);
-    const Outcome run = quizlesson({QStringLiteral("import"), csvPath, QStringLiteral("-o"), lessonPath,
-                                    QStringLiteral("--title"), header.text(lesson::Title),
-                                    QStringLiteral("--font-size"), header.text(lesson::FontSize),
-                                    QStringLiteral("--introduction"), header.text(lesson::Introduction1),
-                                    QStringLiteral("--help-text"), header.text(lesson::Help1)});
+    const Outcome run = quizlesson({QStringLiteral("import"), csvPath, QStringLiteral("-o"), lessonPath});
     ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
     EXPECT_EQ(support::contentsOf(lessonPath), support::contentsOf(sample));
 }
