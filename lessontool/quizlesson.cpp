@@ -105,18 +105,32 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool force, QTextSt
     return error == 0;
 }
 
-int check(const QStringList& lessons, QTextStream& out)
+void printWarnings(const QString& path, const lesson::CheckedLesson& checked, QTextStream& to)
+{
+    for (lesson::LessonProblem warning : checked.warnings) {
+        warning.message = QStringLiteral("warning: ") + warning.message;
+        to << lesson::problemLine(path, warning) << '\n';
+    }
+}
+
+// Strict: a warning fails the lesson as a reason to refuse it would.
+int check(const QStringList& lessons, bool strict, QTextStream& out)
 {
     int status = kExitOk;
     for (const QString& path : lessons) {
         const lesson::CheckedLesson checked = lesson::checkLessonFile(path);
         for (const auto& problem : checked.problems)
             out << lesson::problemLine(path, problem) << '\n';
-        if (checked.runs())
-            out << path << ": ready for the runner: " << lesson::questionsText(checked.questionCount())
-                << '\n';
-        else
+        printWarnings(path, checked, out);
+        const size_t warnings = checked.warnings.size();
+        const QString warned = warnings == 0   ? QString()
+                               : warnings == 1 ? QStringLiteral(" (1 warning)")
+                                               : QStringLiteral(" (%1 warnings)").arg(warnings);
+        if (!checked.runs() || (strict && warnings > 0))
             status = kExitRefused;
+        else
+            out << path << ": ready for the runner: " << lesson::questionsText(checked.questionCount())
+                << warned << '\n';
     }
     return status;
 }
@@ -241,6 +255,7 @@ int import(const Arguments& arguments, QTextStream& err)
     });
     for (const auto& problem : checked.problems)
         err << lesson::problemLine(lessonPath, problem) << '\n';
+    printWarnings(lessonPath, checked, err);
     if (!checked.runs())
         return kExitRefused;
 
@@ -303,12 +318,12 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     const QStringList rest = commandLine.mid(1);
 
     if (command == QLatin1String("check")) {
-        const Arguments parsed(rest, {});
+        const Arguments parsed(rest, {kStrict});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().isEmpty())
             return usageError(QStringLiteral("check needs at least one LESSON"), err);
-        return check(parsed.positional(), out);
+        return check(parsed.positional(), parsed.isSet(kStrict), out);
     }
     if (command == QLatin1String("import")) {
         const Arguments parsed(rest, {kOutput, kFrom, kSeparator, kHeader, kNoHeader, kColumns, kSeed, kTitle,

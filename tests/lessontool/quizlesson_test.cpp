@@ -273,6 +273,28 @@ TEST(QuizLesson, CheckReportsEveryLessonAndExitsByTheWorst)
                                                          "holds only 0 question records\n")));
 }
 
+// "5 €" and "5 $" a spreadsheet turned into 5: the runner runs it, but check says so, and --strict fails.
+TEST(QuizLesson, CheckWarnsOfLikeAnswersAndStrictFailsThem)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("Price"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("6"),
+                      QStringLiteral("7"), QStringLiteral("1"))
+            .write();
+    const QString warning =
+        lesson.path() +
+        QStringLiteral(":2:Wrong Ans1.: warning: \"5\" is an answer already; a learner sees two "
+                       "answers alike\n");
+    const Outcome lenient = quizlesson({QStringLiteral("check"), lesson.path()});
+    EXPECT_EQ(lenient.status, kExitOk);
+    EXPECT_EQ(lenient.out,
+              warning + lesson.path() + QStringLiteral(": ready for the runner: 1 question (1 warning)\n"));
+    const Outcome strict = quizlesson({QStringLiteral("check"), QStringLiteral("--strict"), lesson.path()});
+    EXPECT_EQ(strict.status, kExitRefused);
+    EXPECT_EQ(strict.out, warning);
+}
+
 TEST(QuizLesson, UsageErrorsExitWithTwo)
 {
     const QStringList wrong[] = {
