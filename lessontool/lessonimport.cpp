@@ -136,8 +136,10 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
     LessonRecord record;
     const size_t before = problems.size();
     for (size_t i = 0; i < row.size(); ++i) {
-        auto problem = storingProblem(row[i].text, overlong);
-        if (!problem && i >= kTextColumns)
+        // A sound file's name cut short names another file: it is stored whole or not at all.
+        const bool sound = i >= kTextColumns;
+        auto problem = storingProblem(row[i].text, sound ? Overlong::Refuse : overlong);
+        if (!problem && sound)
             problem = soundProblem(row[i].text);
         if (problem)
             problems.push_back({row[i].place, QString(), *problem});

@@ -218,6 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "q;a;b;c;d\n",
                     {QStringLiteral("--separator"), QStringLiteral("comma")},
                     ":1:1: this row has 1 fields separated by commas"},
+        RefusalCase{"CsvSoundNameNeverCut",
+                    "sheet.csv",
+                    "q,a,b,c,d,sounds/a-long-name-here.wav\n",
+                    {QStringLiteral("--truncate")},
+                    ":1:11: \"sounds/a-long-name-here.wav\" is 27 characters long"},
         RefusalCase{
             "CsvUnknownSetting", "sheet.csv", "#titel: x\nq,a,b,c,d\n", {}, ":1:1: #titel is not a setting"},
         RefusalCase{"CsvTitleTooLong",
