@@ -217,9 +217,12 @@ int import(const Arguments& arguments, QTextStream& err)
             *into = arguments.value(*option);
     }
     const Overlong overlong = arguments.isSet(kTruncate) ? Overlong::Truncate : Overlong::Refuse;
-    const HeadingRow heading = arguments.isSet(kHeader)     ? HeadingRow::Present
-                               : arguments.isSet(kNoHeader) ? HeadingRow::Absent
-                                                            : HeadingRow::Guess;
+    // Only what a spreadsheet wrote may start with a row of column names.
+    const bool fromSheet =
+        source && (source->format == SourceFormat::Csv || source->format == SourceFormat::AnkiText);
+    const HeadingRow heading = arguments.isSet(kHeader)                   ? HeadingRow::Present
+                               : arguments.isSet(kNoHeader) || !fromSheet ? HeadingRow::Absent
+                                                                          : HeadingRow::Guess;
 
     if (source && source->windows1252)
         reportLine(err, sourcePath,

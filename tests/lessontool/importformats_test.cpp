@@ -371,15 +371,22 @@ TEST(ImportFormats, AnkiTextLosesItsHtmlAndKeepsWavSoundsBesideIt)
     EXPECT_EQ(records[2].text(lesson::QuestionSound), QString()) << "not a WAV file";
 }
 
+// A first question that reads like a row of column names is a question all the same.
 TEST(ImportFormats, AikenQuizTakesTheLetteredAnswer)
 {
     const Folder folder;
     const Outcome run =
-        folder.import(QStringLiteral("quiz.txt"), "What is 2+2?\r\nA. 3\r\nB. 4\r\nC. 5\r\nD. 22\r\n"
-                                                  "ANSWER: B\r\n\r\nCapital of France?\nA) Lyon\nB) Nice\nC) "
-                                                  "Lille\nD) Paris\nANSWER: D\n");
+        folder.import(QStringLiteral("quiz.txt"),
+                      "Which question?\nA) Right question\nB) Wrong answer\nC) Sound\n"
+                      "D) Correct\nANSWER: A\n\nWhat is 2+2?\r\nA. 3\r\nB. 4\r\nC. 5\r\nD. 22\r\n"
+                      "ANSWER: B\r\n\r\nCapital of France?\nA) Lyon\nB) Nice\nC) "
+                      "Lille\nD) Paris\nANSWER: D\n");
     ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
-    EXPECT_EQ(folder.questions(),
+    Questions questions = folder.questions();
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions.front()[0], QStringLiteral("Which question?"));
+    questions.erase(questions.begin());
+    EXPECT_EQ(questions,
               (Questions{{QStringLiteral("What is 2+2?"), QStringLiteral("4"), QStringLiteral("3"),
                           QStringLiteral("5"), QStringLiteral("22")},
                          {QStringLiteral("Capital of France?"), QStringLiteral("Paris"),
