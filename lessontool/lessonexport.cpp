@@ -27,11 +27,12 @@ QString slotText(const LessonRecord& record, int slot)
 QByteArray exportCsv(const std::vector<LessonRecord>& records)
 {
     const LessonRecord& header = records.front();
-    const std::vector<CsvSetting> settings = {
-        {QLatin1String(kTitleSetting), slotText(header, Title), {}},
-        {QLatin1String(kFontSizeSetting), slotText(header, FontSize), {}},
-        {QLatin1String(kIntroductionSetting), slotText(header, Introduction1), {}},
-        {QLatin1String(kHelpSetting), slotText(header, Help1), {}}};
+    std::vector<CsvSetting> settings;
+    for (const HeaderSetting& setting : kHeaderSettings) {
+        const QString text = slotText(header, setting.slot);
+        if (setting.shown || !text.isEmpty())
+            settings.push_back({QLatin1String(setting.key), text, {}});
+    }
     const auto questions = records.begin() + 1;
     const auto sounds = kColumnSlots.begin() + kTextColumns;
     const bool withSounds = std::any_of(questions, records.end(), [&](const LessonRecord& record) {

@@ -41,25 +41,24 @@ QString slotText(const QString& text)
     return stored;
 }
 
+// The command-line option that gives the header slot's text, if any.
+struct HeaderOption {
+    int slot;
+    const char* option;
+    const std::optional<QString>& given;
+};
+
 LessonRecord headerRecord(const LessonHeader& header, const std::vector<CsvSetting>& settings,
                           qsizetype questions, Overlong overlong, std::vector<ImportProblem>& problems)
 {
-    struct HeaderText {
-        int slot;
-        const char* option;
-        const char* setting;
-        const std::optional<QString>& given;
-        QString fallback;
-    };
-    const HeaderText texts[] = {
-        {Title, "--title", kTitleSetting, header.title, QString()},
-        {FontSize, "--font-size", kFontSizeSetting, header.fontSize, QStringLiteral("20")},
-        {Introduction1, "--introduction", kIntroductionSetting, header.introduction, QString()},
-        {Help1, "--help-text", kHelpSetting, header.help, QString()}};
+    const HeaderOption options[] = {{Title, "--title", header.title},
+                                    {FontSize, "--font-size", header.fontSize},
+                                    {Introduction1, "--introduction", header.introduction},
+                                    {Help1, "--help-text", header.help}};
     for (const CsvSetting& setting : settings) {
-        const bool known = std::any_of(std::begin(texts), std::end(texts), [&](const HeaderText& text) {
-            return setting.key == QLatin1String(text.setting);
-        });
+        const bool known =
+            std::any_of(kHeaderSettings.begin(), kHeaderSettings.end(),
+                        [&](const HeaderSetting& known) { return setting.key == QLatin1String(known.key); });
         if (!known)
             problems.push_back({setting.place, QString(),
                                 QStringLiteral("#%1 is not a setting of a lesson; the settings are #title, "
@@ -67,18 +66,24 @@ LessonRecord headerRecord(const LessonHeader& header, const std::vector<CsvSetti
                                     .arg(setting.key)});
     }
     LessonRecord record;
-    for (const HeaderText& text : texts) {
+    for (const HeaderSetting& slot : kHeaderSettings) {
         std::optional<CsvPlace> place;
-        QString value = text.fallback;
+        QString value = slot.slot == FontSize ? QStringLiteral("20") : QString();
         for (const CsvSetting& setting : settings) {
-            if (setting.key == QLatin1String(text.setting))
+            if (setting.key == QLatin1String(slot.key))
                 value = setting.value, place = setting.place;
         }
-        if (text.given)
-            value = *text.given, place.reset();
+        const auto option =
+            std::find_if(std::begin(options), std::end(options),
+                         [&slot](const HeaderOption& option) { return option.slot == slot.slot; });
+        if (option != std::end(options) && option->given)
+            value = *option->given, place.reset();
         if (auto problem = storingProblem(value, overlong))
-            problems.push_back({place, place ? QString() : QString::fromLatin1(text.option), *problem});
-        record.setText(text.slot, slotText(value));
+            problems.push_back(
+                {place,
+                 place || option == std::end(options) ? QString() : QString::fromLatin1(option->option),
+                 *problem});
+        record.setText(slot.slot, slotText(value));
     }
     record.setText(TotalQuestions, QString::number(questions));
     return record;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -22,11 +23,27 @@ struct LessonHeader {
     std::optional<QString> help;
 };
 
-// The names of the settings a file may carry before its rows, as export writes them.
+// The settings a file may carry before its rows, one a header slot, as export writes them. The
+// first four are the texts the runner shows; the others it never reads, and export writes them
+// only when they hold something, so that the whole record comes back.
+struct HeaderSetting {
+    int slot;
+    const char* key;
+    bool shown;
+};
+inline constexpr std::array<HeaderSetting, 10> kHeaderSettings = {{
+    {lesson::Title, "title", true},
+    {lesson::FontSize, "font-size", true},
+    {lesson::Introduction1, "introduction", true},
+    {lesson::Help1, "help", true},
+    {lesson::Introduction1Sound, "introduction-sound", false},
+    {lesson::Introduction2, "introduction-2", false},
+    {lesson::Introduction2Sound, "introduction-2-sound", false},
+    {lesson::Help1Sound, "help-sound", false},
+    {lesson::Help2, "help-2", false},
+    {lesson::Help2Sound, "help-2-sound", false},
+}};
 inline constexpr const char* kTitleSetting = "title";
-inline constexpr const char* kFontSizeSetting = "font-size";
-inline constexpr const char* kIntroductionSetting = "introduction";
-inline constexpr const char* kHelpSetting = "help";
 
 enum class Overlong { Refuse, Truncate };
 // Whether the first row names the columns: Guess takes it for a heading when its fields read like

@@ -396,6 +396,7 @@ TEST(ImportFormats, AikenQuizTakesTheLetteredAnswer)
 struct HeaderCase {
     const char* name;
     QString title, fontSize, introduction, help;
+    QString unread; // in the slots the runner never reads: the second introduction and a help sound
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* out)
@@ -409,9 +410,15 @@ class HeaderRoundTrip : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(HeaderRoundTrip, ExportThenImportGivesTheSameBytes)
 {
     const HeaderCase& c = GetParam();
-    const support::TempLesson lesson =
+    lesson::LessonRecord header =
         support::LessonBuilder()
             .header(c.title, c.fontSize, c.introduction, c.help, QStringLiteral("1"))
+            .records()[0];
+    header.setText(lesson::Introduction2, c.unread);
+    header.setText(lesson::Help1Sound, c.unread);
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .record(header)
             .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                       QStringLiteral("d"), QStringLiteral("1"))
             .write();
@@ -429,13 +436,16 @@ TEST_P(HeaderRoundTrip, ExportThenImportGivesTheSameBytes)
 INSTANTIATE_TEST_SUITE_P(
     Export, HeaderRoundTrip,
     ::testing::Values(HeaderCase{"Plain", QStringLiteral("Spelling"), QStringLiteral("20"),
-                                 QStringLiteral("Find it."), QStringLiteral("Press Q.")},
+                                 QStringLiteral("Find it."), QStringLiteral("Press Q."), QString()},
                       HeaderCase{"TwentyCharacters", QStringLiteral("abcdefghijklmnopqrst"),
                                  QStringLiteral("12.5"), QStringLiteral("12345678901234567890"),
-                                 QStringLiteral("#help: not a setting")},
+                                 QStringLiteral("#help: not a setting"), QString()},
                       HeaderCase{"LineBreaks", QStringLiteral("  Leading blanks"), QStringLiteral("20"),
-                                 QStringLiteral("one\r\ntwo\r\nthree"), QStringLiteral("a\\nb\r\n\"c\", d;")},
-                      HeaderCase{"Blank", QString(), QStringLiteral("20"), QString(), QString()}),
+                                 QStringLiteral("one\r\ntwo\r\nthree"), QStringLiteral("a\\nb\r\n\"c\", d;"),
+                                 QString()},
+                      HeaderCase{"Blank", QString(), QStringLiteral("20"), QString(), QString(), QString()},
+                      HeaderCase{"SlotsTheRunnerNeverReads", QStringLiteral("T"), QStringLiteral("20"),
+                                 QString(), QString(), QStringLiteral("kept\r\nas well")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
