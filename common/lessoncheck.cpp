@@ -1,14 +1,11 @@
 #include "common/lessoncheck.h"
 
-#include "common/filename.h"
 #include "common/lessonfile.h"
 #include "common/lessonrules.h"
 #include "common/numbers.h"
 #include "common/soundfilelookup.h"
 
 #include <QStringList>
-
-#include <sys/stat.h>
 
 namespace lesson {
 namespace {
@@ -66,12 +63,6 @@ std::optional<int> checkTotalQuestions(const LessonRecord& header, std::vector<L
     return int(*total); // at most 99: the slot holds two characters
 }
 
-bool isRegularFile(const QString& path)
-{
-    struct stat info {};
-    return ::stat(pathBytes(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // The folder a path names its file in, by the text alone.
 QString folderOf(const QString& path)
 {
@@ -110,8 +101,7 @@ void checkAnswers(int recordNumber, const LessonRecord& record, const std::optio
         const QString name = record.text(slot.sound);
         if (name.isEmpty())
             continue;
-        const auto found = locateSoundFile(name, *soundFolder);
-        if (!found || !isRegularFile(*found))
+        if (!namesSoundFile(name, *soundFolder))
             warnings.push_back({recordNumber, QString::fromLatin1(slot.label) + QStringLiteral(" Sound"),
                                 QStringLiteral("%1 names no file").arg(quoted(name))});
     }

@@ -1,8 +1,8 @@
 #include "lessontool/ankitext.h"
 
+#include "common/soundfilelookup.h"
 #include "lessontool/csvcolumns.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -83,7 +83,7 @@ QString takeSound(QString& field, const QString& soundFolder)
     for (auto it = sound.globalMatch(field); it.hasNext();) {
         const QString name = it.next().captured(1).trimmed();
         if (kept.isEmpty() && name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) &&
-            QFileInfo(soundFolder + QLatin1Char('/') + name).isFile())
+            lesson::namesSoundFile(name, soundFolder))
             kept = name;
     }
     field.remove(sound);
