@@ -303,7 +303,16 @@ TEST(QuizLesson, UsageErrorsExitWithTwo)
         {QStringLiteral("frobnicate")},
         {QStringLiteral("import"), QStringLiteral("a.csv")},
         {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o")},
-        {QStringLiteral("export"), QStringLiteral("a.txt"), QStringLiteral("--title=x")}};
+        {QStringLiteral("export"), QStringLiteral("a.txt"), QStringLiteral("--title=x")},
+        {QStringLiteral("check"), QStringLiteral("--seed=1"), QStringLiteral("a.txt")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--from=xml")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--separator=;;")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--columns=1")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--seed=-1")}};
     for (const QStringList& arguments : wrong) {
         const Outcome run = quizlesson(arguments);
         EXPECT_EQ(run.status, kExitUsage) << qPrintable(arguments.join(QLatin1Char(' ')));
