@@ -280,6 +280,14 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
             err << kProgram << ": " << lesson::problemLine(lessonPath, problem) << '\n';
         return kExitRefused;
     }
+    // The editor leaves a moved record its old number until it is saved again; the runner reads no
+    // number, and import numbers the questions anew.
+    for (size_t k = 1; k < checked.records.size(); ++k) {
+        const QString number = checked.records[k].text(lesson::QuestionNumber);
+        if (number != QString::number(k))
+            err << kProgram << ": " << lessonPath << ':' << k + 1 << ":Question Number: note: is " << number
+                << "; import of the export makes it " << k << '\n';
+    }
     const QByteArray csv = exportCsv(checked.records);
     if (arguments.isSet(kOutput))
         return writeFile(arguments.value(kOutput), csv, arguments.isSet(kForce), err) ? kExitOk

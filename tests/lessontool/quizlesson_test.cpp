@@ -359,6 +359,25 @@ TEST(QuizLesson, ExportReadsOnlyTheRecordsTheHeaderNames)
                                               "only 2 question records\n"));
 }
 
+// After a Delete in the editor a moved record keeps its old number: export says that import
+// numbers it anew, which is all that does not come back.
+TEST(QuizLesson, ExportSaysWhichQuestionNumbersImportMakesAnew)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("20"), {}, {}, QStringLiteral("2"))
+            .question(QStringLiteral("one"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("1"))
+            .question(QStringLiteral("three"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("3"))
+            .write();
+    const Outcome run = quizlesson({QStringLiteral("export"), lesson.path()});
+    ASSERT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.err,
+              QStringLiteral("quizlesson: ") + lesson.path() +
+                  QStringLiteral(":3:Question Number: note: is 3; import of the export makes it 2\n"));
+}
+
 // The real program, started with raw bytes as its arguments (QProcess would pass them as UTF-8).
 int runProgram(const std::vector<QByteArray>& arguments)
 {
