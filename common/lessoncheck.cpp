@@ -3,6 +3,9 @@
 #include "common/lessonfile.h"
 #include "common/lessonrules.h"
 #include "common/numbers.h"
+#include "common/soundfilelookup.h"
+
+#include <QStringList>
 
 namespace lesson {
 namespace {
@@ -60,9 +63,53 @@ std::optional<int> checkTotalQuestions(const LessonRecord& header, std::vector<L
     return int(*total); // at most 99: the slot holds two characters
 }
 
+// The folder a path names its file in, by the text alone.
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// What a learner would stumble on in a question the runner runs.
+void checkAnswers(int recordNumber, const LessonRecord& record, const std::optional<QString>& soundFolder,
+                  std::vector<LessonProblem>& warnings)
+{
+    struct Slot {
+        int text;
+        int sound;
+        const char* label;
+    };
+    static const Slot answers[] = {{CorrectAnswer, CorrectSound, "Correct Ans."},
+                                   {WrongAnswer1, WrongSound1, "Wrong Ans1."},
+                                   {WrongAnswer2, WrongSound2, "Wrong Ans2."},
+                                   {WrongAnswer3, WrongSound3, "Wrong Ans3."}};
+    QStringList seen;
+    for (const Slot& answer : answers) {
+        const QString text = record.text(answer.text);
+        if (text.isEmpty())
+            warnings.push_back({recordNumber, QString::fromLatin1(answer.label), QStringLiteral("is blank")});
+        else if (seen.contains(text))
+            warnings.push_back({recordNumber, QString::fromLatin1(answer.label),
+                                QStringLiteral("%1 is an answer already; a learner sees two answers alike")
+                                    .arg(quoted(text))});
+        seen << text;
+    }
+    if (!soundFolder)
+        return;
+    const Slot question = {Question, QuestionSound, "Question"};
+    for (const Slot& slot : {question, answers[0], answers[1], answers[2], answers[3]}) {
+        const QString name = record.text(slot.sound);
+        if (name.isEmpty())
+            continue;
+        if (!namesSoundFile(name, *soundFolder))
+            warnings.push_back({recordNumber, QString::fromLatin1(slot.label) + QStringLiteral(" Sound"),
+                                QStringLiteral("%1 names no file").arg(quoted(name))});
+    }
+}
+
 } // namespace
 
-CheckedLesson checkLesson(const RecordReader& read)
+CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>& soundFolder)
 {
     CheckedLesson checked;
     auto& problems = checked.problems;
@@ -97,6 +144,7 @@ CheckedLesson checkLesson(const RecordReader& read)
         const QString number = record.text(QuestionNumber);
         if (!wholeNumber(number))
             problems.push_back({k + 1, kQuestionNumberLabel, notANumber(number)});
+        checkAnswers(k + 1, record, soundFolder, checked.warnings);
         checked.records.push_back(record);
     }
     checked.allRead = true;
@@ -106,12 +154,14 @@ CheckedLesson checkLesson(const RecordReader& read)
 CheckedLesson checkLessonFile(const QString& path, FileOps& ops)
 {
     if (path.isEmpty())
-        return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}};
+        return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}, {}};
     const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, ops);
     if (!file)
-        return {{{0, QString(), QStringLiteral("cannot be opened: %1").arg(errorText(file.error()))}}, {}};
+        return {
+            {{0, QString(), QStringLiteral("cannot be opened: %1").arg(errorText(file.error()))}}, {}, {}};
     return checkLesson(
-        [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); });
+        [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); },
+        folderOf(path));
 }
 
 QString cannotBeRead(int error)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lesson {
@@ -19,9 +20,13 @@ struct LessonProblem {
     bool operator==(const LessonProblem&) const = default;
 };
 
-// What the runner makes of a lesson: every reason it would refuse it, and the records it reads.
+// What the runner makes of a lesson: every reason it would refuse it, what it would run but a
+// learner would stumble on, and the records it reads.
 struct CheckedLesson {
     std::vector<LessonProblem> problems;
+    // Questions whose answers are not four different texts or have a blank one, and sound names
+    // that name no file: the runner runs them all the same.
+    std::vector<LessonProblem> warnings;
     // The header and the question records it names, as far as they could be read.
     std::vector<LessonRecord> records;
     // Whether the header and every question record it names could be read.
@@ -35,8 +40,8 @@ struct CheckedLesson {
 using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
 
 // Reads the header and exactly the question records it names, as the runner does, and finds every
-// rule they break.
-CheckedLesson checkLesson(const RecordReader& read);
+// rule they break. Sound names are looked up from soundFolder, and not at all without one.
+CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>& soundFolder = std::nullopt);
 CheckedLesson checkLessonFile(const QString& path, FileOps& ops = posixFileOps());
 
 // The one message for a file, or a record of it, that the system would not give: "cannot be

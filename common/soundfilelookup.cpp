@@ -75,4 +75,11 @@ std::optional<QString> locateSoundFile(const QString& name, const QString& lesso
     return found;
 }
 
+bool namesSoundFile(const QString& name, const QString& lessonFolder)
+{
+    const auto path = locateSoundFile(name, lessonFolder);
+    struct stat info {};
+    return path && ::stat(lesson::pathBytes(*path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 } // namespace lesson

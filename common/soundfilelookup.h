@@ -14,4 +14,7 @@ namespace lesson {
 // of what exists there (file or not), or nothing.
 std::optional<QString> locateSoundFile(const QString& name, const QString& lessonFolder);
 
+// Whether the name leads to a regular file, as locateSoundFile finds it.
+bool namesSoundFile(const QString& name, const QString& lessonFolder);
+
 } // namespace lesson

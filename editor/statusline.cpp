@@ -8,16 +8,19 @@ namespace editor {
 
 QString lessonStatus(const lesson::CheckedLesson& checked)
 {
-    if (checked.runs())
-        return QStringLiteral("Ready for the runner: ") + lesson::questionsText(checked.questionCount());
-    const lesson::LessonProblem& first = checked.problems.front();
-    QString status = QStringLiteral("Not ready: ");
+    const QString ready =
+        QStringLiteral("Ready for the runner: ") + lesson::questionsText(checked.questionCount());
+    if (checked.runs() && checked.warnings.empty())
+        return ready;
+    const auto& reasons = checked.runs() ? checked.warnings : checked.problems;
+    const lesson::LessonProblem& first = reasons.front();
+    QString status = checked.runs() ? ready + QStringLiteral("; but ") : QStringLiteral("Not ready: ");
     if (first.record != 0)
         status += QStringLiteral("record %1, ").arg(first.record);
     if (!first.field.isEmpty())
         status += first.field + QStringLiteral(": ");
     status += first.message;
-    if (const size_t more = checked.problems.size() - 1; more > 0)
+    if (const size_t more = reasons.size() - 1; more > 0)
         status += QStringLiteral(" (and %1 more)").arg(more);
     return status;
 }
@@ -28,7 +31,8 @@ QString lessonStatus(const EditorState& state)
         return QString();
     const lesson::LessonFile& file = *state.LessonHandle;
     return lessonStatus(lesson::checkLesson(
-        [&file](int recordNumber, lesson::LessonRecord& into) { return file.read(recordNumber, into); }));
+        [&file](int recordNumber, lesson::LessonRecord& into) { return file.read(recordNumber, into); },
+        state.WorkingFolder));
 }
 
 UnstoredText unstoredText(const QString& shown, int slotWidth)

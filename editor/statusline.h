@@ -9,8 +9,8 @@
 
 namespace editor {
 
-// What the status line says of the lesson as the file holds it: that the runner runs it, or the
-// first reason it would refuse it.
+// What the status line says of the lesson as the file holds it: that the runner runs it (and the
+// first warning), or the first reason it would refuse it.
 QString lessonStatus(const lesson::CheckedLesson& checked);
 // The open lesson as the file holds it now; empty while no lesson is open.
 QString lessonStatus(const EditorState& state);

@@ -1,6 +1,7 @@
-// quizlesson's import, export and import again, on any bytes as the CSV file: what the first
-// import makes, the export and the second import must give back record for record, with or without
-// --truncate (the input's first byte chooses).
+// quizlesson's import, export and import again, on any bytes as the CSV file (settings lines for
+// the header included): what the first import makes, the export and the second import must give
+// back record for record, header first, with or without --truncate (the input's first byte
+// chooses).
 #include "lessontool/csv.h"
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
@@ -14,12 +15,11 @@ using namespace lessontool;
 
 ImportedLesson importCsv(const QByteArray& csv, Overlong overlong)
 {
-    const auto table = readCsv(csv);
+    const QString text = decodeText(csv).text;
+    const auto table = readCsv(text, guessSeparator(text));
     if (!table)
         return {};
-    const LessonHeader header{QStringLiteral("Fuzz"), QStringLiteral("20"), QStringLiteral("Intro"),
-                              QStringLiteral("Help")};
-    return importLesson(*table, header, overlong);
+    return importLesson(*table, {}, overlong);
 }
 
 bool sameBytes(const std::vector<lesson::LessonRecord>& a, const std::vector<lesson::LessonRecord>& b)
@@ -40,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (first.records.empty())
         return 0;
 
-    const std::vector<lesson::LessonRecord> questions(first.records.begin() + 1, first.records.end());
     // What the export writes fits a slot as it is: the second import never needs to cut.
-    const ImportedLesson second = importCsv(writeCsv(exportRows(questions)), Overlong::Refuse);
+    const ImportedLesson second = importCsv(exportCsv(first.records), Overlong::Refuse);
     if (!second.problems.empty() || !sameBytes(first.records, second.records))
         std::abort();
     return 0;

@@ -10,7 +10,7 @@
 
 namespace lessontool {
 
-// A place in a CSV file, both counted from 1; the column counts characters, not bytes.
+// A place in a text file, both counted from 1; the column counts characters, not bytes.
 struct CsvPlace {
     int line = 1;
     int column = 1;
@@ -24,18 +24,47 @@ struct CsvField {
 };
 using CsvRow = std::vector<CsvField>;
 
+// A "#key: value" line before the rows, the way text exports of flash-card programs carry their
+// settings. The key is in lower case; "\n" in the value stands for a line break, "\\" for a
+// backslash.
+struct CsvSetting {
+    QString key;
+    QString value;
+    CsvPlace place;
+};
+
+struct CsvTable {
+    std::vector<CsvSetting> settings;
+    std::vector<CsvRow> rows; // blank lines left out
+    QChar separator;          // none for a table made from another format
+};
+
 struct CsvError {
     CsvPlace place;
     QString message;
 };
 
-using CsvTable = std::vector<CsvRow>; // blank lines left out
+// A text file's characters: UTF-8 with or without a byte-order mark, or, when the bytes are not
+// UTF-8, Windows-1252 (what spreadsheets save as "CSV" on Windows).
+struct DecodedText {
+    QString text;
+    bool windows1252 = false;
+};
+DecodedText decodeText(const QByteArray& bytes);
 
-// UTF-8 text as spreadsheets save it: fields separated by commas, quoted where they hold a comma,
-// a quote (doubled) or a line break; CR LF or LF line ends; a byte-order mark is skipped.
-common::Result<CsvTable, CsvError> readCsv(const QByteArray& utf8);
+// The character that separates the fields of the first row (comma, semicolon or tab), counted
+// outside quotes; a comma when the row has none of them.
+QChar guessSeparator(const QString& text);
+// "a comma", "a semicolon", "a tab" or the character in quotes.
+QString separatorName(QChar separator);
 
-// The reverse, as RFC 4180 has it: CR LF line ends, and quotes around a field that needs them.
-QByteArray writeCsv(const std::vector<QStringList>& rows);
+// Text as spreadsheets save it: fields separated by the separator, quoted where they hold it, a
+// quote (doubled) or a line break; CR LF or LF line ends. "#key: value" lines at the top are
+// settings.
+common::Result<CsvTable, CsvError> readCsv(const QString& text, QChar separator);
+
+// The reverse, as RFC 4180 has it: the settings, then the rows with CR LF line ends and quotes
+// around a field that needs them; UTF-8.
+QByteArray writeCsv(const std::vector<QStringList>& rows, const std::vector<CsvSetting>& settings = {});
 
 } // namespace lessontool

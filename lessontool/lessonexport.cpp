@@ -1,7 +1,9 @@
 #include "lessontool/lessonexport.h"
 
 #include "common/codepage.h"
+#include "lessontool/csv.h"
 #include "lessontool/csvcolumns.h"
+#include "lessontool/lessonimport.h"
 
 #include <algorithm>
 
@@ -22,23 +24,30 @@ QString slotText(const LessonRecord& record, int slot)
 
 } // namespace
 
-std::vector<QStringList> exportRows(const std::vector<LessonRecord>& questions)
+QByteArray exportCsv(const std::vector<LessonRecord>& records)
 {
+    const LessonRecord& header = records.front();
+    std::vector<CsvSetting> settings;
+    for (const HeaderSetting& setting : kHeaderSettings) {
+        const QString text = slotText(header, setting.slot);
+        if (setting.shown || !text.isEmpty())
+            settings.push_back({QLatin1String(setting.key), text, {}});
+    }
+    const auto questions = records.begin() + 1;
     const auto sounds = kColumnSlots.begin() + kTextColumns;
-    const bool withSounds = std::any_of(questions.begin(), questions.end(), [&](const LessonRecord& record) {
+    const bool withSounds = std::any_of(questions, records.end(), [&](const LessonRecord& record) {
         return std::any_of(sounds, kColumnSlots.end(),
                            [&record](int slot) { return !record.text(slot).isEmpty(); });
     });
     const auto columnsEnd = withSounds ? kColumnSlots.end() : sounds;
-    std::vector<QStringList> rows;
-    rows.reserve(questions.size());
-    for (const LessonRecord& record : questions) {
+    std::vector<QStringList> rows{columnNames(withSounds)};
+    for (auto record = questions; record != records.end(); ++record) {
         QStringList row;
         for (auto slot = kColumnSlots.begin(); slot != columnsEnd; ++slot)
-            row << slotText(record, *slot);
+            row << slotText(*record, *slot);
         rows.push_back(row);
     }
-    return rows;
+    return writeCsv(rows, settings);
 }
 
 } // namespace lessontool

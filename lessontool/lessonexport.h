@@ -2,14 +2,15 @@
 
 #include "common/lessonrecord.h"
 
-#include <QStringList>
+#include <QByteArray>
 
 #include <vector>
 
 namespace lessontool {
 
-// The question records as rows for a spreadsheet, in the order that importLesson reads them back
-// into the same bytes: the five texts, then the five sound-file names when any record has one.
-std::vector<QStringList> exportRows(const std::vector<lesson::LessonRecord>& questions);
+// The lesson, header first, as a CSV file that importLesson reads back into the same bytes: the
+// header's texts as settings ("#title: ..."), a row that names the columns, then one row a
+// question with its five texts and the five sound-file names when any record has one.
+QByteArray exportCsv(const std::vector<lesson::LessonRecord>& records);
 
 } // namespace lessontool

@@ -3,6 +3,8 @@
 #include "common/codepage.h"
 #include "lessontool/csvcolumns.h"
 
+#include <algorithm>
+
 namespace lessontool {
 namespace {
 
@@ -39,43 +41,112 @@ QString slotText(const QString& text)
     return stored;
 }
 
-LessonRecord headerRecord(const LessonHeader& header, qsizetype questions, Overlong overlong,
-                          std::vector<ImportProblem>& problems)
+// The command-line option that gives the header slot's text, if any.
+struct HeaderOption {
+    int slot;
+    const char* option;
+    const std::optional<QString>& given;
+};
+
+LessonRecord headerRecord(const LessonHeader& header, const std::vector<CsvSetting>& settings,
+                          qsizetype questions, Overlong overlong, std::vector<ImportProblem>& problems)
 {
-    struct HeaderText {
-        int slot;
-        const char* option;
-        const QString& text;
-    };
-    const HeaderText texts[] = {{Title, "--title", header.title},
-                                {FontSize, "--font-size", header.fontSize},
-                                {Introduction1, "--introduction", header.introduction},
-                                {Help1, "--help-text", header.help}};
+    const HeaderOption options[] = {{Title, "--title", header.title},
+                                    {FontSize, "--font-size", header.fontSize},
+                                    {Introduction1, "--introduction", header.introduction},
+                                    {Help1, "--help-text", header.help}};
+    for (const CsvSetting& setting : settings) {
+        const bool known =
+            std::any_of(kHeaderSettings.begin(), kHeaderSettings.end(),
+                        [&](const HeaderSetting& known) { return setting.key == QLatin1String(known.key); });
+        if (!known)
+            problems.push_back({setting.place, QString(),
+                                QStringLiteral("#%1 is not a setting of a lesson; the settings are #title, "
+                                               "#font-size, #introduction and #help")
+                                    .arg(setting.key)});
+    }
     LessonRecord record;
-    for (const HeaderText& given : texts) {
-        if (auto problem = storingProblem(given.text, overlong))
-            problems.push_back({std::nullopt, QString::fromLatin1(given.option), *problem});
-        record.setText(given.slot, slotText(given.text));
+    for (const HeaderSetting& slot : kHeaderSettings) {
+        std::optional<CsvPlace> place;
+        QString value = slot.slot == FontSize ? QStringLiteral("20") : QString();
+        for (const CsvSetting& setting : settings) {
+            if (setting.key == QLatin1String(slot.key))
+                value = setting.value, place = setting.place;
+        }
+        const auto option =
+            std::find_if(std::begin(options), std::end(options),
+                         [&slot](const HeaderOption& option) { return option.slot == slot.slot; });
+        if (option != std::end(options) && option->given)
+            value = *option->given, place.reset();
+        if (auto problem = storingProblem(value, overlong))
+            problems.push_back(
+                {place,
+                 place || option == std::end(options) ? QString() : QString::fromLatin1(option->option),
+                 *problem});
+        record.setText(slot.slot, slotText(value));
     }
     record.setText(TotalQuestions, QString::number(questions));
     return record;
 }
 
-std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, Overlong overlong,
+bool isBlank(const CsvRow& row)
+{
+    return std::all_of(row.begin(), row.end(),
+                       [](const CsvField& field) { return field.text.trimmed().isEmpty(); });
+}
+
+// A column's name: what export writes, or a word a teacher would put over the column.
+bool namesAColumn(const QString& field)
+{
+    static const char* const words[] = {"question", "answer", "correct", "right", "wrong", "sound", "wav"};
+    const QString name = field.toLower();
+    return std::any_of(std::begin(words), std::end(words),
+                       [&name](const char* word) { return name.contains(QLatin1String(word)); });
+}
+
+bool looksLikeHeading(const CsvRow& row)
+{
+    if (!row.front().text.toLower().contains(QLatin1String("question")))
+        return false;
+    return std::all_of(row.begin() + 1, row.end(), [](const CsvField& field) {
+        return field.text.trimmed().isEmpty() || namesAColumn(field.text);
+    });
+}
+
+std::optional<QString> soundProblem(const QString& name)
+{
+    if (name.isEmpty() || name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return QStringLiteral("\"%1\" is not the name of a WAV file, but columns 6 to 10 hold the sound files "
+                          "of the question and its answers (a column of notes has no place here)")
+        .arg(name);
+}
+
+std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar separator, Overlong overlong,
                                            std::vector<ImportProblem>& problems)
 {
     if (row.size() < kTextColumns || row.size() > kColumnSlots.size()) {
+        const QString separated =
+            separator.isNull() ? QString() : QStringLiteral(" separated by %1").arg(separatorName(separator));
         problems.push_back(
             {row.front().place, QString(),
-             QStringLiteral("this row has %1 fields, but a question has 5 (question, correct "
-                            "answer, three wrong answers) and up to 5 sound-file names after them")
-                 .arg(row.size())});
+             QStringLiteral("this row has %1 fields%2, but a question has 5 (question, correct "
+                            "answer, three wrong answers) and up to 5 sound-file names after them%3")
+                 .arg(QString::number(row.size()), separated,
+                      separator.isNull()
+                          ? QString()
+                          : QStringLiteral("; --separator says which character separates them"))});
         return std::nullopt;
     }
     LessonRecord record;
     const size_t before = problems.size();
     for (size_t i = 0; i < row.size(); ++i) {
-        if (auto problem = storingProblem(row[i].text, overlong))
+        // A sound file's name cut short names another file: it is stored whole or not at all.
+        const bool sound = i >= kTextColumns;
+        auto problem = storingProblem(row[i].text, sound ? Overlong::Refuse : overlong);
+        if (!problem && sound)
+            problem = soundProblem(row[i].text);
+        if (problem)
             problems.push_back({row[i].place, QString(), *problem});
         record.setText(kColumnSlots[i], slotText(row[i].text));
     }
@@ -87,10 +158,36 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, Overlo
 
 } // namespace
 
-ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, Overlong overlong)
+QStringList columnNames(bool withSounds)
+{
+    QStringList names = {QStringLiteral("Question"), QStringLiteral("Correct answer"),
+                         QStringLiteral("Wrong answer 1"), QStringLiteral("Wrong answer 2"),
+                         QStringLiteral("Wrong answer 3")};
+    if (withSounds)
+        names << QStringLiteral("Question sound") << QStringLiteral("Correct sound")
+              << QStringLiteral("Wrong sound 1") << QStringLiteral("Wrong sound 2")
+              << QStringLiteral("Wrong sound 3");
+    return names;
+}
+
+ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Overlong overlong,
+                            HeadingRow heading)
 {
     ImportedLesson imported;
     auto& problems = imported.problems;
+    std::vector<CsvRow> table;
+    for (const CsvRow& row : csv.rows) {
+        if (!isBlank(row))
+            table.push_back(row);
+    }
+    if (!table.empty() && (heading == HeadingRow::Present ||
+                           (heading == HeadingRow::Guess && looksLikeHeading(table.front())))) {
+        if (heading == HeadingRow::Guess)
+            imported.notes.push_back(
+                {table.front().front().place, QString(),
+                 QStringLiteral("the first row names the columns and is left out (--no-header keeps it)")});
+        table.erase(table.begin());
+    }
     if (table.empty())
         problems.push_back({std::nullopt, QString(), QStringLiteral("holds no questions")});
     if (table.size() > size_t(kMostQuestions))
@@ -99,9 +196,10 @@ ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, O
                                 .arg(kMostQuestions)
                                 .arg(kMostQuestions + 1)});
 
-    std::vector<LessonRecord> records{headerRecord(header, qsizetype(table.size()), overlong, problems)};
+    std::vector<LessonRecord> records{
+        headerRecord(header, csv.settings, qsizetype(table.size()), overlong, problems)};
     for (size_t k = 0; k < table.size() && k < size_t(kMostQuestions); ++k) {
-        if (auto record = questionRecord(table[k], int(k) + 1, overlong, problems))
+        if (auto record = questionRecord(table[k], int(k) + 1, csv.separator, overlong, problems))
             records.push_back(*record);
     }
     if (problems.empty())

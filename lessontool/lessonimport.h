@@ -4,7 +4,9 @@
 #include "lessontool/csv.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,15 +14,41 @@ namespace lessontool {
 
 inline constexpr int kMostQuestions = 99; // TotalQuestions holds two characters
 
-// The header record's texts, given on the command line.
+// The header record's texts given on the command line; they win over the file's settings
+// ("#title: ..."). The font size is 20 when neither gives one.
 struct LessonHeader {
-    QString title;
-    QString fontSize = QStringLiteral("20");
-    QString introduction;
-    QString help;
+    std::optional<QString> title;
+    std::optional<QString> fontSize;
+    std::optional<QString> introduction;
+    std::optional<QString> help;
 };
 
+// The settings a file may carry before its rows, one a header slot, as export writes them. The
+// first four are the texts the runner shows; the others it never reads, and export writes them
+// only when they hold something, so that the whole record comes back.
+struct HeaderSetting {
+    int slot;
+    const char* key;
+    bool shown;
+};
+inline constexpr std::array<HeaderSetting, 10> kHeaderSettings = {{
+    {lesson::Title, "title", true},
+    {lesson::FontSize, "font-size", true},
+    {lesson::Introduction1, "introduction", true},
+    {lesson::Help1, "help", true},
+    {lesson::Introduction1Sound, "introduction-sound", false},
+    {lesson::Introduction2, "introduction-2", false},
+    {lesson::Introduction2Sound, "introduction-2-sound", false},
+    {lesson::Help1Sound, "help-sound", false},
+    {lesson::Help2, "help-2", false},
+    {lesson::Help2Sound, "help-2-sound", false},
+}};
+inline constexpr const char* kTitleSetting = "title";
+
 enum class Overlong { Refuse, Truncate };
+// Whether the first row names the columns: Guess takes it for a heading when its fields read like
+// column names (Question, Answer, Wrong, Sound in any letter case).
+enum class HeadingRow { Guess, Present, Absent };
 
 struct ImportProblem {
     std::optional<CsvPlace> place; // none: a header text or the table as a whole
@@ -31,11 +59,17 @@ struct ImportProblem {
 struct ImportedLesson {
     std::vector<lesson::LessonRecord> records; // header first; empty when anything was refused
     std::vector<ImportProblem> problems;
+    std::vector<ImportProblem> notes; // what was read otherwise than one might think
 };
 
+// The names export writes in its first row.
+QStringList columnNames(bool withSounds);
+
 // One row a question: the question, the correct answer and three wrong answers, then up to five
-// sound-file names for them in the lesson's slot order. Every text must be stored whole in
-// Windows-1252, unless Truncate keeps the first 20 characters of a longer one.
-ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, Overlong overlong);
+// sound-file names (.wav) for them in the lesson's slot order; a first row that names the columns
+// and rows of blank fields are left out. Every text must be stored whole in Windows-1252, unless
+// Truncate keeps the first 20 characters of a longer one.
+ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, Overlong overlong,
+                            HeadingRow heading = HeadingRow::Guess);
 
 } // namespace lessontool

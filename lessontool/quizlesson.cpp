@@ -5,11 +5,14 @@
 #include "lessontool/csv.h"
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
+#include "lessontool/sourcefile.h"
 #include "lessontool/toolfiles.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <random>
 #include <utility>
 
 namespace lessontool {
@@ -17,12 +20,14 @@ namespace {
 
 const QString kProgram = QStringLiteral("quizlesson");
 
-// Far more than 99 rows of ten fields can need; a larger file is not read into memory.
+// Far more than 99 rows of ten fields, or 99 word-list entries, can need; a larger file is not read
+// into memory.
 constexpr qint64 kLargestCsv = 1 << 20;
 
 const char* const kUsage =
-    "Usage: quizlesson check LESSON...\n"
-    "       quizlesson import CSV -o LESSON [--title T] [--font-size N] [--introduction T]\n"
+    "Usage: quizlesson check [--strict] LESSON...\n"
+    "       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]\n"
+    "                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
     "                  [--help-text T] [--truncate] [--force]\n"
     "       quizlesson export LESSON [-o CSV] [--force]\n"
     "       quizlesson --help | --version\n";
@@ -31,13 +36,21 @@ const char* const kHelp =
     "Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.\n"
     "\n"
     "  check      says for each LESSON whether quizrunner runs it, and if not, every reason\n"
-    "             as file:record:field: message\n"
+    "             as file:record:field: message; warns of what a learner would stumble on\n"
     "  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:\n"
     "             question, correct answer, three wrong answers, then optionally the sound\n"
-    "             files of the question and of the four answers\n"
-    "  export     writes the questions of LESSON as CSV (to standard output without -o)\n"
+    "             files (.wav) of the question and of the four answers; or from a KVTML word\n"
+    "             list, an Anki \"Notes in Plain Text\" export or an Aiken quiz\n"
+    "  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:\n"
+    "             and #help: lines (to standard output without -o)\n"
     "\n"
+    "  --strict             check: warnings fail too\n"
     "  -o, --output FILE    the file to write\n"
+    "  --from FORMAT        csv, kvtml, anki or aiken (told by the file's content)\n"
+    "  --separator C        CSV: comma, semicolon, tab or the character (found from the file)\n"
+    "  --header, --no-header  CSV: the first row names the columns, or is a question\n"
+    "  --columns Q,A        KVTML: the translations of the question and the answer (0,1)\n"
+    "  --seed N             the same N draws the same wrong answers for a word list\n"
     "  --title T            the lesson's title\n"
     "  --font-size N        points of the question and answer texts, 10 to 60 (20)\n"
     "  --introduction T     the introduction shown on request\n"
@@ -56,6 +69,13 @@ const QCommandLineOption kIntroduction(QStringLiteral("introduction"), QString()
 const QCommandLineOption kHelpText(QStringLiteral("help-text"), QString(), QStringLiteral("T"));
 const QCommandLineOption kTruncate(QStringLiteral("truncate"));
 const QCommandLineOption kForce(QStringLiteral("force"));
+const QCommandLineOption kStrict(QStringLiteral("strict"));
+const QCommandLineOption kFrom(QStringLiteral("from"), QString(), QStringLiteral("FORMAT"));
+const QCommandLineOption kSeparator(QStringLiteral("separator"), QString(), QStringLiteral("C"));
+const QCommandLineOption kHeader(QStringLiteral("header"));
+const QCommandLineOption kNoHeader(QStringLiteral("no-header"));
+const QCommandLineOption kColumns(QStringLiteral("columns"), QString(), QStringLiteral("Q,A"));
+const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
 
 // The command line after the command's name, read with the options that command takes; the
 // problem is Qt's text for what it could not read.
@@ -85,36 +105,109 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool force, QTextSt
     return error == 0;
 }
 
-int check(const QStringList& lessons, QTextStream& out)
+void printWarnings(const QString& path, const lesson::CheckedLesson& checked, QTextStream& to)
+{
+    for (lesson::LessonProblem warning : checked.warnings) {
+        warning.message = QStringLiteral("warning: ") + warning.message;
+        to << lesson::problemLine(path, warning) << '\n';
+    }
+}
+
+// Strict: a warning fails the lesson as a reason to refuse it would.
+int check(const QStringList& lessons, bool strict, QTextStream& out)
 {
     int status = kExitOk;
     for (const QString& path : lessons) {
         const lesson::CheckedLesson checked = lesson::checkLessonFile(path);
         for (const auto& problem : checked.problems)
             out << lesson::problemLine(path, problem) << '\n';
-        if (checked.runs())
-            out << path << ": ready for the runner: " << lesson::questionsText(checked.questionCount())
-                << '\n';
-        else
+        printWarnings(path, checked, out);
+        const size_t warnings = checked.warnings.size();
+        const QString warned = warnings == 0   ? QString()
+                               : warnings == 1 ? QStringLiteral(" (1 warning)")
+                                               : QStringLiteral(" (%1 warnings)").arg(warnings);
+        if (!checked.runs() || (strict && warnings > 0))
             status = kExitRefused;
+        else
+            out << path << ": ready for the runner: " << lesson::questionsText(checked.questionCount())
+                << warned << '\n';
     }
     return status;
 }
 
+void reportLine(QTextStream& err, const QString& path, const ImportProblem& problem, const char* kind = "")
+{
+    // A header text comes from the command line, not from the file.
+    if (!problem.subject.isEmpty())
+        err << kProgram << ": " << problem.subject;
+    else
+        err << path;
+    if (problem.place)
+        err << ':' << problem.place->line << ':' << problem.place->column;
+    err << ": " << kind << problem.message << '\n';
+}
+
+// How to read the file, from the options; the problem with them otherwise.
+common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments, const QString& path)
+{
+    SourceOptions options;
+    options.soundFolder = QFileInfo(path).path();
+    if (arguments.isSet(kFrom)) {
+        options.format = sourceFormatNamed(arguments.value(kFrom));
+        if (!options.format)
+            return common::Failure{QStringLiteral("--from takes csv, kvtml, anki or aiken")};
+    }
+    if (arguments.isSet(kSeparator)) {
+        const QString given = arguments.value(kSeparator);
+        const std::pair<const char*, char> names[] = {{"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}};
+        for (const auto& [name, separator] : names) {
+            if (given == QLatin1String(name))
+                options.separator = QLatin1Char(separator);
+        }
+        if (options.separator.isNull() && given.size() == 1 && given != QLatin1String("\""))
+            options.separator = given.front();
+        if (options.separator.isNull())
+            return common::Failure{
+                QStringLiteral("--separator takes comma, semicolon, tab or one character")};
+    }
+    if (arguments.isSet(kColumns)) {
+        const QStringList ids = arguments.value(kColumns).split(QLatin1Char(','));
+        bool question = false, answer = false;
+        if (ids.size() == 2)
+            options.columns = {ids[0].toInt(&question), ids[1].toInt(&answer)};
+        if (!question || !answer)
+            return common::Failure{QStringLiteral("--columns takes two translation numbers, as 0,1")};
+    }
+    if (arguments.isSet(kSeed)) {
+        bool ok = false;
+        options.seed = arguments.value(kSeed).toUInt(&ok);
+        if (!ok)
+            return common::Failure{QStringLiteral("--seed takes a whole number from 0 to 4294967295")};
+    } else {
+        options.seed = std::random_device{}();
+    }
+    return options;
+}
+
 int import(const Arguments& arguments, QTextStream& err)
 {
-    const QString csvPath = arguments.positional().front();
-    const common::Result<QByteArray> csv = readAtMost(csvPath, kLargestCsv);
-    if (!csv) {
-        err << kProgram << ": " << csvPath << ": " << lesson::cannotBeRead(csv.error()) << '\n';
+    const QString sourcePath = arguments.positional().front();
+    const auto options = sourceOptions(arguments, sourcePath);
+    if (!options) {
+        err << kProgram << ": " << options.error() << '\n' << kUsage;
+        return kExitUsage;
+    }
+    const common::Result<QByteArray> input = readAtMost(sourcePath, kLargestCsv);
+    if (!input) {
+        err << kProgram << ": " << sourcePath << ": " << lesson::cannotBeRead(input.error()) << '\n';
         return kExitRefused;
     }
-    if (csv->size() > kLargestCsv) {
-        err << kProgram << ": " << csvPath << ": is larger than " << kLargestCsv
+    if (input->size() > kLargestCsv) {
+        err << kProgram << ": " << sourcePath << ": is larger than " << kLargestCsv
             << " bytes, too large for a lesson\n";
         return kExitRefused;
     }
-    const common::Result<CsvTable, CsvError> table = readCsv(*csv);
+    const common::Result<SourceTable, CsvError> source = readSource(*input, *options);
 
     LessonHeader header;
     for (const auto& [option, into] :
@@ -124,20 +217,34 @@ int import(const Arguments& arguments, QTextStream& err)
             *into = arguments.value(*option);
     }
     const Overlong overlong = arguments.isSet(kTruncate) ? Overlong::Truncate : Overlong::Refuse;
+    // Only what a spreadsheet wrote may start with a row of column names.
+    const bool fromSheet =
+        source && (source->format == SourceFormat::Csv || source->format == SourceFormat::AnkiText);
+    const HeadingRow heading = arguments.isSet(kHeader)                   ? HeadingRow::Present
+                               : arguments.isSet(kNoHeader) || !fromSheet ? HeadingRow::Absent
+                                                                          : HeadingRow::Guess;
 
+    if (source && source->windows1252)
+        reportLine(err, sourcePath,
+                   {std::nullopt, QString(),
+                    QStringLiteral("is not UTF-8 and was read as "
+                                   "Windows-1252")},
+                   "note: ");
+    if (source && source->drawnRows > 0)
+        reportLine(
+            err, sourcePath,
+            {std::nullopt, QString(),
+             QStringLiteral("wrong answers of %1 drawn from the other entries; --seed %2 draws the same "
+                            "again")
+                 .arg(lesson::questionsText(source->drawnRows), QString::number(options->seed))},
+            "note: ");
     const ImportedLesson imported =
-        table ? importLesson(*table, header, overlong)
-              : ImportedLesson{{}, {{table.error().place, QString(), table.error().message}}};
-    for (const ImportProblem& problem : imported.problems) {
-        // A header text comes from the command line, not from the file.
-        if (!problem.subject.isEmpty())
-            err << kProgram << ": " << problem.subject;
-        else
-            err << csvPath;
-        if (problem.place)
-            err << ':' << problem.place->line << ':' << problem.place->column;
-        err << ": " << problem.message << '\n';
-    }
+        source ? importLesson(source->table, header, overlong, heading)
+               : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}};
+    for (const ImportProblem& note : imported.notes)
+        reportLine(err, sourcePath, note, "note: ");
+    for (const ImportProblem& problem : imported.problems)
+        reportLine(err, sourcePath, problem);
     if (!imported.problems.empty())
         return kExitRefused;
 
@@ -151,6 +258,7 @@ int import(const Arguments& arguments, QTextStream& err)
     });
     for (const auto& problem : checked.problems)
         err << lesson::problemLine(lessonPath, problem) << '\n';
+    printWarnings(lessonPath, checked, err);
     if (!checked.runs())
         return kExitRefused;
 
@@ -172,8 +280,15 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
             err << kProgram << ": " << lesson::problemLine(lessonPath, problem) << '\n';
         return kExitRefused;
     }
-    const std::vector<lesson::LessonRecord> questions(checked.records.begin() + 1, checked.records.end());
-    const QByteArray csv = writeCsv(exportRows(questions));
+    // The editor leaves a moved record its old number until it is saved again; the runner reads no
+    // number, and import numbers the questions anew.
+    for (size_t k = 1; k < checked.records.size(); ++k) {
+        const QString number = checked.records[k].text(lesson::QuestionNumber);
+        if (number != QString::number(k))
+            err << kProgram << ": " << lessonPath << ':' << k + 1 << ":Question Number: note: is " << number
+                << "; import of the export makes it " << k << '\n';
+    }
+    const QByteArray csv = exportCsv(checked.records);
     if (arguments.isSet(kOutput))
         return writeFile(arguments.value(kOutput), csv, arguments.isSet(kForce), err) ? kExitOk
                                                                                       : kExitRefused;
@@ -214,20 +329,20 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     const QStringList rest = commandLine.mid(1);
 
     if (command == QLatin1String("check")) {
-        const Arguments parsed(rest, {});
+        const Arguments parsed(rest, {kStrict});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().isEmpty())
             return usageError(QStringLiteral("check needs at least one LESSON"), err);
-        return check(parsed.positional(), out);
+        return check(parsed.positional(), parsed.isSet(kStrict), out);
     }
     if (command == QLatin1String("import")) {
-        const Arguments parsed(rest,
-                               {kOutput, kTitle, kFontSize, kIntroduction, kHelpText, kTruncate, kForce});
+        const Arguments parsed(rest, {kOutput, kFrom, kSeparator, kHeader, kNoHeader, kColumns, kSeed, kTitle,
+                                      kFontSize, kIntroduction, kHelpText, kTruncate, kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))
-            return usageError(QStringLiteral("import needs one CSV and -o LESSON"), err);
+            return usageError(QStringLiteral("import needs one FILE and -o LESSON"), err);
         return import(parsed, err);
     }
     if (command == QLatin1String("export")) {

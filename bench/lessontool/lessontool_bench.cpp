@@ -1,4 +1,6 @@
-// quizlesson on a lesson of 99 questions and a CSV file of 99 rows, beside reading the same files.
+// quizlesson on a lesson of 99 questions, a CSV file of 99 rows and a KVTML word list of 99
+// entries, beside reading the same files; and on files far too large for a lesson, with the peak
+// memory of the process.
 #include "common/lessoncheck.h"
 #include "lessontool/csv.h"
 #include "lessontool/lessonimport.h"
@@ -9,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kQuestions = 99;
@@ -17,6 +21,7 @@ struct Files {
     QTemporaryDir folder;
     QString csv = folder.filePath(QStringLiteral("words.csv"));
     QString lesson = folder.filePath(QStringLiteral("words.txt"));
+    QString kvtml = folder.filePath(QStringLiteral("words.kvtml"));
 
     Files()
     {
@@ -30,6 +35,16 @@ struct Files {
         file.write(lessontool::writeCsv(rows));
         file.close();
         run({QStringLiteral("import"), csv, QStringLiteral("-o"), lesson});
+
+        QByteArray list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+                          "<information><title>Words</title></information>\n<entries>\n";
+        for (int k = 1; k <= kQuestions; ++k)
+            list += "<entry id=\"" + QByteArray::number(k) + "\"><translation id=\"0\"><text>word " +
+                    QByteArray::number(k) + "</text></translation><translation id=\"1\"><text>Wort " +
+                    QByteArray::number(k) + "</text></translation></entry>\n";
+        QFile words(kvtml);
+        words.open(QIODevice::WriteOnly);
+        words.write(list + "</entries>\n</kvtml>\n");
     }
 
     static int run(const QStringList& arguments)
@@ -81,8 +96,9 @@ BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMicrosecond);
 void BM_ImportCsv(benchmark::State& state)
 {
     for (auto _ : state) {
-        const auto imported = lessontool::importLesson(*lessontool::readCsv(readWhole(files().csv)), {},
-                                                       lessontool::Overlong::Refuse);
+        const QString text = lessontool::decodeText(readWhole(files().csv)).text;
+        const auto imported = lessontool::importLesson(
+            *lessontool::readCsv(text, lessontool::guessSeparator(text)), {}, lessontool::Overlong::Refuse);
         if (imported.records.size() != kQuestions + 1)
             state.SkipWithError("the CSV file was refused");
     }
@@ -100,5 +116,48 @@ void BM_QuizLessonImport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_QuizLessonImport)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same for the word list, with wrong answers drawn from the other entries.
+void BM_QuizLessonImportKvtml(benchmark::State& state)
+{
+    const QStringList arguments = {QStringLiteral("import"),  files().kvtml,
+                                   QStringLiteral("-o"),      files().lesson,
+                                   QStringLiteral("--force"), QStringLiteral("--seed"),
+                                   QStringLiteral("1")};
+    for (auto _ : state) {
+        if (Files::run(arguments) != lessontool::kExitOk)
+            state.SkipWithError("import failed");
+    }
+}
+BENCHMARK(BM_QuizLessonImportKvtml)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A file of the given number of MiB: one of 1 MiB is read whole and refused for what it holds; a
+// larger one is refused after its first MiB and a byte, in the same time and peak memory whatever
+// its size.
+void BM_QuizLessonRefusesALargeFile(benchmark::State& state)
+{
+    const QString large = files().folder.filePath(QStringLiteral("large-%1.csv").arg(state.range(0)));
+    QFile file(large);
+    file.open(QIODevice::WriteOnly);
+    file.write("q,a,b,c,d\n");
+    file.resize(state.range(0) << 20); // sparse: making it costs nothing
+    file.close();
+    const QStringList arguments = {QStringLiteral("import"), large, QStringLiteral("-o"), files().lesson,
+                                   QStringLiteral("--force")};
+    for (auto _ : state) {
+        if (Files::run(arguments) != lessontool::kExitRefused)
+            state.SkipWithError("the file was not refused");
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024;
+    QFile::remove(large);
+}
+BENCHMARK(BM_QuizLessonRefusesALargeFile)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 } // namespace

@@ -49,6 +49,11 @@ TEST(StatusLine, SaysReadyOrTheFirstReasonAndHowManyMore)
     lesson::CheckedLesson ready;
     ready.records.resize(13);
     EXPECT_EQ(lessonStatus(ready), QStringLiteral("Ready for the runner: 12 questions"));
+    ready.warnings = {{3, QStringLiteral("Wrong Ans1."), QStringLiteral("is blank")},
+                      {5, QString(), QStringLiteral("z")}};
+    EXPECT_EQ(lessonStatus(ready),
+              QStringLiteral(
+                  "Ready for the runner: 12 questions; but record 3, Wrong Ans1.: is blank (and 1 more)"));
 
     lesson::CheckedLesson refused;
     refused.problems = {{1, QStringLiteral("Font Size"), QStringLiteral("is blank, but must be a number")},

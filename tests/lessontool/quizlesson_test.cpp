@@ -273,6 +273,28 @@ TEST(QuizLesson, CheckReportsEveryLessonAndExitsByTheWorst)
                                                          "holds only 0 question records\n")));
 }
 
+// "5 €" and "5 $" a spreadsheet turned into 5: the runner runs it, but check says so, and --strict fails.
+TEST(QuizLesson, CheckWarnsOfLikeAnswersAndStrictFailsThem)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("Price"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("6"),
+                      QStringLiteral("7"), QStringLiteral("1"))
+            .write();
+    const QString warning =
+        lesson.path() +
+        QStringLiteral(":2:Wrong Ans1.: warning: \"5\" is an answer already; a learner sees two "
+                       "answers alike\n");
+    const Outcome lenient = quizlesson({QStringLiteral("check"), lesson.path()});
+    EXPECT_EQ(lenient.status, kExitOk);
+    EXPECT_EQ(lenient.out,
+              warning + lesson.path() + QStringLiteral(": ready for the runner: 1 question (1 warning)\n"));
+    const Outcome strict = quizlesson({QStringLiteral("check"), QStringLiteral("--strict"), lesson.path()});
+    EXPECT_EQ(strict.status, kExitRefused);
+    EXPECT_EQ(strict.out, warning);
+}
+
 TEST(QuizLesson, UsageErrorsExitWithTwo)
 {
     const QStringList wrong[] = {
@@ -281,7 +303,16 @@ TEST(QuizLesson, UsageErrorsExitWithTwo)
         {QStringLiteral("frobnicate")},
         {QStringLiteral("import"), QStringLiteral("a.csv")},
         {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o")},
-        {QStringLiteral("export"), QStringLiteral("a.txt"), QStringLiteral("--title=x")}};
+        {QStringLiteral("export"), QStringLiteral("a.txt"), QStringLiteral("--title=x")},
+        {QStringLiteral("check"), QStringLiteral("--seed=1"), QStringLiteral("a.txt")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--from=xml")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--separator=;;")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--columns=1")},
+        {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
+         QStringLiteral("--seed=-1")}};
     for (const QStringList& arguments : wrong) {
         const Outcome run = quizlesson(arguments);
         EXPECT_EQ(run.status, kExitUsage) << qPrintable(arguments.join(QLatin1Char(' ')));
@@ -313,7 +344,10 @@ TEST(QuizLesson, ExportReadsOnlyTheRecordsTheHeaderNames)
     const Outcome run = quizlesson({QStringLiteral("export"), lesson.path()});
     EXPECT_LT(elapsed.elapsed(), 2000);
     ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
-    EXPECT_EQ(run.out, QStringLiteral("one,a,b,c,d\r\ntwo,a,b,c,d\r\nthree,a,b,c,d\r\n"));
+    EXPECT_EQ(run.out,
+              QStringLiteral("#title: T\r\n#font-size: 20\r\n#introduction:\r\n#help:\r\n"
+                             "Question,Correct answer,Wrong answer 1,Wrong answer 2,Wrong answer 3\r\n"
+                             "one,a,b,c,d\r\ntwo,a,b,c,d\r\nthree,a,b,c,d\r\n"));
 
     // Records the header names but the file lacks: nothing is exported, and the reason is given.
     ASSERT_TRUE(QFile::resize(lesson.path(), 3 * lesson::kRecordLength));
@@ -323,6 +357,25 @@ TEST(QuizLesson, ExportReadsOnlyTheRecordsTheHeaderNames)
     EXPECT_EQ(shorter.err, QStringLiteral("quizlesson: ") + lesson.path() +
                                QStringLiteral(":1:Total Number of Questions: is 3, but the file holds "
                                               "only 2 question records\n"));
+}
+
+// After a Delete in the editor a moved record keeps its old number: export says that import
+// numbers it anew, which is all that does not come back.
+TEST(QuizLesson, ExportSaysWhichQuestionNumbersImportMakesAnew)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("20"), {}, {}, QStringLiteral("2"))
+            .question(QStringLiteral("one"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("1"))
+            .question(QStringLiteral("three"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("3"))
+            .write();
+    const Outcome run = quizlesson({QStringLiteral("export"), lesson.path()});
+    ASSERT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.err,
+              QStringLiteral("quizlesson: ") + lesson.path() +
+                  QStringLiteral(":3:Question Number: note: is 3; import of the export makes it 2\n"));
 }
 
 // The real program, started with raw bytes as its arguments (QProcess would pass them as UTF-8).
@@ -373,20 +426,15 @@ TEST(QuizLesson, ANameThatIsNotUtf8IsUsedByItsBytes)
 
 class SampleRoundTrip : public ::testing::TestWithParam<const char*> {};
 
-// Export, then import with the header the lesson has: the very same file.
+// Export, then import: the very same file, header record included.
 TEST_P(SampleRoundTrip, ImportOfTheExportGivesTheSameBytes)
 {
     const QString sample = QStringLiteral(QUIZ_SAMPLE_LESSON_DIR "/") + QString::fromLatin1(GetParam());
-    const LessonRecord header = records(sample).front();
     QTemporaryDir dir;
     const QString csvPath = dir.filePath(QStringLiteral("sample.csv"));
     const QString lessonPath = dir.filePath(QStringLiteral("sample.txt"));
     ASSERT_EQ(quizlesson({QStringLiteral("export"), sample, QStringLiteral("-o"), csvPath}).status, kExitOk);
-    const Outcome run = quizlesson({QStringLiteral("import"), csvPath, QStringLiteral("-o"), lessonPath,
-                                    QStringLiteral("--title"), header.text(lesson::Title),
-                                    QStringLiteral("--font-size"), header.text(lesson::FontSize),
-                                    QStringLiteral("--introduction"), header.text(lesson::Introduction1),
-                                    QStringLiteral("--help-text"), header.text(lesson::Help1)});
+    const Outcome run = quizlesson({QStringLiteral("import"), csvPath, QStringLiteral("-o"), lessonPath});
     ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
     EXPECT_EQ(support::contentsOf(lessonPath), support::contentsOf(sample));
 }

@@ -3,8 +3,11 @@
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scriptedprompts.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 
 using lesson::LessonProblem;
@@ -181,5 +184,67 @@ TEST(LessonCheck, ReasonsReadAsCompilersReportThem)
     EXPECT_EQ(lesson::problemLine(file, {0, {}, QStringLiteral("cannot be opened")}),
               QStringLiteral("100%.txt: cannot be opened"));
 }
+
+struct WarningCase {
+    const char* name;
+    std::array<const char*, 4> answers; // correct first
+    const char* questionSound;
+    std::vector<LessonProblem> warnings;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LessonWarnings : public ::testing::TestWithParam<WarningCase> {};
+
+// What a learner would stumble on is warned of, and the runner runs the lesson all the same.
+TEST_P(LessonWarnings, NameTheFieldAndLeaveTheLessonRunnable)
+{
+    const WarningCase& c = GetParam();
+    support::LessonBuilder builder;
+    builder.header(QStringLiteral("Money"), QStringLiteral("20"), {}, {}, QStringLiteral("2"));
+    builder.question(QStringLiteral("Good"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                     QStringLiteral("d"), QStringLiteral("1"), QStringLiteral("DOG.WAV"));
+    builder.question(QStringLiteral("Costs"), QString::fromUtf8(c.answers[0]),
+                     QString::fromUtf8(c.answers[1]), QString::fromUtf8(c.answers[2]),
+                     QString::fromUtf8(c.answers[3]), QStringLiteral("2"),
+                     QString::fromUtf8(c.questionSound));
+    const support::TempLesson lesson = builder.write();
+    lesson.addFile(QStringLiteral("dog.wav"), QByteArray(100, 'x'));
+    ASSERT_TRUE(QDir(lesson.folder()).mkdir(QStringLiteral("sounds")));
+
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path());
+    EXPECT_TRUE(checked.runs());
+    EXPECT_EQ(checked.warnings, c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, LessonWarnings,
+    ::testing::Values(
+        WarningCase{"FourDifferentAnswers", {"5", "6", "7", "8"}, "", {}},
+        WarningCase{"AnySoundThatIsThere", {"5", "6", "7", "8"}, "Dog.wav", {}},
+        WarningCase{"CurrencyLost",
+                    {"5", "5", "6", "5"},
+                    "",
+                    {{3, QStringLiteral("Wrong Ans1."),
+                      QStringLiteral("\"5\" is an answer already; a learner sees two answers alike")},
+                     {3, QStringLiteral("Wrong Ans3."),
+                      QStringLiteral("\"5\" is an answer already; a learner sees two answers alike")}}},
+        WarningCase{"BlankAnswers",
+                    {"", "6", "7", ""},
+                    "",
+                    {{3, QStringLiteral("Correct Ans."), QStringLiteral("is blank")},
+                     {3, QStringLiteral("Wrong Ans3."), QStringLiteral("is blank")}}},
+        WarningCase{"SoundNamingNoFile",
+                    {"5", "6", "7", "8"},
+                    "CAT.WAV",
+                    {{3, QStringLiteral("Question Sound"), QStringLiteral("\"CAT.WAV\" names no file")}}},
+        WarningCase{"SoundNamingAFolder",
+                    {"5", "6", "7", "8"},
+                    "SOUNDS",
+                    {{3, QStringLiteral("Question Sound"), QStringLiteral("\"SOUNDS\" names no file")}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lessontool/csv.h"
+
+namespace lessontool {
+
+// Questions in the Aiken format (Moodle's plain-text quiz) as rows of a question's fields: a
+// question line, its answers on lines "A) ..." or "A. ..." to "D) ...", then "ANSWER: X". The
+// answer X becomes the correct answer, the other three the wrong ones in their order.
+common::Result<CsvTable, CsvError> readAiken(const QString& text);
+
+// Whether a line of the text is an "ANSWER: X" line.
+bool looksLikeAiken(const QString& text);
+
+} // namespace lessontool

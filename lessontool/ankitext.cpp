@@ -1,0 +1,143 @@
+#include "lessontool/ankitext.h"
+
+#include "common/soundfilelookup.h"
+#include "lessontool/csvcolumns.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace lessontool {
+namespace {
+
+QChar separatorCalled(const QString& name)
+{
+    static const std::pair<const char*, char> names[] = {{"tab", '\t'}, {"comma", ','}, {"semicolon", ';'},
+                                                         {"pipe", '|'}, {"space", ' '}, {"colon", ':'}};
+    for (const auto& [word, separator] : names) {
+        if (name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return QLatin1Char(separator);
+    }
+    return name.size() == 1 ? name.front() : QChar();
+}
+
+// The separator the "#separator:" line names, before the file is split by it; a tab without one.
+QChar separatorOf(const QString& text)
+{
+    static const QRegularExpression line(QStringLiteral("^#separator:(.*)$"),
+                                         QRegularExpression::MultilineOption |
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto match = line.match(text);
+    const QChar named = match.hasMatch() ? separatorCalled(match.captured(1).trimmed()) : QChar();
+    return named.isNull() ? QLatin1Char('\t') : named;
+}
+
+QString decodedEntity(const QString& name)
+{
+    static const std::pair<const char*, const char16_t*> names[] = {
+        {"amp", u"&"}, {"lt", u"<"}, {"gt", u">"}, {"quot", u"\""}, {"apos", u"'"}, {"nbsp", u"\u00A0"}};
+    if (name.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
+                              ? name.mid(2).toUInt(&ok, 16)
+                              : name.mid(1).toUInt(&ok, 10);
+        if (ok && code > 0 && code <= 0x10FFFF) {
+            const char32_t c = code;
+            return QString::fromUcs4(&c, 1);
+        }
+    }
+    for (const auto& [entity, text] : names) {
+        if (name == QLatin1String(entity))
+            return QString::fromUtf16(text);
+    }
+    return QLatin1Char('&') + name + QLatin1Char(';');
+}
+
+// The text a field shows: a line break for <br> and between blocks, no other tags, entities
+// decoded.
+QString plainText(const QString& html)
+{
+    static const QRegularExpression lineBreak(
+        QStringLiteral("<br\\s*/?>|</div>\\s*<div[^>]*>|</p>\\s*<p[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression entity(QStringLiteral("&(#?[A-Za-z0-9]+);"));
+    QString text = html;
+    text.replace(lineBreak, QStringLiteral("\n"));
+    text.remove(tag);
+    QString decoded;
+    qsizetype from = 0;
+    for (auto it = entity.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        decoded += text.mid(from, match.capturedStart() - from) + decodedEntity(match.captured(1));
+        from = match.capturedEnd();
+    }
+    return (decoded + text.mid(from)).trimmed();
+}
+
+// Takes "[sound:NAME]" out of the field; the name when it is a WAV file in the folder.
+QString takeSound(QString& field, const QString& soundFolder)
+{
+    static const QRegularExpression sound(QStringLiteral("\\[sound:([^\\]]*)\\]"));
+    QString kept;
+    for (auto it = sound.globalMatch(field); it.hasNext();) {
+        const QString name = it.next().captured(1).trimmed();
+        if (kept.isEmpty() && name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) &&
+            lesson::namesSoundFile(name, soundFolder))
+            kept = name;
+    }
+    field.remove(sound);
+    return kept;
+}
+
+} // namespace
+
+bool looksLikeAnkiText(const QString& text)
+{
+    static const QRegularExpression top(QStringLiteral("^#(separator|html|notetype|deck|tags|guid|columns)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return top.match(text).hasMatch();
+}
+
+common::Result<CsvTable, CsvError> readAnkiText(const QString& text, const QString& soundFolder)
+{
+    auto read = readCsv(text, separatorOf(text));
+    if (!read)
+        return read;
+    CsvTable& table = *read;
+    bool html = true;
+    std::vector<size_t> leftOut; // the columns that are not the note's fields, from 0
+    for (const CsvSetting& setting : table.settings) {
+        if (setting.key == QLatin1String("html"))
+            html = setting.value.trimmed().compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        else if (setting.key.endsWith(QLatin1String(" column")) && setting.value.trimmed().toUInt() > 0)
+            leftOut.push_back(setting.value.trimmed().toUInt() - 1);
+    }
+    table.settings.clear(); // Anki's own, none of them the lesson's
+    for (CsvRow& row : table.rows) {
+        CsvRow fields;
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (std::find(leftOut.begin(), leftOut.end(), i) == leftOut.end())
+                fields.push_back(row[i]);
+        }
+        if (fields.size() != 2 && fields.size() != kTextColumns)
+            return common::Failure{CsvError{
+                row.front().place,
+                QStringLiteral("this note has %1 fields, but a question is a note of 2 (front and back; the "
+                               "wrong answers are drawn from the other notes) or of 5 (question, correct "
+                               "answer, three wrong answers)")
+                    .arg(fields.size())}};
+        const CsvPlace place = fields.front().place;
+        fields.resize(2 * kTextColumns, CsvField{QString(), place});
+        for (size_t i = 0; i < kTextColumns; ++i) {
+            fields[kTextColumns + i].text = takeSound(fields[i].text, soundFolder);
+            if (html)
+                fields[i].text = plainText(fields[i].text);
+        }
+        row = std::move(fields);
+    }
+    table.separator = QChar();
+    return read;
+}
+
+} // namespace lessontool

@@ -1,0 +1,72 @@
+#include "lessontool/sourcefile.h"
+
+#include "lessontool/aiken.h"
+#include "lessontool/ankitext.h"
+#include "lessontool/wronganswers.h"
+
+namespace lessontool {
+namespace {
+
+SourceFormat guessFormat(const QString& text)
+{
+    const QString start = text.left(512).trimmed();
+    if (start.startsWith(QLatin1Char('<')) && text.contains(QLatin1String("<kvtml")))
+        return SourceFormat::Kvtml;
+    if (looksLikeAnkiText(start))
+        return SourceFormat::AnkiText;
+    if (looksLikeAiken(text))
+        return SourceFormat::Aiken;
+    return SourceFormat::Csv;
+}
+
+} // namespace
+
+std::optional<SourceFormat> sourceFormatNamed(const QString& name)
+{
+    static const std::pair<const char*, SourceFormat> names[] = {{"csv", SourceFormat::Csv},
+                                                                 {"kvtml", SourceFormat::Kvtml},
+                                                                 {"anki", SourceFormat::AnkiText},
+                                                                 {"aiken", SourceFormat::Aiken}};
+    for (const auto& [word, format] : names) {
+        if (name == QLatin1String(word))
+            return format;
+    }
+    return std::nullopt;
+}
+
+common::Result<SourceTable, CsvError> readSource(const QByteArray& bytes, const SourceOptions& options)
+{
+    const DecodedText decoded = decodeText(bytes);
+    SourceTable source;
+    source.format = options.format.value_or(guessFormat(decoded.text));
+    // XML says its own encoding.
+    source.windows1252 = decoded.windows1252 && source.format != SourceFormat::Kvtml;
+    common::Result<CsvTable, CsvError> table = CsvTable{};
+    switch (source.format) {
+    case SourceFormat::Csv:
+        table = readCsv(decoded.text,
+                        options.separator.isNull() ? guessSeparator(decoded.text) : options.separator);
+        break;
+    case SourceFormat::Kvtml:
+        table = readKvtml(bytes, options.columns);
+        break;
+    case SourceFormat::AnkiText:
+        table = readAnkiText(decoded.text, options.soundFolder);
+        break;
+    case SourceFormat::Aiken:
+        table = readAiken(decoded.text);
+        break;
+    }
+    if (!table)
+        return common::Failure{table.error()};
+    source.table = std::move(*table);
+    if (source.format == SourceFormat::Kvtml || source.format == SourceFormat::AnkiText) {
+        const auto drawn = drawWrongAnswers(source.table.rows, options.seed);
+        if (!drawn)
+            return common::Failure{drawn.error()};
+        source.drawnRows = *drawn;
+    }
+    return source;
+}
+
+} // namespace lessontool
