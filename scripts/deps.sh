@@ -4,7 +4,7 @@
 # Asks apt only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6
+build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6 libqt6sql6-sqlite
     libsndfile1-dev libpulse-dev libcups2-dev fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups cups-bsd printer-driver-cups-pdf poppler-utils
