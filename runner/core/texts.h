@@ -155,6 +155,13 @@ inline QString anotherRun()
     return QStringLiteral("Do you want to run another session?");
 }
 
+// The learners' history.
+inline QString runNotRecorded()
+{
+    return QStringLiteral("This run could not be recorded in the history. The results above are not "
+                          "affected.");
+}
+
 // The missed questions on the results window, and their practice.
 inline QString missedHeading()
 {

@@ -87,6 +87,7 @@ void Form2::buildMenu()
 void Form2::Form_Load()
 {
     m_state.LessonTitle = texts::defaultLessonTitle();
+    m_state.Learner = m_services.history.learner();
     setWindowTitle(m_state.LessonTitle);
     showMaximized();
     m_services.random.seedFromClock();
