@@ -229,7 +229,7 @@ void bindRun(QSqlQuery& query, const RunRecord& run)
     query.bindValue(QStringLiteral(":title"), text(run.lessonTitle));
     query.bindValue(QStringLiteral(":path"), text(run.lessonPath));
     query.bindValue(QStringLiteral(":sha"), text(run.lessonSha256));
-    query.bindValue(QStringLiteral(":started"), timeText(run.started));
+    query.bindValue(QStringLiteral(":started"), text(timeText(run.started)));
     query.bindValue(QStringLiteral(":ended"),
                     run.ended.isValid() ? QVariant(timeText(run.ended)) : QVariant());
     query.bindValue(QStringLiteral(":asked"), run.asked);

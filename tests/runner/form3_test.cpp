@@ -301,3 +301,16 @@ TEST_P(ResultsWindowSize, FillsTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
+
+// The name asked for the certificate starts as the learner chosen in the welcome window, by F2 and
+// by PRINT alike.
+TEST_F(ResultsWindow, TheNamePromptStartsWithTheLearner)
+{
+    state.Learner = QStringLiteral("Ann");
+    open();
+    pressF2();
+    button("Panel3D3")->click();
+    ASSERT_EQ(fakes.prompts.asked.size(), 2u);
+    EXPECT_EQ(fakes.prompts.asked[0].initial, QStringLiteral("Ann"));
+    EXPECT_EQ(fakes.prompts.asked[1].initial, QStringLiteral("Ann"));
+}
