@@ -461,15 +461,18 @@ common::Result<std::vector<AskedQuestion>, StoreError> HistoryStore::questions(q
     return asked;
 }
 
-common::Result<std::vector<MissedCount>, StoreError> HistoryStore::mostMissed(const QString& lessonSha256)
+common::Result<std::vector<MissedCount>, StoreError>
+HistoryStore::mostMissed(const QString& lessonSha256, const std::optional<QString>& learner)
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT q.record, q.question, q.correct_answer, COUNT(*) AS times FROM questions q"
-                       " JOIN runs r ON r.id = q.run WHERE r.lesson_sha256 = ? AND q.is_right = 0"
-                       " GROUP BY q.record, q.question, q.correct_answer ORDER BY times DESC, q.record"));
+    query.prepare(QStringLiteral(
+        "SELECT q.record, q.question, q.correct_answer, COUNT(*) AS times FROM questions q"
+        " JOIN runs r ON r.id = q.run WHERE r.lesson_sha256 = ? AND q.is_right = 0 AND (? OR r.learner = ?)"
+        " GROUP BY q.record, q.question, q.correct_answer ORDER BY times DESC, q.record"));
     query.bindValue(0, lessonSha256);
+    query.bindValue(1, learner ? 0 : 1);
+    query.bindValue(2, text(learner.value_or(QString())));
     if (auto error = exec(query))
         return common::Failure{*error};
     std::vector<MissedCount> missed;

@@ -46,7 +46,9 @@ public:
 
     common::Result<std::vector<StoredRun>, StoreError> runs(const RunFilter& filter = {});
     common::Result<std::vector<AskedQuestion>, StoreError> questions(qint64 run);
-    common::Result<std::vector<MissedCount>, StoreError> mostMissed(const QString& lessonSha256);
+    // The lesson's questions missed most often, in every run or in one learner's.
+    common::Result<std::vector<MissedCount>, StoreError>
+    mostMissed(const QString& lessonSha256, const std::optional<QString>& learner = {});
     common::Result<std::vector<QString>, StoreError> learners();
     common::Result<std::vector<KnownLesson>, StoreError> lessons();
     // Every run of the learner and its questions.

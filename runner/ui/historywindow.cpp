@@ -174,7 +174,7 @@ void HistoryWindow::showRuns()
     m_mostMissed->clear();
     if (filter.lessonSha256 && store) {
         m_mostMissedHeading->setText(texts::mostMissedHeading());
-        if (auto missed = store->mostMissed(*filter.lessonSha256)) {
+        if (auto missed = store->mostMissed(*filter.lessonSha256, filter.learner)) {
             for (const history::MissedCount& count : *missed)
                 m_mostMissed->addItem(
                     texts::mostMissedLine(count.question, count.correctAnswer, count.times));
