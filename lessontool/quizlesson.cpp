@@ -2,6 +2,8 @@
 
 #include "common/lessoncheck.h"
 #include "common/lessonfile.h"
+#include "history/historypath.h"
+#include "history/historyreport.h"
 #include "lessontool/csv.h"
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
@@ -25,6 +27,7 @@ const char* const kUsage =
     "       quizlesson import CSV -o LESSON [--title T] [--font-size N] [--introduction T]\n"
     "                  [--help-text T] [--truncate] [--force]\n"
     "       quizlesson export LESSON [-o CSV] [--force]\n"
+    "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
     "       quizlesson --help | --version\n";
 
 const char* const kHelp =
@@ -36,6 +39,7 @@ const char* const kHelp =
     "             question, correct answer, three wrong answers, then optionally the sound\n"
     "             files of the question and of the four answers\n"
     "  export     writes the questions of LESSON as CSV (to standard output without -o)\n"
+    "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now\n"
     "\n"
     "  -o, --output FILE    the file to write\n"
     "  --title T            the lesson's title\n"
@@ -237,6 +241,23 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (parsed.positional().size() != 1)
             return usageError(QStringLiteral("export needs one LESSON"), err);
         return exportLesson(parsed, out, err);
+    }
+    if (command == QLatin1String("history")) {
+        const QCommandLineOption learner(QStringLiteral("learner"), QString(), QStringLiteral("NAME"));
+        const QCommandLineOption lesson(QStringLiteral("lesson"), QString(), QStringLiteral("LESSON"));
+        const QCommandLineOption csv(QStringLiteral("csv"));
+        const Arguments parsed(rest, {learner, lesson, csv});
+        if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
+            return usageError(parsed.problem.isEmpty() ? QStringLiteral("history takes options only")
+                                                       : parsed.problem,
+                              err);
+        const auto given = [&](const QCommandLineOption& option) {
+            return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
+        };
+        return history::reportRuns(history::defaultHistoryPath(),
+                                   {given(learner), given(lesson), parsed.isSet(csv)}, out, err)
+                   ? kExitOk
+                   : kExitRefused;
     }
     return usageError(QStringLiteral("unknown command %1").arg(command), err);
 }
