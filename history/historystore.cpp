@@ -214,13 +214,24 @@ RunEnd endOf(const QString& text)
 
 QString timeText(const QDateTime& time)
 {
-    return time.isValid() ? time.toString(Qt::ISODate) : QString();
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
 }
 
 // An empty text is kept as empty text: a null QString would be bound as NULL.
 QString text(const QString& value)
 {
     return value.isNull() ? QStringLiteral("") : value;
+}
+
+// Times are kept as "yyyy-MM-ddTHH:mm:ss" and read by place: QDateTime's own parser would cost
+// most of the time of listing a long history.
+QDateTime timeFrom(const QString& text)
+{
+    if (text.size() != 19)
+        return {};
+    const auto number = [&text](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
+    return wallClock(QDate(number(0, 4), number(5, 2), number(8, 2)),
+                     QTime(number(11, 2), number(14, 2), number(17, 2)));
 }
 
 void bindRun(QSqlQuery& query, const RunRecord& run)
@@ -271,8 +282,8 @@ RunRecord runFrom(const QSqlQuery& row)
     run.lessonTitle = row.value(2).toString();
     run.lessonPath = row.value(3).toString();
     run.lessonSha256 = row.value(4).toString();
-    run.started = QDateTime::fromString(row.value(5).toString(), Qt::ISODate);
-    run.ended = QDateTime::fromString(row.value(6).toString(), Qt::ISODate);
+    run.started = timeFrom(row.value(5).toString());
+    run.ended = timeFrom(row.value(6).toString());
     run.asked = row.value(7).toInt();
     run.right = row.value(8).toInt();
     run.percent = row.value(9).toInt();
@@ -326,6 +337,7 @@ HistoryStore::HistoryStore(QString path, QString connection, StoreFaults* faults
 
 HistoryStore::~HistoryStore()
 {
+    m_append.reset();
     {
         QSqlDatabase db = database();
         db.close();
@@ -359,9 +371,16 @@ StoreError HistoryStore::appendQuestion(qint64 run, int position, const AskedQue
 {
     if (auto error = fault(StoreStep::Write))
         return *error;
-    QSqlQuery query(database());
-    query.prepare(kInsertQuestion);
-    const auto error = insertQuestion(query, run, position, question);
+    if (!m_append) {
+        m_append = std::make_unique<QSqlQuery>(database());
+        if (!m_append->prepare(kInsertQuestion)) {
+            const StoreError error = errorOf(m_append->lastError());
+            m_append.reset();
+            return error;
+        }
+    }
+    const auto error = insertQuestion(*m_append, run, position, question);
+    m_append->finish();
     return error.value_or(StoreError::None);
 }
 

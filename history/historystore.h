@@ -6,6 +6,7 @@
 #include "history/storefaults.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <memory>
@@ -69,6 +70,8 @@ private:
     QString m_path;
     QString m_connection;
     StoreFaults* m_faults;
+    // Prepared once: a question is appended each time the learner moves on.
+    std::unique_ptr<QSqlQuery> m_append;
 };
 
 } // namespace history

@@ -7,6 +7,13 @@
 
 namespace history {
 
+// A date and time of day as the computer's clock showed them, kept without a time zone: a run
+// belongs to the day the learner saw, and a list of thousands makes them without a zone look-up.
+inline QDateTime wallClock(const QDate& date, const QTime& time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
 // How a run came to its end. A run still going, or one whose runner was killed, stays Unfinished.
 enum class RunEnd { Unfinished, Finished, EndedEarly, Closed };
 

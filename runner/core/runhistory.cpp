@@ -21,7 +21,8 @@ int secondsBetween(const QDateTime& from, const QDateTime& to)
 } // namespace
 
 RunHistory::RunHistory(const SessionState& state, history::Recorder& recorder, const common::Clock& clock)
-    : m_state(state), m_recorder(recorder), m_clock(clock), m_started(clock.today(), state.StartTime),
+    : m_state(state), m_recorder(recorder), m_clock(clock),
+      m_started(history::wallClock(clock.today(), state.StartTime)),
       m_lessonSha256(history::lessonSha256(state.LessonPath))
 {
     m_recorder.runStarted(record(history::RunEnd::Unfinished, m_started));
@@ -29,7 +30,7 @@ RunHistory::RunHistory(const SessionState& state, history::Recorder& recorder, c
 
 QDateTime RunHistory::now() const
 {
-    return QDateTime(m_clock.today(), m_clock.timeOfDay());
+    return history::wallClock(m_clock.today(), m_clock.timeOfDay());
 }
 
 void RunHistory::questionShown()

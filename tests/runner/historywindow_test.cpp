@@ -68,7 +68,7 @@ protected:
             run.lessonTitle = title;
             run.lessonPath = lesson.path();
             run.lessonSha256 = digest;
-            run.started = QDateTime(QDate(2026, 12, day), QTime(9, 0));
+            run.started = history::wallClock(QDate(2026, 12, day), QTime(9, 0));
             run.asked = int(questions.size());
             run.percent = percent;
             run.end = history::RunEnd::Finished;

@@ -93,8 +93,8 @@ TEST_F(RecordedRuns, AFinishedRunIsRecordedWithEveryQuestion)
     EXPECT_EQ(run.lessonPath, lesson.path());
     EXPECT_EQ(run.lessonSha256, history::lessonSha256(lesson.path()));
     EXPECT_EQ(run.lessonSha256.size(), 64);
-    EXPECT_EQ(run.started, QDateTime(fakes.clock.date, QTime(9, 0)));
-    EXPECT_EQ(run.ended, QDateTime(fakes.clock.date, QTime(9, 0, 12)));
+    EXPECT_EQ(run.started, history::wallClock(fakes.clock.date, QTime(9, 0)));
+    EXPECT_EQ(run.ended, history::wallClock(fakes.clock.date, QTime(9, 0, 12)));
     EXPECT_EQ(run.seconds, 12);
     EXPECT_EQ(run.asked, 3);
     EXPECT_EQ(run.right, 1);
