@@ -103,8 +103,9 @@ int makePrivateFile(const QString& path)
     return error;
 }
 
-// A file that is not a database keeps its bytes under a dated name beside it, with its journal.
-void setAside(const QString& path)
+} // namespace
+
+void HistoryStore::setAside(const QString& path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = path + QStringLiteral(".corrupt-") + stamp;
@@ -114,6 +115,8 @@ void setAside(const QString& path)
         ::rename(lesson::pathBytes(path + suffix).constData(), lesson::pathBytes(aside + suffix).constData());
     ::rename(lesson::pathBytes(path).constData(), lesson::pathBytes(aside).constData());
 }
+
+namespace {
 
 std::optional<StoreError> exec(QSqlQuery& query)
 {

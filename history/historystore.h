@@ -61,6 +61,10 @@ public:
 
     QString path() const { return m_path; }
 
+    // Moves a damaged file, with its journal, to a dated name beside it, so that its bytes are kept
+    // and a new history can start at the name.
+    static void setAside(const QString& path);
+
 private:
     HistoryStore(QString path, QString connection, StoreFaults* faults);
 

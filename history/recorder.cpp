@@ -48,8 +48,18 @@ void Recorder::questionAsked(const AskedQuestion& question)
 bool Recorder::runEnded(const RunRecord& run)
 {
     m_lastRecorded = false;
-    if (HistoryStore* history = store())
-        m_lastRecorded = bool(history->finishRun(m_run, run, m_asked));
+    if (HistoryStore* history = store()) {
+        auto written = history->finishRun(m_run, run, m_asked);
+        // A file damaged past its first page opens but fails its writes: it is set aside and the
+        // run written whole to a new one.
+        if (!written && written.error() == StoreError::Corrupt) {
+            m_store.reset();
+            HistoryStore::setAside(m_path);
+            if (HistoryStore* fresh = store())
+                written = fresh->finishRun(std::nullopt, run, m_asked);
+        }
+        m_lastRecorded = bool(written);
+    }
     m_run.reset();
     m_appending = false;
     return m_lastRecorded;

@@ -2,6 +2,10 @@
 #include "tests/history/failingstore.h"
 #include "tests/history/historyfixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,4 +112,29 @@ TEST(Recorder, RemembersTheLearnerForTheNextStart)
     EXPECT_EQ(next.learner(), QStringLiteral("Ann"));
     next.setLearner(QString());
     EXPECT_EQ(Recorder(folder.path()).learner(), QString());
+}
+
+// A file whose first page is sound but whose tables are damaged opens, then fails its writes: the
+// run goes to a new file and the damaged one is kept beside it.
+TEST(Recorder, AFileDamagedPastItsFirstPageIsSetAsideAndTheRunWrittenAfresh)
+{
+    HistoryFolder folder;
+    {
+        auto store = HistoryStore::open(folder.path());
+        ASSERT_TRUE(store);
+        ASSERT_TRUE((*store)->finishRun(std::nullopt, spellingRun(), spellingQuestions()));
+    }
+    {
+        QFile file(folder.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 2 * 4096);
+        file.seek(4096); // the page after the schema: the runs table
+        file.write(QByteArray(4096, '\xa5'));
+    }
+    Recorder recorder(folder.path());
+    EXPECT_TRUE(recordARun(recorder));
+    EXPECT_EQ(storedRuns(folder).size(), 1u);
+    const QStringList aside =
+        QFileInfo(folder.path()).dir().entryList({QStringLiteral("history.sqlite.corrupt-*")}, QDir::Files);
+    EXPECT_EQ(aside.size(), 1) << aside.join(QLatin1Char(' ')).toStdString();
 }
