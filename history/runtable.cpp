@@ -59,8 +59,8 @@ QString runCell(const RunRecord& run, int column)
 QVariant runSortKey(const RunRecord& run, int column)
 {
     switch (column) {
-    case DateColumn:
-        return run.started;
+    case DateColumn: // as a number: a table of thousands compares it often
+        return run.started.toSecsSinceEpoch();
     case QuestionsColumn:
         return run.asked;
     case PercentColumn:

@@ -26,7 +26,7 @@ inline constexpr int kRunColumns = 8;
 QStringList runHeadings();
 // The cell of a column as it is shown and exported.
 QString runCell(const RunRecord& run, int column);
-// What the column sorts by: numbers as numbers, dates as their text.
+// What the column sorts by: numbers and dates as numbers, the rest as their text.
 QVariant runSortKey(const RunRecord& run, int column);
 
 // The runs as CSV, a heading line first, the fields quoted where they need it, CRLF line ends.
