@@ -2,6 +2,8 @@
 
 #include "common/lessoncheck.h"
 #include "common/lessonfile.h"
+#include "history/historypath.h"
+#include "history/historyreport.h"
 #include "lessontool/csv.h"
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
@@ -30,6 +32,7 @@ const char* const kUsage =
     "                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
     "                  [--help-text T] [--truncate] [--force]\n"
     "       quizlesson export LESSON [-o CSV] [--force]\n"
+    "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
     "       quizlesson --help | --version\n";
 
 const char* const kHelp =
@@ -43,6 +46,7 @@ const char* const kHelp =
     "             list, an Anki \"Notes in Plain Text\" export or an Aiken quiz\n"
     "  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:\n"
     "             and #help: lines (to standard output without -o)\n"
+    "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now\n"
     "\n"
     "  --strict             check: warnings fail too\n"
     "  -o, --output FILE    the file to write\n"
@@ -352,6 +356,23 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (parsed.positional().size() != 1)
             return usageError(QStringLiteral("export needs one LESSON"), err);
         return exportLesson(parsed, out, err);
+    }
+    if (command == QLatin1String("history")) {
+        const QCommandLineOption learner(QStringLiteral("learner"), QString(), QStringLiteral("NAME"));
+        const QCommandLineOption lesson(QStringLiteral("lesson"), QString(), QStringLiteral("LESSON"));
+        const QCommandLineOption csv(QStringLiteral("csv"));
+        const Arguments parsed(rest, {learner, lesson, csv});
+        if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
+            return usageError(parsed.problem.isEmpty() ? QStringLiteral("history takes options only")
+                                                       : parsed.problem,
+                              err);
+        const auto given = [&](const QCommandLineOption& option) {
+            return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
+        };
+        return history::reportRuns(history::defaultHistoryPath(),
+                                   {given(learner), given(lesson), parsed.isSet(csv)}, out, err)
+                   ? kExitOk
+                   : kExitRefused;
     }
     return usageError(QStringLiteral("unknown command %1").arg(command), err);
 }

@@ -2,6 +2,7 @@
 #include "common/systemclock.h"
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
+#include "history/historypath.h"
 #include "runner/core/texts.h"
 #include "runner/sound/systemsound.h"
 #include "runner/ui/lazyiconstyle.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv)
     // Sound names without a folder are looked up in the lesson's folder, which the question window
     // passes on.
     const auto sound = sound::makeSystemSoundCommands();
-    runner::RunnerServices services{prompts, clock, random, printer, *sound, [] { QApplication::exit(0); }};
+    history::Recorder recorder(history::defaultHistoryPath());
+    runner::RunnerServices services{
+        prompts, clock, random, printer, *sound, recorder, [] { QApplication::exit(0); }};
 
     runner::RunnerApp runnerApp(services);
     runnerApp.showWelcome();

@@ -5,6 +5,8 @@
 #include "runner/core/sessionstate.h"
 #include "runner/ui/runnerservices.h"
 
+#include <QTemporaryDir>
+
 // The runner's seams for the window benchmarks, where nothing is asked, printed or played, and
 // the end of a run for the results window.
 namespace bench {
@@ -35,7 +37,9 @@ struct Services {
     common::MtRandomSource random;
     NoPrinter printer;
     NoSound sound;
-    runner::RunnerServices services{prompts, clock, random, printer, sound, [] {}};
+    QTemporaryDir historyFolder;
+    history::Recorder history{historyFolder.filePath(QStringLiteral("history.sqlite"))};
+    runner::RunnerServices services{prompts, clock, random, printer, sound, history, [] {}};
 };
 
 // A finished run of `asked` questions with `missed` of them missed, each question and answer

@@ -31,8 +31,7 @@ void reportProblems(const QString& path, const lesson::CheckedLesson& checked)
 
 } // namespace
 
-LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, common::Prompts& prompts,
-                       lesson::FileOps& ops)
+bool readLesson(SessionState& state, QuestionBank& bank, lesson::FileOps& ops)
 {
     state.QuestionCounter = 1;
     state.Score = 0;
@@ -41,7 +40,7 @@ LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, common::Prompts&
     const lesson::CheckedLesson checked = lesson::checkLessonFile(state.LessonPath, ops);
     if (!checked.runs()) {
         reportProblems(state.LessonPath, checked);
-        return LoadOutcome::Failed;
+        return false;
     }
 
     const LessonRecord& header = checked.records.front();
@@ -53,7 +52,14 @@ LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, common::Prompts&
     for (auto record = checked.records.begin() + 1; record != checked.records.end(); ++record)
         bank.rows.push_back(bankRow(*record));
     state.QuestionsInLesson = bank.rowCount();
+    return true;
+}
 
+LoadOutcome loadLesson(SessionState& state, QuestionBank& bank, common::Prompts& prompts,
+                       lesson::FileOps& ops)
+{
+    if (!readLesson(state, bank, ops))
+        return LoadOutcome::Failed;
     const QString offered = QString::number(state.QuestionsInLesson);
     const QString answer =
         prompts.input(texts::countPrompt(state.QuestionsInLesson), state.LessonTitle, offered);

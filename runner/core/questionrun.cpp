@@ -35,7 +35,8 @@ void QuestionRun::drawQuestion()
     m_random.seedFromClock();
     m_state.CurrentQuestion = m_rows.at(size_t(m_draw.draw(m_random)));
     m_state.Answered = false;
-    m_wrongFirstAnswer.reset();
+    m_firstAnswer.reset();
+    m_firstAnswerRight = false;
     m_state.AnswerOffset = std::clamp(int(std::floor(kAnswerPositions * m_random.next())), 0, 3);
     m_state.CorrectPosition = correctPositionFor(m_state.AnswerOffset);
 }
@@ -66,10 +67,10 @@ AnswerMark QuestionRun::answer(int position)
     const AnswerMark mark{right, right ? rightMarkColour(m_random.next()) : kWrongMarkColour};
     if (!m_over && !m_state.Answered) {
         m_state.Answered = true;
+        m_firstAnswer = answerAt(position);
+        m_firstAnswerRight = right;
         if (right)
             ++m_state.Score;
-        else
-            m_wrongFirstAnswer = answerAt(position);
     }
     return mark;
 }
@@ -80,9 +81,12 @@ NextStep QuestionRun::next()
         return NextStep::Nothing;
     // A run of no questions still shows one, which counts for nothing.
     const bool counted = m_state.QuestionCounter <= m_state.QuestionsToAsk;
-    if (counted && (!m_state.Answered || m_wrongFirstAnswer)) {
-        m_state.Missed.push_back(
-            {recordOfRow(m_state.CurrentQuestion), question(), cell(CorrectAnswerText), m_wrongFirstAnswer});
+    if (counted) {
+        const int record = recordOfRow(m_state.CurrentQuestion);
+        if (!m_firstAnswerRight)
+            m_state.Missed.push_back({record, question(), cell(CorrectAnswerText), m_firstAnswer});
+        m_state.Asked.push_back(
+            {record, question(), cell(CorrectAnswerText), m_firstAnswer, m_firstAnswerRight, {}});
     }
     ++m_state.QuestionCounter;
     if (m_state.QuestionCounter > m_state.QuestionsToAsk) {

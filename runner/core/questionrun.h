@@ -20,8 +20,8 @@ enum class NextStep { ShowQuestion, ShowResults, Nothing };
 
 // One run of the question window: draws each question, judges the answers and decides when the
 // run is over. It keeps its results in SessionState, which the results window reads: the score,
-// and every question asked that was not answered right first. A practice run draws only among
-// SessionState::PracticeRows, a run of the lesson among all rows.
+// every question asked that was not answered right first, and every question asked. A practice run draws only
+// among SessionState::PracticeRows, a run of the lesson among all rows.
 class QuestionRun {
 public:
     QuestionRun(SessionState& state, const QuestionBank& bank, common::RandomSource& random);
@@ -48,7 +48,8 @@ private:
     common::RandomSource& m_random;
     std::vector<int> m_rows; // the bank rows this run draws among
     QuestionDraw m_draw;
-    std::optional<QString> m_wrongFirstAnswer;
+    std::optional<QString> m_firstAnswer;
+    bool m_firstAnswerRight = false;
     bool m_over = false;
 };
 

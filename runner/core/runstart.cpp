@@ -7,6 +7,7 @@ namespace runner {
 void startLessonRun(SessionState& state, const QTime& now)
 {
     state.Missed.clear();
+    state.Asked.clear();
     state.PracticeRows.clear();
     state.StartTime = now;
 }
@@ -19,6 +20,7 @@ bool startPractice(SessionState& state, const QTime& now)
     for (const MissedQuestion& missed : state.Missed)
         state.PracticeRows.push_back(rowOfRecord(missed.record));
     state.Missed.clear();
+    state.Asked.clear();
     state.QuestionsToAsk = int(state.PracticeRows.size());
     state.QuestionCounter = 1;
     state.Score = 0;

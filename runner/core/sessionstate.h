@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/runrecord.h"
 #include "runner/core/missedquestion.h"
 #include "runner/core/texts.h"
 
@@ -31,6 +32,10 @@ struct SessionState {
     std::vector<MissedQuestion> Missed;
     // The bank rows a practice run asks, each once; empty in a run of the whole lesson.
     std::vector<int> PracticeRows;
+    // Every question of this run as it was left, for the learners' history.
+    std::vector<history::AskedQuestion> Asked;
+    // Who is taking the test, chosen in the welcome window; empty for nobody.
+    QString Learner;
 };
 
 } // namespace runner

@@ -49,6 +49,31 @@ inline QString helpsItem()
 {
     return QStringLiteral("&Helps");
 }
+inline QString learnerMenu()
+{
+    return QStringLiteral("&Learner");
+}
+inline QString newLearnerItem()
+{
+    return QStringLiteral("&New learner...");
+}
+inline QString nobodyItem()
+{
+    return QStringLiteral("N&obody");
+}
+inline QString newLearnerPrompt()
+{
+    return QStringLiteral("Who is taking the test?");
+}
+inline constexpr int kLearnerNameLimit = 60;
+inline QString learnerNameTooLong()
+{
+    return QStringLiteral("A learner's name has at most %1 characters.").arg(kLearnerNameLimit);
+}
+inline QString historyItem()
+{
+    return QStringLiteral("&History...");
+}
 inline QString continueCommand()
 {
     return QStringLiteral("&Continue");
@@ -153,6 +178,89 @@ inline QString nameTitle()
 inline QString anotherRun()
 {
     return QStringLiteral("Do you want to run another session?");
+}
+
+// The learners' history.
+inline QString runNotRecorded()
+{
+    return QStringLiteral("This run could not be recorded in the history. The results above are not "
+                          "affected.");
+}
+
+inline QString historyTitle()
+{
+    return QStringLiteral("History");
+}
+inline QString everyone()
+{
+    return QStringLiteral("Everyone");
+}
+inline QString allLessons()
+{
+    return QStringLiteral("All lessons");
+}
+inline QString mostMissedHeading()
+{
+    return QStringLiteral("Most missed in this lesson");
+}
+inline QString chooseALesson()
+{
+    return QStringLiteral("Choose a lesson to see its most missed questions.");
+}
+inline QString runMissedHeading()
+{
+    return QStringLiteral("Missed in this run");
+}
+inline QString mostMissedLine(const QString& question, const QString& correctAnswer, int times)
+{
+    return QStringLiteral("%1: %2 (%3×)").arg(question, correctAnswer).arg(times);
+}
+inline QString practiseTheseCaption()
+{
+    return QStringLiteral("&Practise these");
+}
+inline QString exportCsvCaption()
+{
+    return QStringLiteral("&Export CSV...");
+}
+inline QString exportCsvTitle()
+{
+    return QStringLiteral("Export the runs shown as CSV");
+}
+inline QString csvFilesFilter()
+{
+    return QStringLiteral("CSV Files (*.csv)");
+}
+inline QString exportFailed(const QString& path)
+{
+    return QStringLiteral("The runs could not be saved as %1.").arg(path);
+}
+inline QString removeLearnerCaption()
+{
+    return QStringLiteral("&Remove learner's history...");
+}
+inline QString removeLearnerQuestion(const QString& learner)
+{
+    return QStringLiteral("Remove every run of %1 from the history? This cannot be undone.").arg(learner);
+}
+inline QString historyUnavailable()
+{
+    return QStringLiteral("The history cannot be opened now.");
+}
+inline QString practiceNothingMissed()
+{
+    return QStringLiteral("Nothing was missed in this run, so there is nothing to practise.");
+}
+inline QString practiceLessonGone(const QString& path)
+{
+    return QStringLiteral("The lesson %1 is no longer there, so its questions cannot be practised.")
+        .arg(path);
+}
+inline QString practiceLessonChanged(const QString& path)
+{
+    return QStringLiteral("The lesson %1 was changed since this run, so the missed questions may no longer "
+                          "be in it.")
+        .arg(path);
 }
 
 // The missed questions on the results window, and their practice.

@@ -67,7 +67,8 @@ ui::ThreeDButton* makeButton(const QString& name, const QString& caption, const 
 } // namespace
 
 Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& services, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_run(state, bank, services.random)
+    : QWidget(parent), m_state(state), m_services(services), m_run(state, bank, services.random),
+      m_history(state, services.history, services.clock)
 {
     setObjectName(QStringLiteral("Form1"));
     setGround(*this, QColor(0, 0, 128));
@@ -144,6 +145,7 @@ void Form1::Form_Load()
     m_counter->setText(texts::questionCounter(m_state.QuestionCounter));
 
     m_run.drawQuestion();
+    m_history.questionShown();
     const QFont font = lessonFont(m_state);
     m_question->setFont(font);
     m_question->setText(lesson::shownLineBreaks(m_run.question()));
@@ -169,6 +171,7 @@ void Form1::answer(int position)
 {
     if (m_run.over())
         return;
+    m_history.answerGiven();
     const AnswerMark mark = m_run.answer(position);
     ClickableLabel& shown = *m_marks[size_t(position - 1)];
     shown.setPixmap(mark.right ? rightFace() : wrongFace());
@@ -221,8 +224,11 @@ void Form1::Picture6_Click()
 
 void Form1::Command3D5_Click()
 {
-    switch (m_run.next()) {
+    const NextStep step = m_run.next();
+    m_history.questionLeft();
+    switch (step) {
     case NextStep::ShowResults:
+        m_history.ended(history::RunEnd::Finished);
         emit resultsDue();
         return;
     case NextStep::ShowQuestion:
@@ -236,6 +242,7 @@ void Form1::Command3D5_Click()
 
 void Form1::Command3D6_Click()
 {
+    m_history.ended(history::RunEnd::EndedEarly);
     m_services.end();
 }
 
@@ -322,6 +329,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 void Form1::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    m_history.ended(history::RunEnd::Closed);
     m_services.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include "runner/core/questionbank.h"
 #include "runner/core/questionrun.h"
+#include "runner/core/runhistory.h"
 #include "runner/core/sessionstate.h"
 #include "runner/ui/runnerservices.h"
 
@@ -65,6 +66,7 @@ private:
     SessionState& m_state;
     RunnerServices& m_services;
     QuestionRun m_run;
+    RunHistory m_history;
     ClickableLabel* m_question = nullptr;
     std::array<ui::FittedLabel*, 4> m_answers{};
     std::array<ui::ThreeDButton*, 4> m_buttons{};

@@ -8,9 +8,12 @@
 #include "runner/core/texts.h"
 #include "runner/ui/titleart.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace runner {
 namespace {
@@ -69,9 +72,15 @@ void Form2::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(texts::fileMenu());
     file->setObjectName(QStringLiteral("mfile"));
+    QAction* history = file->addAction(texts::historyItem());
+    history->setObjectName(QStringLiteral("mhistory"));
+    connect(history, &QAction::triggered, this, &Form2::mhistory_Click);
     QAction* exit = file->addAction(texts::exitItem());
     exit->setObjectName(QStringLiteral("mexit"));
     connect(exit, &QAction::triggered, this, &Form2::mexit_Click);
+
+    m_learners = menuBar()->addMenu(texts::learnerMenu());
+    m_learners->setObjectName(QStringLiteral("mlearner"));
 
     QMenu* help = menuBar()->addMenu(texts::helpsMenu());
     help->setObjectName(QStringLiteral("mhelp"));
@@ -87,9 +96,66 @@ void Form2::buildMenu()
 void Form2::Form_Load()
 {
     m_state.LessonTitle = texts::defaultLessonTitle();
+    m_state.Learner = m_services.history.learner();
+    fillLearnerMenu();
     setWindowTitle(m_state.LessonTitle);
     showMaximized();
     m_services.random.seedFromClock();
+}
+
+// The names used before and the one chosen, each a checkable item, then a new name and nobody.
+void Form2::fillLearnerMenu()
+{
+    m_learners->clear();
+    std::vector<QString> names = m_services.history.learners();
+    if (!m_state.Learner.isEmpty() && std::find(names.begin(), names.end(), m_state.Learner) == names.end())
+        names.push_back(m_state.Learner);
+    std::sort(names.begin(), names.end());
+    auto* group = new QActionGroup(m_learners);
+    const auto addChoice = [&](const QString& caption, const QString& name, const QString& objectName) {
+        QAction* choice = m_learners->addAction(caption);
+        choice->setObjectName(objectName);
+        choice->setCheckable(true);
+        choice->setChecked(name == m_state.Learner);
+        group->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, name] { chooseLearner(name); });
+    };
+    for (const QString& name : names) {
+        // An ampersand in a name is shown, not taken for a shortcut.
+        addChoice(QString(name).replace(u'&', QStringLiteral("&&")), name, QStringLiteral("mlearnerName"));
+    }
+    m_learners->addSeparator();
+    QAction* add = m_learners->addAction(texts::newLearnerItem());
+    add->setObjectName(QStringLiteral("mnewlearner"));
+    connect(add, &QAction::triggered, this, &Form2::mnewlearner_Click);
+    addChoice(texts::nobodyItem(), QString(), QStringLiteral("mnolearner"));
+}
+
+void Form2::chooseLearner(const QString& name)
+{
+    m_state.Learner = name;
+    m_services.history.setLearner(name);
+    // Rebuilt from the event loop: the item that called this is one of those it replaces.
+    QMetaObject::invokeMethod(this, &Form2::fillLearnerMenu, Qt::QueuedConnection);
+}
+
+void Form2::mnewlearner_Click()
+{
+    const QString name =
+        m_services.prompts.input(texts::newLearnerPrompt(), texts::runnerTitle(), QString()).simplified();
+    if (name.isEmpty())
+        return;
+    if (name.size() > texts::kLearnerNameLimit) {
+        m_services.prompts.message(texts::learnerNameTooLong(), texts::runnerTitle(), common::Buttons::Ok,
+                                   common::Icon::Warning);
+        return;
+    }
+    chooseLearner(name);
+}
+
+void Form2::mhistory_Click()
+{
+    emit historyRequested();
 }
 
 void Form2::mcontinue_Click()

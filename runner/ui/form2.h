@@ -20,10 +20,16 @@ public:
     void openLesson(const QString& path);
     void mexit_Click();
     void mhelps_Click();
+    // Who takes the tests from now on, remembered for the next start; empty for nobody.
+    void chooseLearner(const QString& name);
+    void mnewlearner_Click();
+    void mhistory_Click();
 
 signals:
     // A lesson is loaded, the count chosen and the clock started: the question window takes over.
     void runStarted();
+    // The History window is wanted.
+    void historyRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,10 +37,12 @@ protected:
 private:
     void Form_Load();
     void buildMenu();
+    void fillLearnerMenu();
 
     SessionState& m_state;
     QuestionBank& m_bank;
     RunnerServices& m_services;
+    QMenu* m_learners = nullptr;
 };
 
 } // namespace runner

@@ -148,6 +148,11 @@ void Form3::Form_Load()
     const QString description = anyMissed ? texts::practiseMissedDescription() : texts::nothingToPractise();
     m_practise->setToolTip(description);
     m_practise->setAccessibleDescription(description);
+
+    // The run is over whatever became of its record; the learner hears of it once, here.
+    if (!m_services.history.lastRunRecorded())
+        m_services.prompts.message(texts::runNotRecorded(), m_state.LessonTitle, common::Buttons::Ok,
+                                   common::Icon::None);
 }
 
 void Form3::printCertificate(const QString& name)
@@ -173,7 +178,7 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
         return PractiseMissed_Click();
     if (m_missed->scrollFor(keyCode) || keyCode != Qt::Key_F2)
         return;
-    const QString name = m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), QString());
+    const QString name = m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
     if (name.isEmpty())
         return;
     printCertificate(name);
@@ -188,7 +193,7 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
 
 void Form3::Panel3D3_Click()
 {
-    printCertificate(m_services.prompts.input(texts::namePrompt(), m_state.LessonTitle, QString()));
+    printCertificate(m_services.prompts.input(texts::namePrompt(), m_state.LessonTitle, m_state.Learner));
     m_services.end();
 }
 

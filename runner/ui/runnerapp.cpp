@@ -29,6 +29,7 @@ void RunnerApp::showWelcome()
     retire(m_welcome);
     m_welcome = std::make_unique<Form2>(m_state, m_bank, m_services);
     connect(m_welcome.get(), &Form2::runStarted, this, &RunnerApp::startRun);
+    connect(m_welcome.get(), &Form2::historyRequested, this, &RunnerApp::showHistory);
     bringToFront(*m_welcome);
 }
 
@@ -42,8 +43,23 @@ void RunnerApp::startRun()
     // starts from the results window, which closed it already.
     if (m_welcome)
         m_welcome->hide();
-    // A run started from the results window of an earlier run closes that window.
+    // A run started from the results window of an earlier run closes that window, one started
+    // from the History window that one.
     retire(m_results);
+    retire(m_history);
+}
+
+// The History window opens over the welcome window, with what the history holds now.
+void RunnerApp::showHistory()
+{
+    if (!m_history) {
+        m_history = std::make_unique<HistoryWindow>(m_state, m_bank, m_services);
+        connect(m_history.get(), &HistoryWindow::practiceStarted, this, &RunnerApp::startRun);
+    } else {
+        m_history->reload();
+    }
+    m_history->show();
+    bringToFront(*m_history);
 }
 
 void RunnerApp::showResults()

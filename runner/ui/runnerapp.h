@@ -5,6 +5,7 @@
 #include "runner/ui/form1.h"
 #include "runner/ui/form2.h"
 #include "runner/ui/form3.h"
+#include "runner/ui/historywindow.h"
 #include "runner/ui/runnerservices.h"
 
 #include <QObject>
@@ -28,12 +29,14 @@ public:
     Form2* welcome() const { return m_welcome.get(); }
     Form1* questions() const { return m_questions.get(); }
     Form3* results() const { return m_results.get(); }
+    HistoryWindow* historyWindow() const { return m_history.get(); }
     SessionState& state() { return m_state; }
     QuestionBank& bank() { return m_bank; }
 
 private:
     void startRun();
     void showResults();
+    void showHistory();
 
     RunnerServices& m_services;
     SessionState m_state;
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<Form2> m_welcome;
     std::unique_ptr<Form1> m_questions;
     std::unique_ptr<Form3> m_results;
+    std::unique_ptr<HistoryWindow> m_history;
 };
 
 } // namespace runner

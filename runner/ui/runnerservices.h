@@ -4,6 +4,7 @@
 #include "common/programend.h"
 #include "common/prompts.h"
 #include "common/randomsource.h"
+#include "history/recorder.h"
 #include "runner/sound/commandsink.h"
 #include "runner/ui/certificateprinter.h"
 
@@ -17,6 +18,8 @@ struct RunnerServices {
     CertificatePrinter& printer;
     // Where the question window's sound commands go.
     sound::CommandSink& sound;
+    // The learners' history of runs, and the learner chosen last.
+    history::Recorder& history;
     common::ProgramEnd end;
 };
 

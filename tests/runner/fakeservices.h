@@ -1,6 +1,8 @@
 #pragma once
 
 #include "runner/ui/runnerservices.h"
+#include "tests/history/failingstore.h"
+#include "tests/history/historyfixture.h"
 #include "tests/runner/recordingprinter.h"
 #include "tests/sound/recordingsink.h"
 #include "tests/support/fakeclock.h"
@@ -8,13 +10,16 @@
 #include "tests/support/scriptedrandom.h"
 
 // The runner's seams, all scripted or recording: what the windows asked, printed, sent to the sound layer,
-// and how often they ended the program.
+// and how often they ended the program; the history in a folder of the test's own, with its faults.
 struct FakeServices {
     support::ScriptedPrompts prompts;
     support::FakeClock clock;
     support::ScriptedRandom random;
     RecordingPrinter printer;
     RecordingSink sound;
+    HistoryFolder historyFolder;
+    FailingStore storeFaults;
+    history::Recorder history{historyFolder.path(), &storeFaults};
     int ends = 0;
-    runner::RunnerServices services{prompts, clock, random, printer, sound, [this] { ++ends; }};
+    runner::RunnerServices services{prompts, clock, random, printer, sound, history, [this] { ++ends; }};
 };

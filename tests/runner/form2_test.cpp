@@ -171,3 +171,61 @@ TEST_P(WelcomeWindowSize, FillsTheWindowAndNeverShrinksBelowItsDesign)
 
 INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
+
+namespace {
+
+QStringList learnerItems(const Form2& window)
+{
+    QStringList items;
+    for (const QAction* item : window.findChild<QMenu*>(QStringLiteral("mlearner"))->actions()) {
+        if (!item->isSeparator())
+            items.push_back(item->text() + (item->isChecked() ? QStringLiteral(" *") : QString()));
+    }
+    return items;
+}
+
+} // namespace
+
+// The learner menu lists the names used before, the one chosen marked; a new name or nobody is
+// chosen from it, and the choice is there at the next start.
+TEST_F(WelcomeWindow, TheLearnerChosenIsListedAndRememberedForTheNextStart)
+{
+    for (const char* name : {"Ben", "Ann"}) {
+        history::RunRecord run;
+        run.learner = QString::fromLatin1(name);
+        ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, run, {}));
+    }
+    window = std::make_unique<Form2>(state, bank, services);
+    EXPECT_EQ(learnerItems(*window), (QStringList{"Ann", "Ben", "&New learner...", "N&obody *"}));
+
+    prompts.inputs = {QStringLiteral("  Cleo   Smith ")};
+    action("mnewlearner")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.Learner, QStringLiteral("Cleo Smith"));
+    EXPECT_EQ(learnerItems(*window),
+              (QStringList{"Ann", "Ben", "Cleo Smith *", "&New learner...", "N&obody"}));
+
+    SessionState nextStart;
+    Form2 next(nextStart, bank, services);
+    EXPECT_EQ(nextStart.Learner, QStringLiteral("Cleo Smith"));
+
+    window->findChildren<QAction*>(QStringLiteral("mlearnerName")).front()->trigger();
+    EXPECT_EQ(state.Learner, QStringLiteral("Ann"));
+    action("mnolearner")->trigger();
+    EXPECT_EQ(state.Learner, QString());
+    SessionState third;
+    Form2 again(third, bank, services);
+    EXPECT_EQ(third.Learner, QString());
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(WelcomeWindow, ANewLearnerNameIsBoundedAndCancelKeepsTheChoice)
+{
+    prompts.inputs = {QString(61, QLatin1Char('x')), QString()};
+    action("mnewlearner")->trigger();
+    EXPECT_EQ(prompts.messageTexts(),
+              std::vector<QString>{QStringLiteral("A learner's name has at most 60 characters.")});
+    action("mnewlearner")->trigger();
+    EXPECT_EQ(state.Learner, QString());
+    EXPECT_EQ(prompts.asked.size(), 3u) << "no message after Cancel";
+}

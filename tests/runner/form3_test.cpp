@@ -242,8 +242,9 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
     settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = documents.path();
     QtCertificatePrinter printer(fakes.prompts, settings);
-    RunnerServices services{fakes.prompts, fakes.clock, fakes.random,
-                            printer,       fakes.sound, [this] { ++fakes.ends; }};
+    RunnerServices services{
+        fakes.prompts,           fakes.clock, fakes.random, printer, fakes.sound, fakes.history,
+        [this] { ++fakes.ends; }};
     fakes.random.numbers = {0.0, 0.5, 1.0 - 1e-9};
     window = std::make_unique<Form3>(state, services);
     window->resize(1920, 1080);
@@ -300,3 +301,16 @@ TEST_P(ResultsWindowSize, FillsTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
+
+// The name asked for the certificate starts as the learner chosen in the welcome window, by F2 and
+// by PRINT alike.
+TEST_F(ResultsWindow, TheNamePromptStartsWithTheLearner)
+{
+    state.Learner = QStringLiteral("Ann");
+    open();
+    pressF2();
+    button("Panel3D3")->click();
+    ASSERT_EQ(fakes.prompts.asked.size(), 2u);
+    EXPECT_EQ(fakes.prompts.asked[0].initial, QStringLiteral("Ann"));
+    EXPECT_EQ(fakes.prompts.asked[1].initial, QStringLiteral("Ann"));
+}

@@ -3,6 +3,7 @@
 #include "runner/ui/missedlist.h"
 #include "runner/ui/runnerapp.h"
 #include "tests/runner/fakeservices.h"
+#include "tests/runner/runnerdriver.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QAction>
@@ -18,8 +19,6 @@
 using namespace runner;
 
 namespace {
-
-enum class Turn { Right, WrongThenRight, Skip };
 
 support::TempLesson fourQuestions()
 {
@@ -38,35 +37,7 @@ support::TempLesson fourQuestions()
 // with one key and gets them right; another session afterwards runs the whole lesson again.
 class PracticeFlow : public ::testing::Test {
 protected:
-    void press(QWidget& window, Qt::Key key)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, key);
-    }
-    // Answers each question shown as `turns` says for its text, and returns the questions in the
-    // order shown.
-    std::vector<QString> answer(const std::map<QString, Turn>& turns)
-    {
-        std::vector<QString> shown;
-        while (app.questions() && !app.results()) {
-            Form1& window = *app.questions();
-            const QString question = window.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-            shown.push_back(question);
-            const auto right = Qt::Key(Qt::Key_A + app.state().CorrectPosition - 1);
-            const auto wrong = Qt::Key(Qt::Key_A + app.state().CorrectPosition % 4);
-            switch (turns.at(question)) {
-            case Turn::WrongThenRight:
-                press(window, wrong);
-                [[fallthrough]];
-            case Turn::Right:
-                press(window, right);
-                break;
-            case Turn::Skip:
-                break;
-            }
-            press(window, Qt::Key_N);
-        }
-        return shown;
-    }
+    std::vector<QString> answer(const std::map<QString, Turn>& turns) { return answerQuestions(app, turns); }
     std::vector<QString> missedLines() const
     {
         const auto& list = *app.results()->findChild<MissedList*>(QStringLiteral("MissedList"));

@@ -1,0 +1,177 @@
+// The history on the window thread: a run of 99 questions recorded as the runner records it (the
+// start, each question as it is left, the end in one transaction) should cost under 5 ms, and the
+// History window should open on 10,000 runs in under 100 ms. The bare INSERT loop and the bare
+// SELECT of the same rows are the floors under them.
+#include "bench/windows/runnerfixture.h"
+#include "history/historystore.h"
+#include "history/recorder.h"
+#include "runner/ui/historywindow.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+history::RunRecord runOf(int n)
+{
+    history::RunRecord run;
+    run.learner = QStringLiteral("Learner %1").arg(n % 30);
+    run.lessonTitle = QStringLiteral("Lesson %1").arg(n % 12);
+    run.lessonPath = QStringLiteral("/home/class/lesson%1.txt").arg(n % 12);
+    run.lessonSha256 = QString(64, QLatin1Char('a' + n % 12));
+    run.started = history::wallClock(QDate(2026, 1, 1), QTime(9, 0)).addSecs(qint64(n) * 600);
+    run.ended = run.started.addSecs(300);
+    run.asked = 99;
+    run.right = n % 100;
+    run.percent = n % 100;
+    run.grade = QStringLiteral("C");
+    run.seconds = 300;
+    run.end = history::RunEnd::Finished;
+    return run;
+}
+
+std::vector<history::AskedQuestion> questionsOf(int count)
+{
+    std::vector<history::AskedQuestion> questions;
+    for (int i = 0; i < count; ++i)
+        questions.push_back({i + 2, QStringLiteral("Question number %1 of twenty").arg(i),
+                             QStringLiteral("Right answer %1").arg(i),
+                             QStringLiteral("Wrong answer %1").arg(i), i % 3 != 0, 4});
+    return questions;
+}
+
+void RecordRunOf99Questions(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    history::Recorder recorder(folder.filePath(QStringLiteral("history.sqlite")));
+    const auto questions = questionsOf(99);
+    recorder.store();
+    for (auto _ : state) {
+        const history::RunRecord run = runOf(1);
+        recorder.runStarted(run);
+        for (const history::AskedQuestion& question : questions)
+            recorder.questionAsked(question);
+        benchmark::DoNotOptimize(recorder.runEnded(run));
+    }
+}
+BENCHMARK(RecordRunOf99Questions)->Unit(benchmark::kMillisecond);
+
+// The end of a run alone: one transaction of the run and its 99 questions.
+void FinishRunOf99Questions(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    auto store = std::move(*history::HistoryStore::open(folder.filePath(QStringLiteral("history.sqlite"))));
+    const auto questions = questionsOf(99);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store->finishRun(std::nullopt, runOf(1), questions));
+}
+BENCHMARK(FinishRunOf99Questions)->Unit(benchmark::kMillisecond);
+
+// The floor: 99 prepared INSERTs of the same rows in one transaction, nothing else.
+void BareInsertLoopOf99(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    (void)history::HistoryStore::open(path); // the same schema and pragmas
+    const auto questions = questionsOf(99);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        QSqlQuery(db).exec(
+            QStringLiteral("INSERT INTO runs VALUES (1, '', '', '', '', '', '', 0, 0, 0, '', 0, '', 0)"));
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT OR REPLACE INTO questions VALUES (1, ?, ?, ?, ?, ?, ?, ?)"));
+        for (auto _ : state) {
+            db.transaction();
+            for (size_t i = 0; i < questions.size(); ++i) {
+                insert.bindValue(0, int(i));
+                insert.bindValue(1, questions[i].record);
+                insert.bindValue(2, questions[i].question);
+                insert.bindValue(3, questions[i].correctAnswer);
+                insert.bindValue(4, *questions[i].firstAnswer);
+                insert.bindValue(5, questions[i].right ? 1 : 0);
+                insert.bindValue(6, 4);
+                insert.exec();
+            }
+            db.commit();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+}
+BENCHMARK(BareInsertLoopOf99)->Unit(benchmark::kMillisecond);
+
+// A history of 10,000 runs of 30 learners on 12 lessons, ten questions each, made once.
+const QString& longHistory()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("history.sqlite"));
+        auto store = std::move(*history::HistoryStore::open(file));
+        const auto questions = questionsOf(10);
+        for (int n = 0; n < 10000; ++n)
+            (void)store->finishRun(std::nullopt, runOf(n), questions);
+        return file;
+    }();
+    return path;
+}
+
+void OpenHistoryWindowOn10000Runs(benchmark::State& state)
+{
+    bench::Services fakes;
+    history::Recorder recorder(longHistory());
+    runner::RunnerServices services{fakes.prompts, fakes.clock, fakes.random, fakes.printer,
+                                    fakes.sound,   recorder,    [] {}};
+    recorder.store();
+    runner::SessionState session;
+    runner::QuestionBank bank;
+    for (auto _ : state) {
+        runner::HistoryWindow window(session, bank, services);
+        window.resize(1280, 800);
+        window.show();
+        QCoreApplication::processEvents();
+        window.repaint();
+    }
+}
+BENCHMARK(OpenHistoryWindowOn10000Runs)->Unit(benchmark::kMillisecond);
+
+// The floor: the same 10,000 rows read with a bare SELECT.
+void BareSelectOf10000Runs(benchmark::State& state)
+{
+    const QString& path = longHistory();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("select"));
+        db.setDatabaseName(path);
+        db.open();
+        for (auto _ : state) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.exec(QStringLiteral("SELECT * FROM runs"));
+            int rows = 0;
+            while (query.next()) {
+                benchmark::DoNotOptimize(query.value(1));
+                ++rows;
+            }
+            benchmark::DoNotOptimize(rows);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("select"));
+}
+BENCHMARK(BareSelectOf10000Runs)->Unit(benchmark::kMillisecond);
+
+// What the window asks of the store: the 10,000 runs as records.
+void ListRunsOf10000(benchmark::State& state)
+{
+    auto store = std::move(*history::HistoryStore::open(longHistory()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store->runs());
+}
+BENCHMARK(ListRunsOf10000)->Unit(benchmark::kMillisecond);
+} // namespace

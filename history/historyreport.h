@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+#include <optional>
+
+namespace history {
+
+// What `quizlesson history` lists: every run, or one learner's, or those of one lesson file as it
+// is now (its SHA-256), as aligned text or as CSV.
+struct ReportRequest {
+    std::optional<QString> learner;
+    std::optional<QString> lessonFile;
+    bool csv = false;
+};
+
+// Writes the runs to out; false, with the reason on err, when the history or the lesson cannot be
+// read. No history file yet means no runs: it is not made by a report.
+bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextStream& out, QTextStream& err);
+
+} // namespace history

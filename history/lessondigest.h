@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace history {
+
+// The SHA-256 of a lesson file's bytes in hexadecimal, by which the history tells one version of
+// a lesson from another; empty when the file cannot be read.
+QString lessonSha256(const QString& path);
+
+} // namespace history

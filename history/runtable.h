@@ -1,0 +1,37 @@
+#pragma once
+
+#include "history/runrecord.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+namespace history {
+
+// The columns every list of runs shows, in the History window, its CSV export and quizlesson:
+// date, learner, lesson, questions, percentage, grade, time, and how the run ended.
+enum RunColumn {
+    DateColumn,
+    LearnerColumn,
+    LessonColumn,
+    QuestionsColumn,
+    PercentColumn,
+    GradeColumn,
+    TimeColumn,
+    EndColumn
+};
+inline constexpr int kRunColumns = 8;
+
+QStringList runHeadings();
+// The cell of a column as it is shown and exported.
+QString runCell(const RunRecord& run, int column);
+// What the column sorts by: numbers and dates as numbers, the rest as their text.
+QVariant runSortKey(const RunRecord& run, int column);
+
+// The runs as CSV, a heading line first, the fields quoted where they need it, CRLF line ends.
+QByteArray runsCsv(const std::vector<StoredRun>& runs);
+// The runs as text in aligned columns, for a terminal.
+QString runsText(const std::vector<StoredRun>& runs);
+
+} // namespace history

@@ -1,0 +1,104 @@
+#include "history/historyreport.h"
+#include "history/historystore.h"
+#include "history/lessondigest.h"
+#include "tests/history/historyfixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace history;
+
+namespace {
+
+struct Report {
+    bool ok;
+    QString out;
+    QString err;
+};
+
+Report report(const QString& path, const ReportRequest& request)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const bool ok = reportRuns(path, request, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {ok, out, err};
+}
+
+} // namespace
+
+// A teacher's two learners on one lesson file, and the same lesson since edited.
+class HistoryReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lessonPath = folder.folder.filePath(QStringLiteral("spelling.txt"));
+        QFile lesson(lessonPath);
+        ASSERT_TRUE(lesson.open(QIODevice::WriteOnly));
+        lesson.write("the lesson as it is now");
+        lesson.close();
+        auto store = HistoryStore::open(folder.path());
+        ASSERT_TRUE(store);
+        RunRecord ann = spellingRun(QStringLiteral("Ann"));
+        ann.lessonSha256 = lessonSha256(lessonPath);
+        RunRecord ben = spellingRun(QStringLiteral("Ben, \"the quick\""));
+        ben.lessonSha256 = ann.lessonSha256;
+        ben.started = ben.started.addDays(1);
+        ASSERT_TRUE((*store)->finishRun(std::nullopt, ann, {}));
+        ASSERT_TRUE((*store)->finishRun(std::nullopt, ben, {}));
+        ASSERT_TRUE((*store)->finishRun(std::nullopt, spellingRun(QStringLiteral("Ann")), {}));
+    }
+
+    HistoryFolder folder;
+    QString lessonPath;
+};
+
+TEST_F(HistoryReport, ListsOneLearnersRunsOfTheLessonAsItIsNowAsCsv)
+{
+    const Report r = report(folder.path(), {QStringLiteral("Ann"), lessonPath, true});
+    ASSERT_TRUE(r.ok) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended\r\n"
+                                    "2026-12-21 09:00,Ann,Spelling,3,33%,F,00:02:05,finished\r\n"));
+}
+
+TEST_F(HistoryReport, QuotesWhatCsvNeedsQuotedAndAlignsText)
+{
+    const Report csv = report(folder.path(), {std::nullopt, lessonPath, true});
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\"Ben, \"\"the quick\"\"\"")));
+    const Report text = report(folder.path(), {});
+    const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].indexOf(QStringLiteral("Lesson")), lines[1].indexOf(QStringLiteral("Spelling")))
+        << text.out.toStdString();
+}
+
+TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
+{
+    const Report missingLesson =
+        report(folder.path(), {std::nullopt, lessonPath + QStringLiteral(".gone"), false});
+    EXPECT_FALSE(missingLesson.ok);
+    EXPECT_TRUE(missingLesson.err.contains(QStringLiteral("cannot be read")));
+
+    const QString none = folder.folder.filePath(QStringLiteral("nowhere/history.sqlite"));
+    const Report empty = report(none, {std::nullopt, std::nullopt, true});
+    EXPECT_TRUE(empty.ok);
+    EXPECT_EQ(empty.out, QStringLiteral("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(none)) << "a report makes no history";
+
+    HistoryFolder newer;
+    ASSERT_TRUE(HistoryStore::open(newer.path()));
+    {
+        QFile file(newer.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(60); // the header's user_version
+        file.write(QByteArray("\x00\x00\x00\x63", 4));
+    }
+    const Report tooNew = report(newer.path(), {});
+    EXPECT_FALSE(tooNew.ok);
+    EXPECT_TRUE(tooNew.err.contains(errorText(StoreError::NewerSchema))) << tooNew.err.toStdString();
+}
