@@ -5,6 +5,7 @@
 #include "editor/compaction.h"
 #include "editor/fileerrors.h"
 #include "editor/headerrules.h"
+#include "editor/lessonbytes.h"
 #include "editor/messages.h"
 #include "editor/opendatafile.h"
 #include "editor/soundcheck.h"
@@ -53,17 +54,13 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         m_dialogFileName = *chosen;
         m_state.LessonPath = *chosen;
         m_state.WorkingFolder = QFileInfo(*chosen).absolutePath();
+        struct stat info {};
+        const bool existed = m_ops.stat(lesson::pathBytes(m_state.LessonPath).constData(), &info) == 0;
         m_state.LessonHandle = OpenDataFile(m_ops, m_prompts, m_state.LessonPath, MissingFile::AskFirst);
         if (!m_state.LessonHandle)
             continue;
-
-        // A file with bytes in it but not one whole record is something else, and so is one with
-        // more records than the editor can number: leave it alone.
-        const common::Result<long long> length = m_state.LessonHandle->size();
-        if (length && ((*length > 0 && *length < kRecordLength) || *length / kRecordLength > kMostRecords)) {
+        if (!takenAsLesson(existed)) {
             closeLesson();
-            m_prompts.message(texts::notALessonFile(), texts::programTitle(), common::Buttons::Ok,
-                              common::Icon::Warning);
             continue;
         }
         const int error = InitRecords();
@@ -77,6 +74,47 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         m_state.Dirty = false;
         return Outcome::Stay;
     }
+}
+
+bool LessonEditor::takenAsLesson(bool existed)
+{
+    const common::Result<long long> length = m_state.LessonHandle->size();
+    if (!length)
+        return true; // the first read says why
+    const long long records = *length / kRecordLength;
+    const long long part = *length % kRecordLength;
+    bool lessonBytes = records > 0 || part == 0;
+    // One with more records than the editor can number is not a lesson either.
+    lessonBytes = lessonBytes && records <= kMostRecords;
+    const auto scan = [&] {
+        const common::Result<bool> only = holdsOnlyLessonBytes(*m_state.LessonHandle, records);
+        lessonBytes = only && *only;
+        return only ? 0 : only.error();
+    };
+    if (lessonBytes && !succeeded(scan))
+        return false;
+    if (!lessonBytes) {
+        m_prompts.message(texts::notALessonFile(), texts::programTitle(), common::Buttons::Ok,
+                          common::Icon::Warning);
+        return false;
+    }
+    // A new lesson is written into the file at once: an empty file that was already there is the
+    // author's to give.
+    if (*length == 0 && existed &&
+        m_prompts.message(texts::emptyFileQuestion(m_state.LessonPath), texts::emptyFileTitle(),
+                          common::Buttons::YesNo, common::Icon::None) != common::Answer::Yes)
+        return false;
+    if (part == 0)
+        return true;
+    if (m_prompts.message(texts::partRecordQuestion(m_state.LessonPath, part), texts::partRecordTitle(),
+                          common::Buttons::YesNo, common::Icon::Warning) != common::Answer::Yes)
+        return false;
+    return succeeded([&] {
+        if (const int error = atItsName())
+            return error;
+        const int error = m_state.LessonHandle->truncateToRecords(records);
+        return error != 0 ? error : m_state.LessonHandle->flush();
+    });
 }
 
 bool LessonEditor::exitEditor()
@@ -380,7 +418,7 @@ void LessonEditor::reopen(const QString& path)
     m_state.LessonHandle = OpenDataFile(m_ops, m_prompts, path, MissingFile::AskFirst);
     if (!m_state.LessonHandle)
         return;
-    if (!succeeded([this] { return InitRecords(); })) {
+    if (!takenAsLesson(true) || !succeeded([this] { return InitRecords(); })) {
         closeLesson();
         return;
     }

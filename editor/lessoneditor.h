@@ -59,6 +59,10 @@ private:
     // reopened: the command goes no further. Add appends a blank record after it.
     enum class Appending { No, Blank };
     bool StoreRecord(Then then, Appending appending = Appending::No);
+    // Whether the file just opened is taken for a lesson: one that holds what no lesson holds is
+    // refused, an empty one that existed and one that ends in a part record only with the author's
+    // yes, the part then cut. existed: the file was there before the open.
+    bool takenAsLesson(bool existed);
     int InitRecords();
     Change CompactFile(Then then);
     // Runs a change to the lesson, with the file-error boxes. When the lesson's name no longer leads

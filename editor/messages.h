@@ -70,6 +70,29 @@ inline QString notALessonFile()
 {
     return QStringLiteral("That file is not a lesson file.");
 }
+// A lesson ends in a part record only when its editor was stopped while writing; any other file
+// that does is not a lesson, and cutting it would lose what it holds.
+inline QString partRecordTitle()
+{
+    return QStringLiteral("Not a Whole Number of Records");
+}
+inline QString partRecordQuestion(const QString& path, long long bytes)
+{
+    return QStringLiteral("The last %1 bytes of %2 are not a whole record. A lesson ends so when the "
+                          "editor was stopped while saving; any other file is not a lesson.\n\n"
+                          "Cut those %1 bytes and edit the lesson? No leaves the file as it is.")
+        .arg(bytes)
+        .arg(path);
+}
+inline QString emptyFileTitle()
+{
+    return QStringLiteral("Empty File");
+}
+inline QString emptyFileQuestion(const QString& path)
+{
+    return QStringLiteral("The file ") + path +
+           QStringLiteral(" is empty. Do you want to make it a new lesson?");
+}
 
 // Opening or creating a lesson where it cannot be written.
 inline QString cannotWriteTitle()
