@@ -211,6 +211,8 @@ Outcome LessonEditor::deleteRecord()
 void LessonEditor::changeBox(int box, const QString& text)
 {
     setBox(box, text);
+    // What the last save changed is news only until the author types again.
+    m_savedRuleChanges.clear();
 }
 
 bool LessonEditor::takeFocusRequest()
@@ -266,26 +268,106 @@ void LessonEditor::checkSoundFile(int slot, int box)
         setBox(box, QString());
 }
 
+LessonEditor::Stored LessonEditor::storedFromBoxes() const
+{
+    Stored stored{m_state.SavedRecord, {}, false};
+    LessonRecord& record = stored.record;
+    for (int box = 0; box < kQuestionNumberBox; ++box)
+        record.setText(box + 1, storedLineBreaks(m_boxes[size_t(box)]));
+    record.setText(kSlotCount, m_boxes[kQuestionNumberBox]);
+    const LessonRecord& saved = m_state.SavedRecord;
+    // The first two slots are compared before the header rules, so that a large font size already in
+    // the file is not rewritten merely because the author looked at the header; the rest after them,
+    // so that a TotalQuestions made "1" is always written.
+    stored.changed = !record.slotEquals(saved, 1) || !record.slotEquals(saved, 2);
+    const bool typed = !(record == saved);
+    if (m_state.RecordNumber == 1)
+        stored.rules = applyHeaderRules(record, m_state.RecordsInFile - 1);
+    for (int slot = 3; slot <= kSlotCount; ++slot)
+        stored.changed = stored.changed || !record.slotEquals(saved, slot);
+    // A value in the file that is not rewritten is not changed by the rules either.
+    if (!typed && !stored.changed)
+        stored.rules.changes.clear();
+    return stored;
+}
+
+lesson::CheckedLesson LessonEditor::checkAsStored() const
+{
+    if (!m_state.LessonHandle)
+        return {};
+    const Stored stored = storedFromBoxes();
+    const LessonFile& file = *m_state.LessonHandle;
+    return checkLesson([&](int recordNumber, LessonRecord& into) {
+        if (stored.changed && recordNumber == m_state.RecordNumber) {
+            into = stored.record;
+            return 0;
+        }
+        return file.read(recordNumber, into);
+    });
+}
+
+QStringList LessonEditor::ruleChanges() const
+{
+    if (m_state.RecordNumber != 1)
+        return m_savedRuleChanges;
+    return storedFromBoxes().rules.changes;
+}
+
+std::optional<qint64> LessonEditor::totalToSet() const
+{
+    if (!m_state.LessonHandle)
+        return std::nullopt;
+    LessonRecord header;
+    if (m_state.RecordNumber == 1)
+        header = storedFromBoxes().record;
+    else if (m_state.LessonHandle->read(1, header) != 0)
+        return std::nullopt;
+    const qint64 questions = m_state.RecordsInFile - 1;
+    if (questions < 1 || header.text(TotalQuestions) == QString::number(questions))
+        return std::nullopt;
+    return questions;
+}
+
+void LessonEditor::setTotalToQuestions()
+{
+    const std::optional<qint64> total = totalToSet();
+    if (!total)
+        return;
+    if (m_state.RecordNumber == 1) {
+        setBox(kQuestionNumberBox, QString::number(*total));
+        StoreRecord(Then::Reopen);
+        return;
+    }
+    LessonRecord header;
+    if (!succeeded([&] { return m_state.LessonHandle->read(1, header); }))
+        return;
+    header.setText(TotalQuestions, QString::number(*total));
+    const AuthorsVersion version{.records = m_state.RecordsInFile, .changedNumber = 1, .changed = header};
+    changed(version, Then::Reopen, [&] {
+        if (const int error = atItsName())
+            return error;
+        return m_state.LessonHandle->write(1, header);
+    });
+}
+
 bool LessonEditor::StoreRecord(Then then, Appending appending)
 {
     if (!m_state.LessonHandle)
         return true;
     gatherRecordFromBoxes();
-    LessonRecord& buffer = m_state.RecordBuffer;
-    const LessonRecord& saved = m_state.SavedRecord;
-    // The first two slots are compared before the header rules, so that a large font size already in
-    // the file is not rewritten merely because the author looked at the header; the rest after them,
-    // so that a TotalQuestions made "1" is always written.
-    bool changed = !buffer.slotEquals(saved, 1) || !buffer.slotEquals(saved, 2);
-    if (m_state.RecordNumber == 1)
-        m_state.FontSizeText = applyHeaderRules(buffer);
-    for (int slot = 3; slot <= kSlotCount; ++slot)
-        changed = changed || !buffer.slotEquals(saved, slot);
-    if (!changed)
+    const Stored stored = storedFromBoxes();
+    m_state.RecordBuffer = stored.record;
+    if (m_state.RecordNumber == 1) {
+        m_state.FontSizeText = stored.rules.questionPoints;
+        m_savedRuleChanges = stored.rules.changes;
+    } else {
+        m_savedRuleChanges.clear();
+    }
+    if (!stored.changed)
         return true;
     const AuthorsVersion version{.records = m_state.RecordsInFile,
                                  .changedNumber = m_state.RecordNumber,
-                                 .changed = buffer,
+                                 .changed = stored.record,
                                  .blankAdded = appending == Appending::Blank};
     return this->changed(version, then, [this] {
         if (const int error = atItsName())

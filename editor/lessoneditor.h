@@ -1,12 +1,15 @@
 #pragma once
 
 #include "common/fileops.h"
+#include "common/lessoncheck.h"
 #include "common/prompts.h"
 #include "editor/editorstate.h"
+#include "editor/headerrules.h"
 #include "editor/keptversion.h"
 #include "editor/recordlayout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -37,6 +40,15 @@ public:
     // The author changed a box.
     void changeBox(int box, const QString& text);
 
+    // The lesson as it would be stored now, with the record shown as its boxes hold it.
+    lesson::CheckedLesson checkAsStored() const;
+    // What the header rules change of the header shown, or changed at its last save.
+    QStringList ruleChanges() const;
+    // The number of question records, when the header's total differs from it.
+    std::optional<qint64> totalToSet() const;
+    // Sets the header's total to the number of question records.
+    void setTotalToQuestions();
+
     const EditorState& state() const { return m_state; }
     const QString& boxText(int box) const { return m_boxes[size_t(box)]; }
     const RecordLayout& layout() const { return m_layout; }
@@ -59,6 +71,13 @@ private:
     // reopened: the command goes no further. Add appends a blank record after it.
     enum class Appending { No, Blank };
     bool StoreRecord(Then then, Appending appending = Appending::No);
+    // The record shown as leaving it would store it.
+    struct Stored {
+        lesson::LessonRecord record;
+        HeaderRules rules;
+        bool changed; // leaving it writes it
+    };
+    Stored storedFromBoxes() const;
     // Whether the file just opened is taken for a lesson: one that holds what no lesson holds is
     // refused, an empty one that existed and one that ends in a part record only with the author's
     // yes, the part then cut. existed: the file was there before the open.
@@ -88,6 +107,7 @@ private:
     bool m_recordButtonsEnabled = false;
     bool m_focusRequested = false;
     QString m_dialogFileName;
+    QStringList m_savedRuleChanges;
 };
 
 } // namespace editor

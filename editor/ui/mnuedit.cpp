@@ -155,6 +155,8 @@ void mnuedit::createButtons()
             &QPushButton::clicked, this, &mnuedit::OpenFile_Click);
     connect(button(this, "ExitButton", "Exit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
             this, &mnuedit::ExitButton_Click);
+    m_setTotal = button(this, "SetTotal", "", ui::twipsRect(8040, 4440, 1515, 735));
+    connect(m_setTotal, &QPushButton::clicked, this, &mnuedit::SetTotal_Click);
 }
 
 void mnuedit::createStatusLine()
@@ -253,6 +255,12 @@ void mnuedit::NextRecord_Click()
     showEditor();
 }
 
+void mnuedit::SetTotal_Click()
+{
+    m_editor.setTotalToQuestions();
+    showEditor();
+}
+
 void mnuedit::FieldBoxes_Change(int index)
 {
     m_editor.changeBox(index, boxText(index));
@@ -280,7 +288,6 @@ void mnuedit::showEditor()
         setBoxText(i, m_editor.boxText(i));
     }
     m_frame->setEnabled(m_editor.recordButtonsEnabled());
-    m_lessonStatus = lessonStatus(m_editor.state());
     showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
@@ -297,7 +304,16 @@ void mnuedit::showUnstoredText()
         if (typing.isEmpty())
             typing = typingStatus(unstored, text.size(), width);
     }
-    m_status->setText(typing.isEmpty() ? m_lessonStatus : typing);
+    const QStringList changes = m_editor.ruleChanges();
+    if (typing.isEmpty() && !changes.isEmpty())
+        typing = changes.join(QStringLiteral("; "));
+    if (typing.isEmpty() && m_editor.state().LessonHandle)
+        typing = lessonStatus(m_editor.checkAsStored());
+    m_status->setText(typing);
+    const std::optional<qint64> total = m_editor.totalToSet();
+    m_setTotal->setVisible(total.has_value());
+    if (total)
+        m_setTotal->setText(QStringLiteral("Set Total\nto %1").arg(*total));
 }
 
 QString mnuedit::boxText(int index) const

@@ -10,6 +10,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace ui {
 class ScaledArea;
@@ -64,6 +65,7 @@ private:
     void DeleteRecord_Click();
     void PreviousRecord_Click();
     void NextRecord_Click();
+    void SetTotal_Click();
     void FieldBoxes_Change(int index);
 
     void createFieldBoxes();
@@ -74,7 +76,8 @@ private:
     QString boxText(int index) const;
     void setBoxText(int index, const QString& text);
     // Marks in every box what will not be stored as shown; the first such box says so on the status
-    // line, which otherwise shows the lesson's status.
+    // line, which otherwise says what the header rules change, or else the status of the lesson as
+    // it would be stored now.
     void showUnstoredText();
 
     SessionPrompts m_prompts; // before m_editor, which asks through it
@@ -84,7 +87,7 @@ private:
     std::array<QWidget*, kFieldBoxCount> m_boxes{};
     QGroupBox* m_frame = nullptr;
     QLabel* m_status = nullptr;
-    QString m_lessonStatus; // as the file held the lesson when a record was last shown or saved
+    QPushButton* m_setTotal = nullptr; // shown while the header's total differs from the questions
     ui::ScaledArea* m_area = nullptr;
 };
 
