@@ -171,6 +171,10 @@ void LessonEditor::addRecord()
     if (changed(version, Then::Reopen, append) != Change::Made)
         return;
     const qint64 shown = m_state.RecordNumber;
+    m_history.add({{m_state.RecordsInFile, {}, shown},
+                   {m_state.RecordsInFile + 1,
+                    {{m_state.RecordsInFile + 1, LessonRecord()}},
+                    m_state.RecordsInFile + 1}});
     ++m_state.RecordsInFile;
     m_state.RecordNumber = m_state.RecordsInFile;
     showRecordInsteadOf(shown);
@@ -191,6 +195,10 @@ Outcome LessonEditor::deleteRecord()
         closeLesson();
         return Outcome::EndProgram;
     }
+    // The records from the one deleted to the last, for its undo.
+    const auto moved = readRecords(m_state.RecordNumber, m_state.RecordsInFile);
+    if (!moved)
+        return Outcome::Stay;
     RecordDeletion deletion{m_state.RecordsInFile, m_state.RecordNumber};
     const AuthorsVersion version{.records = m_state.RecordsInFile, .deletedNumber = m_state.RecordNumber};
     const auto remove = [this, &deletion] {
@@ -200,8 +208,13 @@ Outcome LessonEditor::deleteRecord()
     if (changed(version, Then::Reopen, remove) == Change::ChangedElsewhere)
         return Outcome::Stay;
     if (deletion.removed) {
+        RecordChange change{{m_state.RecordsInFile, *moved, m_state.RecordNumber}, {}};
         --m_state.RecordsInFile;
         m_state.RecordNumber = std::min(m_state.RecordNumber, m_state.RecordsInFile);
+        change.after = {m_state.RecordsInFile, {moved->begin() + 1, moved->end()}, m_state.RecordNumber};
+        for (auto& [number, record] : change.after.written)
+            --number;
+        m_history.add(std::move(change));
     }
     // What the file now holds at that place, moved or not.
     succeeded([this] { return ShowRecord(); });
@@ -211,6 +224,7 @@ Outcome LessonEditor::deleteRecord()
 void LessonEditor::changeBox(int box, const QString& text)
 {
     setBox(box, text);
+    m_typed = true;
     // What the last save changed is news only until the author types again.
     m_savedRuleChanges.clear();
 }
@@ -241,6 +255,7 @@ int LessonEditor::ShowRecord()
         setBox(box, shownLineBreaks(record.text(box + 1)));
     gatherRecordFromBoxes();
     m_state.SavedRecord = m_state.RecordBuffer;
+    m_typed = false;
     ApplyRecordLayout();
     m_focusRequested = true;
     return 0;
@@ -369,11 +384,20 @@ bool LessonEditor::StoreRecord(Then then, Appending appending)
                                  .changedNumber = m_state.RecordNumber,
                                  .changed = stored.record,
                                  .blankAdded = appending == Appending::Blank};
-    return this->changed(version, then, [this] {
+    LessonRecord before;
+    const bool made = this->changed(version, then, [this, &before] {
         if (const int error = atItsName())
+            return error;
+        if (const int error = m_state.LessonHandle->read(m_state.RecordNumber, before))
             return error;
         return m_state.LessonHandle->write(m_state.RecordNumber, m_state.RecordBuffer);
     }) == Change::Made;
+    if (made) {
+        const qint64 n = m_state.RecordNumber;
+        m_history.add({{m_state.RecordsInFile, {{n, before}}, n},
+                       {m_state.RecordsInFile, {{n, m_state.RecordBuffer}}, n}});
+    }
+    return made;
 }
 
 int LessonEditor::InitRecords()
@@ -512,8 +536,104 @@ void LessonEditor::reopen(const QString& path)
     m_state.Dirty = false;
 }
 
+void LessonEditor::undo()
+{
+    // What the author typed is a change of its own, to be taken back first; a question number set
+    // to its place is not, and goes with the record shown.
+    if (!m_state.LessonHandle || (m_typed && !StoreRecord(Then::Reopen)) || !m_history.canUndo())
+        return;
+    if (apply(m_history.nextUndo().before))
+        m_history.undone();
+}
+
+void LessonEditor::redo()
+{
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen) || !m_history.canRedo())
+        return;
+    if (apply(m_history.nextRedo().after))
+        m_history.redone();
+}
+
+void LessonEditor::moveQuestion(int by)
+{
+    const qint64 from = m_state.RecordNumber;
+    const qint64 to = from + by;
+    if (!m_state.LessonHandle || from < 2 || to < 2 || to > m_state.RecordsInFile ||
+        !StoreRecord(Then::Reopen))
+        return;
+    const auto records = readRecords(std::min(from, to), std::max(from, to));
+    if (!records)
+        return;
+    RecordChange change{{m_state.RecordsInFile, *records, from}, {m_state.RecordsInFile, *records, to}};
+    // The two swap places; each takes the number of its new place.
+    auto& first = change.after.written.front();
+    auto& second = change.after.written.back();
+    std::swap(first.second, second.second);
+    first.second.setText(kSlotCount, QString::number(first.first - 1));
+    second.second.setText(kSlotCount, QString::number(second.first - 1));
+    if (apply(change.after))
+        m_history.add(std::move(change));
+}
+
+void LessonEditor::insertQuestion()
+{
+    if (!m_state.LessonHandle || m_state.RecordsInFile >= kMostRecords || !StoreRecord(Then::Reopen))
+        return;
+    const qint64 at = m_state.RecordNumber + 1;
+    const auto later = readRecords(at, m_state.RecordsInFile);
+    if (!later)
+        return;
+    RecordChange change{{m_state.RecordsInFile, *later, m_state.RecordNumber},
+                        {m_state.RecordsInFile + 1, {}, at}};
+    LessonRecord blank;
+    blank.setText(kSlotCount, QString::number(at - 1));
+    change.after.written.emplace_back(at, blank);
+    for (auto [number, record] : *later) {
+        record.setText(kSlotCount, QString::number(number));
+        change.after.written.emplace_back(number + 1, record);
+    }
+    if (apply(change.after))
+        m_history.add(std::move(change));
+}
+
+bool LessonEditor::apply(const RecordChange::Side& side)
+{
+    const bool made = changed({.records = m_state.RecordsInFile}, Then::Reopen, [&] {
+                          if (const int error = atItsName())
+                              return error;
+                          return writeSide(*m_state.LessonHandle, side);
+                      }) == Change::Made;
+    if (!made)
+        return false;
+    m_state.RecordsInFile = side.records;
+    m_state.RecordNumber = std::min(side.shown, side.records);
+    succeeded([this] { return ShowRecord(); });
+    m_state.Dirty = false;
+    return true;
+}
+
+std::optional<std::vector<std::pair<qint64, LessonRecord>>> LessonEditor::readRecords(qint64 first,
+                                                                                      qint64 last)
+{
+    std::vector<std::pair<qint64, LessonRecord>> records;
+    const bool read = succeeded([&] {
+        records.clear();
+        for (qint64 number = first; number <= last; ++number) {
+            LessonRecord record;
+            if (const int error = m_state.LessonHandle->read(number, record))
+                return error;
+            records.emplace_back(number, record);
+        }
+        return 0;
+    });
+    if (!read)
+        return std::nullopt;
+    return records;
+}
+
 void LessonEditor::closeLesson()
 {
+    m_history.clear();
     m_state.LessonHandle.reset();
     m_state.RecordsInFile = 0;
     m_state.RecordNumber = 0;

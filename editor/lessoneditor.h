@@ -6,6 +6,7 @@
 #include "editor/editorstate.h"
 #include "editor/headerrules.h"
 #include "editor/keptversion.h"
+#include "editor/recordhistory.h"
 #include "editor/recordlayout.h"
 
 #include <QString>
@@ -14,6 +15,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace editor {
 
@@ -39,6 +42,18 @@ public:
     Outcome deleteRecord();
     // The author changed a box.
     void changeBox(int box, const QString& text);
+    // Takes back the last change to the lesson, or makes the last one taken back again; the record
+    // shown is saved first. Nothing is offered for a lesson opened again.
+    void undo();
+    void redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // Moves the question shown one place up (-1) or down (+1); the two records take each other's
+    // places and numbers.
+    void moveQuestion(int by);
+    // A blank question after the record shown; the later ones move down a place, their numbers
+    // following their places.
+    void insertQuestion();
 
     // The lesson as it would be stored now, with the record shown as its boxes hold it.
     lesson::CheckedLesson checkAsStored() const;
@@ -97,6 +112,11 @@ private:
     void showRecordInsteadOf(qint64 shownNumber);
     bool succeeded(const std::function<int()>& action);
     void closeLesson();
+    // Writes one side of a change through the file-error boxes, and shows its record.
+    bool apply(const RecordChange::Side& side);
+    // Records first to last as the file holds them now.
+    std::optional<std::vector<std::pair<qint64, lesson::LessonRecord>>> readRecords(qint64 first,
+                                                                                    qint64 last);
     common::OpenFileRequest openDialogRequest() const;
 
     lesson::FileOps& m_ops;
@@ -108,6 +128,8 @@ private:
     bool m_focusRequested = false;
     QString m_dialogFileName;
     QStringList m_savedRuleChanges;
+    RecordHistory m_history;
+    bool m_typed = false; // the author changed a box of the record shown
 };
 
 } // namespace editor

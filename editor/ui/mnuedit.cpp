@@ -9,9 +9,11 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextDocument>
 
@@ -51,8 +53,9 @@ constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
     {3960, 0, 675, 315},
 }};
 
-// The controls reach 9555 twips across and 6855 down, a little past the window's old outer size.
-constexpr QSize kDesignSize(ui::twips(9555), ui::twips(6855));
+// The controls reach 9555 twips across and 7395 down: the window's old outer size and a row of
+// buttons for changes to the lesson as a whole.
+constexpr QSize kDesignSize(ui::twips(9555), ui::twips(7395));
 
 constexpr int kMultiLineLimit = 512;
 constexpr int kSingleLineLimit = 20;
@@ -109,6 +112,7 @@ void mnuedit::createFieldBoxes()
             box = line;
         }
         box->setObjectName(QStringLiteral("FieldBoxes%1").arg(i));
+        box->installEventFilter(this);
         box->setGeometry(placed(kBoxPlaces[size_t(i)]));
         if (i != kQuestionNumberBox)
             box->setFont(boxFont(m_editor.layout().boxPoints[size_t(i)]));
@@ -157,6 +161,41 @@ void mnuedit::createButtons()
             this, &mnuedit::ExitButton_Click);
     m_setTotal = button(this, "SetTotal", "", ui::twipsRect(8040, 4440, 1515, 735));
     connect(m_setTotal, &QPushButton::clicked, this, &mnuedit::SetTotal_Click);
+
+    m_undo = button(this, "UndoButton", "Undo", ui::twipsRect(1080, 6900, 1095, 420));
+    connect(m_undo, &QPushButton::clicked, this, &mnuedit::UndoButton_Click);
+    m_redo = button(this, "RedoButton", "Redo", ui::twipsRect(2280, 6900, 1095, 420));
+    connect(m_redo, &QPushButton::clicked, this, &mnuedit::RedoButton_Click);
+    m_insert = button(this, "InsertRecord", "Insert", ui::twipsRect(3600, 6900, 1095, 420));
+    connect(m_insert, &QPushButton::clicked, this, &mnuedit::InsertRecord_Click);
+    m_moveUp = button(this, "MoveUp", "Move Up", ui::twipsRect(4800, 6900, 1335, 420));
+    connect(m_moveUp, &QPushButton::clicked, this, [this] { MoveRecord_Click(-1); });
+    m_moveDown = button(this, "MoveDown", "Move Down", ui::twipsRect(6240, 6900, 1335, 420));
+    connect(m_moveDown, &QPushButton::clicked, this, [this] { MoveRecord_Click(+1); });
+    m_undo->setToolTip(QStringLiteral("Ctrl+Z"));
+    m_redo->setToolTip(QStringLiteral("Ctrl+Shift+Z"));
+    // The boxes' own undo would take these keys first; the lesson's undo takes back their typing too.
+    const auto shortcut = [this](QKeySequence keys, void (mnuedit::*handler)()) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, handler);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &mnuedit::UndoButton_Click);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &mnuedit::RedoButton_Click);
+}
+
+bool mnuedit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination = key->keyCombination();
+        if (combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+            combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void mnuedit::createStatusLine()
@@ -255,6 +294,30 @@ void mnuedit::NextRecord_Click()
     showEditor();
 }
 
+void mnuedit::UndoButton_Click()
+{
+    m_editor.undo();
+    showEditor();
+}
+
+void mnuedit::RedoButton_Click()
+{
+    m_editor.redo();
+    showEditor();
+}
+
+void mnuedit::InsertRecord_Click()
+{
+    m_editor.insertQuestion();
+    showEditor();
+}
+
+void mnuedit::MoveRecord_Click(int by)
+{
+    m_editor.moveQuestion(by);
+    showEditor();
+}
+
 void mnuedit::SetTotal_Click()
 {
     m_editor.setTotalToQuestions();
@@ -288,6 +351,13 @@ void mnuedit::showEditor()
         setBoxText(i, m_editor.boxText(i));
     }
     m_frame->setEnabled(m_editor.recordButtonsEnabled());
+    const bool open = m_editor.recordButtonsEnabled();
+    const qint64 shown = m_editor.state().RecordNumber;
+    m_undo->setEnabled(open);
+    m_redo->setEnabled(open && m_editor.canRedo());
+    m_insert->setEnabled(open);
+    m_moveUp->setEnabled(open && shown > 2);
+    m_moveDown->setEnabled(open && shown > 1 && shown < m_editor.state().RecordsInFile);
     showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();

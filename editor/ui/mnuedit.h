@@ -41,6 +41,8 @@ protected:
     // However the window is closed, it does what Exit does: the editor promises to keep every record
     // when the author leaves it.
     void closeEvent(QCloseEvent* event) override;
+    // Keeps Ctrl+Z and Ctrl+Shift+Z from the boxes, for the lesson's undo and redo.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The prompts the editor asks through: the program's own, or while `silent` none at all, every
@@ -66,6 +68,10 @@ private:
     void PreviousRecord_Click();
     void NextRecord_Click();
     void SetTotal_Click();
+    void UndoButton_Click();
+    void RedoButton_Click();
+    void InsertRecord_Click();
+    void MoveRecord_Click(int by);
     void FieldBoxes_Change(int index);
 
     void createFieldBoxes();
@@ -88,6 +94,11 @@ private:
     QGroupBox* m_frame = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_setTotal = nullptr; // shown while the header's total differs from the questions
+    QPushButton* m_undo = nullptr;
+    QPushButton* m_redo = nullptr;
+    QPushButton* m_insert = nullptr;
+    QPushButton* m_moveUp = nullptr;
+    QPushButton* m_moveDown = nullptr;
     ui::ScaledArea* m_area = nullptr;
 };
 

@@ -250,7 +250,7 @@ TEST_P(EditorWindowPlaces, PutControlsAtTheirPixels)
 {
     const PlacedControl& c = GetParam();
     window->show();
-    window->resize(QSize(637, 457) * c.scale);
+    window->resize(QSize(637, 493) * c.scale);
     QCoreApplication::processEvents();
     ASSERT_EQ(ui::ScaledArea::of(*window)->scale(), c.scale);
     auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.name));
