@@ -596,6 +596,39 @@ void LessonEditor::insertQuestion()
         m_history.add(std::move(change));
 }
 
+int LessonEditor::readRecord(qint64 n, LessonRecord& into) const
+{
+    return m_state.LessonHandle ? m_state.LessonHandle->read(n, into) : kPastEndOfFile;
+}
+
+bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& records)
+{
+    const qint64 last = first + qint64(records.size()) - 1;
+    if (!m_state.LessonHandle || records.empty() || first < 2 || first > m_state.RecordsInFile + 1 ||
+        last > kMostRecords || !StoreRecord(Then::Reopen))
+        return false;
+    const auto replaced = readRecords(first, std::min(last, m_state.RecordsInFile));
+    if (!replaced)
+        return false;
+    RecordChange change{{m_state.RecordsInFile, *replaced, m_state.RecordNumber},
+                        {std::max(m_state.RecordsInFile, last), {}, m_state.RecordNumber}};
+    for (size_t i = 0; i < records.size(); ++i)
+        change.after.written.emplace_back(first + qint64(i), records[i]);
+    if (!apply(change.after))
+        return false;
+    m_history.add(std::move(change));
+    return true;
+}
+
+void LessonEditor::showRecord(qint64 n)
+{
+    if (!m_state.LessonHandle || n < 1 || n > m_state.RecordsInFile || !StoreRecord(Then::Reopen))
+        return;
+    const qint64 shown = m_state.RecordNumber;
+    m_state.RecordNumber = n;
+    showRecordInsteadOf(shown);
+}
+
 bool LessonEditor::apply(const RecordChange::Side& side)
 {
     const bool made = changed({.records = m_state.RecordsInFile}, Then::Reopen, [&] {

@@ -51,6 +51,13 @@ public:
     // Moves the question shown one place up (-1) or down (+1); the two records take each other's
     // places and numbers.
     void moveQuestion(int by);
+    // Record n as the file holds it: 0, an errno value or kPastEndOfFile.
+    int readRecord(qint64 n, lesson::LessonRecord& into) const;
+    // Writes the records from `first` on, appending those past the end, as one change that can be
+    // undone; the record shown is saved first and shown again after. False when nothing changed.
+    bool changeRecords(qint64 first, const std::vector<lesson::LessonRecord>& records);
+    // Saves the record shown and shows record n.
+    void showRecord(qint64 n);
     // A blank question after the record shown; the later ones move down a place, their numbers
     // following their places.
     void insertQuestion();

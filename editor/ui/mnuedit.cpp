@@ -4,6 +4,7 @@
 #include "common/ui/scaledarea.h"
 #include "editor/statusline.h"
 #include "editor/ui/fieldboxes.h"
+#include "editor/ui/lessontable.h"
 #include "editor/ui/typingmarks.h"
 
 #include <QCloseEvent>
@@ -87,6 +88,7 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     createFieldBoxes();
     createButtons();
     createStatusLine();
+    createTable();
     m_area = new ui::ScaledArea(*this, kDesignSize);
     // An author who was told that the record could not be saved stays on it, and keeps the session.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -139,7 +141,7 @@ void mnuedit::createButtons()
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(QStringLiteral("FileIOFrame"));
     m_frame->setAccessibleName(records->text());
-    m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4035));
+    m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4635));
 
     const auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
         auto* b = new QPushButton(QString::fromLatin1(caption), parent);
@@ -159,7 +161,9 @@ void mnuedit::createButtons()
             &QPushButton::clicked, this, &mnuedit::OpenFile_Click);
     connect(button(this, "ExitButton", "Exit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
             this, &mnuedit::ExitButton_Click);
-    m_setTotal = button(this, "SetTotal", "", ui::twipsRect(8040, 4440, 1515, 735));
+    m_tableButton = button(m_frame, "TableButton", "&Table", ui::twipsRect(240, 3960, 1095, 495));
+    connect(m_tableButton, &QPushButton::clicked, this, &mnuedit::TableButton_Click);
+    m_setTotal = button(this, "SetTotal", "", ui::twipsRect(8040, 4920, 1515, 435));
     connect(m_setTotal, &QPushButton::clicked, this, &mnuedit::SetTotal_Click);
 
     m_undo = button(this, "UndoButton", "Undo", ui::twipsRect(1080, 6900, 1095, 420));
@@ -196,6 +200,34 @@ bool mnuedit::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void mnuedit::createTable()
+{
+    m_table = new LessonTable(m_editor, this);
+    m_table->setObjectName(QStringLiteral("LessonTable"));
+    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6435));
+    m_table->hide();
+    connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
+        TableButton_Click();
+        m_editor.showRecord(recordNumber);
+        showEditor();
+    });
+}
+
+void mnuedit::TableButton_Click()
+{
+    // What the record view holds is saved before the table shows the lesson, and read again after.
+    m_editor.showRecord(m_editor.state().RecordNumber);
+    const bool table = !m_table->isVisible();
+    m_table->setVisible(table);
+    if (table) {
+        m_table->reload();
+        m_table->raise();
+        m_table->setFocus();
+    }
+    m_tableButton->setText(table ? QStringLiteral("&Records") : QStringLiteral("&Table"));
+    showEditor();
 }
 
 void mnuedit::createStatusLine()
@@ -344,8 +376,9 @@ void mnuedit::showEditor()
     for (int i = 0; i < kFieldBoxCount; ++i) {
         const size_t at = size_t(i);
         m_labels[at]->setText(layout.labels[at]);
-        m_labels[at]->setVisible(layout.rowVisible[at]);
-        m_boxes[at]->setVisible(layout.rowVisible[at]);
+        const bool visible = layout.rowVisible[at] && !m_table->isVisibleTo(this);
+        m_labels[at]->setVisible(visible);
+        m_boxes[at]->setVisible(visible);
         if (i != kQuestionNumberBox && m_area->designFont(*m_boxes[at]).pointSizeF() != layout.boxPoints[at])
             m_boxes[at]->setFont(boxFont(layout.boxPoints[at]));
         setBoxText(i, m_editor.boxText(i));
@@ -358,6 +391,13 @@ void mnuedit::showEditor()
     m_insert->setEnabled(open);
     m_moveUp->setEnabled(open && shown > 2);
     m_moveDown->setEnabled(open && shown > 1 && shown < m_editor.state().RecordsInFile);
+    m_tableButton->setEnabled(open);
+    if (m_table->isVisibleTo(this)) {
+        if (!open)
+            TableButton_Click();
+        else
+            m_table->reload();
+    }
     showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
@@ -383,7 +423,7 @@ void mnuedit::showUnstoredText()
     const std::optional<qint64> total = m_editor.totalToSet();
     m_setTotal->setVisible(total.has_value());
     if (total)
-        m_setTotal->setText(QStringLiteral("Set Total\nto %1").arg(*total));
+        m_setTotal->setText(QStringLiteral("Set Total to %1").arg(*total));
 }
 
 QString mnuedit::boxText(int index) const

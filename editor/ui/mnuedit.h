@@ -18,6 +18,8 @@ class ScaledArea;
 
 namespace editor {
 
+class LessonTable;
+
 // The editor's one window: eleven field boxes with their labels, the four record buttons in
 // FileIOFrame, Open File and Exit. It shows what the LessonEditor holds after every command.
 class mnuedit : public QWidget {
@@ -68,6 +70,8 @@ private:
     void PreviousRecord_Click();
     void NextRecord_Click();
     void SetTotal_Click();
+    // Switches between the record view and the table view.
+    void TableButton_Click();
     void UndoButton_Click();
     void RedoButton_Click();
     void InsertRecord_Click();
@@ -77,6 +81,7 @@ private:
     void createFieldBoxes();
     void createButtons();
     void createStatusLine();
+    void createTable();
     void follow(Outcome outcome);
     void showEditor();
     QString boxText(int index) const;
@@ -94,6 +99,8 @@ private:
     QGroupBox* m_frame = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_setTotal = nullptr; // shown while the header's total differs from the questions
+    QPushButton* m_tableButton = nullptr;
+    LessonTable* m_table = nullptr;
     QPushButton* m_undo = nullptr;
     QPushButton* m_redo = nullptr;
     QPushButton* m_insert = nullptr;

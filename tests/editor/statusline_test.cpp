@@ -113,7 +113,7 @@ TEST_F(StatusLineWindow, OneClickSetsTheTotalToTheQuestions)
     click("NextRecord");
     click("DeleteRecord");
     ASSERT_TRUE(setTotal->isVisible());
-    EXPECT_EQ(setTotal->text(), QStringLiteral("Set Total\nto 3"));
+    EXPECT_EQ(setTotal->text(), QStringLiteral("Set Total to 3"));
     click("SetTotal");
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::TotalQuestions), QStringLiteral("3"));
     EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 3 questions"));
