@@ -54,6 +54,26 @@ inline QString createFileQuestion(const QString& path)
            QStringLiteral("Do you want to create it?");
 }
 
+inline QString keysHelpTitle()
+{
+    return QStringLiteral("Keys");
+}
+inline QString keysHelp()
+{
+    return QStringLiteral("Alt+A  Add a record after the last\n"
+                          "Alt+D  Delete the record shown\n"
+                          "Alt+P, Page Up  Previous record\n"
+                          "Alt+N, Page Down  Next record\n"
+                          "Alt+I  Insert a question after the one shown\n"
+                          "Alt+U, Alt+W  Move the question up, down\n"
+                          "Alt+T  Table view, and back (Alt+R)\n"
+                          "Ctrl+Z, Ctrl+Shift+Z  Undo, redo\n"
+                          "Ctrl+V in the table  Paste rows from a spreadsheet\n"
+                          "Alt+O  Open File\n"
+                          "Alt+X  Exit\n"
+                          "F1  These keys");
+}
+
 inline QString fileErrorTitle()
 {
     return QStringLiteral("File Error");

@@ -2,6 +2,7 @@
 
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "editor/messages.h"
 #include "editor/statusline.h"
 #include "editor/ui/fieldboxes.h"
 #include "editor/ui/lessontable.h"
@@ -149,17 +150,17 @@ void mnuedit::createButtons()
         b->setGeometry(place);
         return b;
     };
-    connect(button(m_frame, "AddRecord", "Add", ui::twipsRect(240, 300, 1095, 675)), &QPushButton::clicked,
+    connect(button(m_frame, "AddRecord", "&Add", ui::twipsRect(240, 300, 1095, 675)), &QPushButton::clicked,
             this, &mnuedit::AddRecord_Click);
-    connect(button(m_frame, "DeleteRecord", "Delete", ui::twipsRect(240, 1200, 1095, 735)),
+    connect(button(m_frame, "DeleteRecord", "&Delete", ui::twipsRect(240, 1200, 1095, 735)),
             &QPushButton::clicked, this, &mnuedit::DeleteRecord_Click);
-    connect(button(m_frame, "PreviousRecord", "Previous", ui::twipsRect(240, 2160, 1095, 735)),
+    connect(button(m_frame, "PreviousRecord", "&Previous", ui::twipsRect(240, 2160, 1095, 735)),
             &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
-    connect(button(m_frame, "NextRecord", "Next", ui::twipsRect(240, 3120, 1095, 675)), &QPushButton::clicked,
-            this, &mnuedit::NextRecord_Click);
-    connect(button(this, "OpenFile", "Open File", ui::twipsRect(8040, 5400, 1515, 495)),
+    connect(button(m_frame, "NextRecord", "&Next", ui::twipsRect(240, 3120, 1095, 675)),
+            &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
+    connect(button(this, "OpenFile", "&Open File", ui::twipsRect(8040, 5400, 1515, 495)),
             &QPushButton::clicked, this, &mnuedit::OpenFile_Click);
-    connect(button(this, "ExitButton", "Exit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
+    connect(button(this, "ExitButton", "E&xit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
             this, &mnuedit::ExitButton_Click);
     m_tableButton = button(m_frame, "TableButton", "&Table", ui::twipsRect(240, 3960, 1095, 495));
     connect(m_tableButton, &QPushButton::clicked, this, &mnuedit::TableButton_Click);
@@ -170,11 +171,11 @@ void mnuedit::createButtons()
     connect(m_undo, &QPushButton::clicked, this, &mnuedit::UndoButton_Click);
     m_redo = button(this, "RedoButton", "Redo", ui::twipsRect(2280, 6900, 1095, 420));
     connect(m_redo, &QPushButton::clicked, this, &mnuedit::RedoButton_Click);
-    m_insert = button(this, "InsertRecord", "Insert", ui::twipsRect(3600, 6900, 1095, 420));
+    m_insert = button(this, "InsertRecord", "&Insert", ui::twipsRect(3600, 6900, 1095, 420));
     connect(m_insert, &QPushButton::clicked, this, &mnuedit::InsertRecord_Click);
-    m_moveUp = button(this, "MoveUp", "Move Up", ui::twipsRect(4800, 6900, 1335, 420));
+    m_moveUp = button(this, "MoveUp", "Move &Up", ui::twipsRect(4800, 6900, 1335, 420));
     connect(m_moveUp, &QPushButton::clicked, this, [this] { MoveRecord_Click(-1); });
-    m_moveDown = button(this, "MoveDown", "Move Down", ui::twipsRect(6240, 6900, 1335, 420));
+    m_moveDown = button(this, "MoveDown", "Move Do&wn", ui::twipsRect(6240, 6900, 1335, 420));
     connect(m_moveDown, &QPushButton::clicked, this, [this] { MoveRecord_Click(+1); });
     m_undo->setToolTip(QStringLiteral("Ctrl+Z"));
     m_redo->setToolTip(QStringLiteral("Ctrl+Shift+Z"));
@@ -186,6 +187,20 @@ void mnuedit::createButtons()
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &mnuedit::UndoButton_Click);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &mnuedit::RedoButton_Click);
+    shortcut(QKeySequence(Qt::Key_F1), &mnuedit::Form_Help);
+    // Paging through the records belongs to the record view; the table pages through its rows.
+    for (auto [key, handler] : {std::pair{Qt::Key_PageUp, &mnuedit::PreviousRecord_Click},
+                                std::pair{Qt::Key_PageDown, &mnuedit::NextRecord_Click}}) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        connect(s, &QShortcut::activated, this, handler);
+        m_pageKeys.push_back(s);
+    }
+}
+
+void mnuedit::Form_Help()
+{
+    m_prompts.message(texts::keysHelp(), texts::keysHelpTitle(), common::Buttons::Ok,
+                      common::Icon::Information);
 }
 
 bool mnuedit::eventFilter(QObject* watched, QEvent* event)
@@ -194,7 +209,9 @@ bool mnuedit::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeyCombination combination = key->keyCombination();
         if (combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
-            combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+            combination == QKeyCombination(Qt::Key_PageUp) ||
+            combination == QKeyCombination(Qt::Key_PageDown)) {
             event->ignore();
             return true;
         }
@@ -227,6 +244,8 @@ void mnuedit::TableButton_Click()
         m_table->setFocus();
     }
     m_tableButton->setText(table ? QStringLiteral("&Records") : QStringLiteral("&Table"));
+    for (QShortcut* keys : m_pageKeys)
+        keys->setEnabled(!table);
     showEditor();
 }
 

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace ui {
 class ScaledArea;
@@ -72,6 +74,8 @@ private:
     void SetTotal_Click();
     // Switches between the record view and the table view.
     void TableButton_Click();
+    // F1: the editor's keys.
+    void Form_Help();
     void UndoButton_Click();
     void RedoButton_Click();
     void InsertRecord_Click();
@@ -101,6 +105,7 @@ private:
     QPushButton* m_setTotal = nullptr; // shown while the header's total differs from the questions
     QPushButton* m_tableButton = nullptr;
     LessonTable* m_table = nullptr;
+    std::vector<QShortcut*> m_pageKeys; // Page Up and Page Down, off while the table is shown
     QPushButton* m_undo = nullptr;
     QPushButton* m_redo = nullptr;
     QPushButton* m_insert = nullptr;
