@@ -27,4 +27,14 @@ common::Result<bool> holdsOnlyLessonBytes(const LessonFile& file, long long reco
     return true;
 }
 
+QString withoutControlCharacters(const QString& text)
+{
+    QString kept = text;
+    for (QChar& c : kept) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return kept;
+}
+
 } // namespace editor

@@ -267,13 +267,15 @@ void LessonEditor::gatherRecordFromBoxes()
     for (int box = 0; box < kQuestionNumberBox; box += 2) {
         const int textSlot = box + 1;
         const int soundSlot = box + 2;
-        m_state.RecordBuffer.setText(textSlot, storedLineBreaks(m_boxes[size_t(box)]));
-        m_state.RecordBuffer.setText(soundSlot, storedLineBreaks(m_boxes[size_t(box + 1)]));
+        m_state.RecordBuffer.setText(textSlot,
+                                     storedLineBreaks(withoutControlCharacters(m_boxes[size_t(box)])));
+        m_state.RecordBuffer.setText(soundSlot,
+                                     storedLineBreaks(withoutControlCharacters(m_boxes[size_t(box + 1)])));
         // In the header the second slot is the font size, not a sound file.
         if (soundSlot != FontSize || m_state.RecordNumber != 1)
             checkSoundFile(soundSlot, box + 1);
     }
-    m_state.RecordBuffer.setText(kSlotCount, m_boxes[kQuestionNumberBox]);
+    m_state.RecordBuffer.setText(kSlotCount, withoutControlCharacters(m_boxes[kQuestionNumberBox]));
 }
 
 void LessonEditor::checkSoundFile(int slot, int box)
@@ -288,8 +290,8 @@ LessonEditor::Stored LessonEditor::storedFromBoxes() const
     Stored stored{m_state.SavedRecord, {}, false};
     LessonRecord& record = stored.record;
     for (int box = 0; box < kQuestionNumberBox; ++box)
-        record.setText(box + 1, storedLineBreaks(m_boxes[size_t(box)]));
-    record.setText(kSlotCount, m_boxes[kQuestionNumberBox]);
+        record.setText(box + 1, storedLineBreaks(withoutControlCharacters(m_boxes[size_t(box)])));
+    record.setText(kSlotCount, withoutControlCharacters(m_boxes[kQuestionNumberBox]));
     const LessonRecord& saved = m_state.SavedRecord;
     // The first two slots are compared before the header rules, so that a large font size already in
     // the file is not rewritten merely because the author looked at the header; the rest after them,

@@ -1,6 +1,7 @@
 #include "editor/lessontablemodel.h"
 
 #include "common/codepage.h"
+#include "editor/lessonbytes.h"
 #include "editor/statusline.h"
 
 #include <limits>
@@ -111,7 +112,8 @@ void LessonTableModel::setCell(LessonRecord& record, int row, int column, const 
         m_marks.remove({row, column});
     else
         m_marks.insert({row, column}, why + QStringLiteral(": ") + text);
-    record.setText(slot, slot == kSlotCount ? text : storedLineBreaks(text));
+    const QString kept = withoutControlCharacters(text);
+    record.setText(slot, slot == kSlotCount ? kept : storedLineBreaks(kept));
 }
 
 void LessonTableModel::reload()

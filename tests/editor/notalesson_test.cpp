@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace editor;
@@ -133,6 +134,28 @@ TEST(PartRecord, TheQuestionSaysHowManyBytesAreNotAWholeRecord)
                                                      QStringLiteral(" are not a whole record.")))
         << prompts.messageTexts()[0].toStdString();
     EXPECT_EQ(prompts.asked.back().kind, support::ScriptedPrompts::Kind::OpenFile);
+}
+
+// A tab pasted into a box is no reason for the lesson to be refused the next time.
+TEST(NotALessonFile, IsNeverMadeByTheEditor)
+{
+    support::TempLesson file(killedLesson().left(4 * kRecordLength));
+    support::ScriptedPrompts prompts;
+    prompts.files = {file.path(), file.path()};
+    LessonEditor editor(lesson::posixFileOps(), prompts);
+    ASSERT_EQ(editor.openFile(), Outcome::Stay);
+    editor.changeBox(0, QStringLiteral("a\tb\x01"
+                                       "c"));
+    ASSERT_TRUE(editor.exitEditor());
+    EXPECT_EQ(lesson::LessonRecord::fromBytes([&] {
+                  lesson::LessonRecord::Bytes bytes{};
+                  std::copy_n(file.contents().constData(), kRecordLength, bytes.begin());
+                  return bytes;
+              }())
+                  .text(lesson::Title),
+              QStringLiteral("a b c"));
+    EXPECT_EQ(editor.openFile(), Outcome::Stay) << "opened again as a lesson";
+    EXPECT_TRUE(prompts.messageTexts().empty());
 }
 
 } // namespace
