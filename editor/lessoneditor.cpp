@@ -327,7 +327,8 @@ QStringList LessonEditor::ruleChanges() const
 {
     if (m_state.RecordNumber != 1)
         return m_savedRuleChanges;
-    return storedFromBoxes().rules.changes;
+    const QStringList typed = storedFromBoxes().rules.changes;
+    return typed.isEmpty() ? m_savedRuleChanges : typed;
 }
 
 std::optional<qint64> LessonEditor::totalToSet() const
@@ -619,6 +620,28 @@ bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& 
     if (!apply(change.after))
         return false;
     m_history.add(std::move(change));
+    return true;
+}
+
+bool LessonEditor::changeHeader(int slot, const QString& text)
+{
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen))
+        return false;
+    const auto read = readRecords(1, 1);
+    if (!read)
+        return false;
+    LessonRecord header = read->front().second;
+    header.setText(slot, withoutControlCharacters(text));
+    const HeaderRules rules = applyHeaderRules(header, m_state.RecordsInFile - 1);
+    if (header == read->front().second)
+        return false;
+    RecordChange change{{m_state.RecordsInFile, *read, m_state.RecordNumber},
+                        {m_state.RecordsInFile, {{1, header}}, m_state.RecordNumber}};
+    if (!apply(change.after))
+        return false;
+    m_history.add(std::move(change));
+    m_state.FontSizeText = rules.questionPoints;
+    m_savedRuleChanges = rules.changes;
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
     // Writes the records from `first` on, appending those past the end, as one change that can be
     // undone; the record shown is saved first and shown again after. False when nothing changed.
     bool changeRecords(qint64 first, const std::vector<lesson::LessonRecord>& records);
+    // Sets a slot of the header, with the header rules, as one change that can be undone.
+    bool changeHeader(int slot, const QString& text);
     // Saves the record shown and shows record n.
     void showRecord(qint64 n);
     // A blank question after the record shown; the later ones move down a place, their numbers

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -26,15 +28,38 @@ protected:
     }
 };
 
+struct HeaderField {
+    const char* name;
+    const char* label;
+    int slot;
+};
+constexpr HeaderField kHeaderFields[] = {
+    {"HeaderTitle", "Title", lesson::Title},
+    {"HeaderFontSize", "Font Size", lesson::FontSize},
+    {"HeaderTotal", "Total Number of Questions", lesson::TotalQuestions}};
+
 } // namespace
 
 LessonTable::LessonTable(LessonEditor& editor, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_model(editor)
 {
     setAutoFillBackground(true);
-    m_header = new QLabel(this);
-    m_header->setObjectName(QStringLiteral("HeaderLine"));
-    m_header->setTextFormat(Qt::PlainText);
+    auto* headerLine = new QHBoxLayout;
+    for (size_t i = 0; i < m_headerFields.size(); ++i) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QString::fromLatin1(kHeaderFields[i].name));
+        field->setMaxLength(lesson::slotWidth(kHeaderFields[i].slot));
+        auto* label = new QLabel(QString::fromLatin1(kHeaderFields[i].label), this);
+        label->setBuddy(field);
+        headerLine->addWidget(label);
+        headerLine->addWidget(field, kHeaderFields[i].slot == lesson::Title ? 4 : 1);
+        const int slot = kHeaderFields[i].slot;
+        connect(field, &QLineEdit::editingFinished, this, [this, field, slot] {
+            if (m_editor.changeHeader(slot, field->text()))
+                emit headerChanged();
+        });
+        m_headerFields[i] = field;
+    }
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("QuestionTable"));
     m_view->setModel(&m_model);
@@ -48,7 +73,7 @@ LessonTable::LessonTable(LessonEditor& editor, QWidget* parent)
     m_view->horizontalHeader()->setSectionResizeMode(LessonTableModel::Number, QHeaderView::ResizeToContents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_header);
+    layout->addLayout(headerLine);
     layout->addWidget(m_view);
 
     auto* pasteKeys = new QShortcut(QKeySequence::Paste, m_view, nullptr, nullptr, Qt::WidgetShortcut);
@@ -61,13 +86,9 @@ void LessonTable::reload()
 {
     m_model.reload();
     lesson::LessonRecord header;
-    if (m_editor.readRecord(1, header) != 0) {
-        m_header->clear();
-        return;
-    }
-    m_header->setText(QStringLiteral("Title: %1    Font Size: %2    Total Number of Questions: %3")
-                          .arg(header.text(lesson::Title), header.text(lesson::FontSize),
-                               header.text(lesson::TotalQuestions)));
+    const bool read = m_editor.readRecord(1, header) == 0;
+    for (size_t i = 0; i < m_headerFields.size(); ++i)
+        m_headerFields[i]->setText(read ? header.text(kHeaderFields[i].slot) : QString());
 }
 
 void LessonTable::paste()

@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
-class QLabel;
+#include <array>
+
+class QLineEdit;
 class QTableView;
 
 namespace editor {
 
-// The table view of the open lesson: the header's fields in a line above, then one row a question,
+// The table view of the open lesson: the header's title, font size and total above, edited in place
+// as the header's boxes are, then one row a question,
 // edited in place (typing or F2); Ctrl+V pastes rows copied from a spreadsheet from the current cell
 // on, and a double-click on a row asks for it in the record view.
 class LessonTable : public QWidget {
@@ -25,11 +28,14 @@ public:
 
 signals:
     void recordAsked(qint64 recordNumber);
+    // A field of the header was changed here.
+    void headerChanged();
 
 private:
     LessonEditor& m_editor;
     LessonTableModel m_model;
-    QLabel* m_header = nullptr;
+    // Title, font size and total, edited in place.
+    std::array<QLineEdit*, 3> m_headerFields{};
     QTableView* m_view = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <algorithm>
@@ -116,6 +117,22 @@ TEST_F(Table, AnEditedCellIsWrittenAsItsRecord)
     expected.replace(2 * kRecordLength, kRecordLength, QByteArray(record.bytes().data(), kRecordLength));
     EXPECT_EQ(lesson.contents(), expected);
     EXPECT_EQ(flushes(), 1);
+    click("UndoButton");
+    EXPECT_EQ(lesson.contents(), before);
+}
+
+// The header's fields above the table get the header rules, and say so as the boxes do.
+TEST_F(Table, AHeaderFieldIsWrittenWithTheHeaderRules)
+{
+    auto* fontSize = table->findChild<QLineEdit*>(QStringLiteral("HeaderFontSize"));
+    ASSERT_NE(fontSize, nullptr);
+    EXPECT_EQ(fontSize->text(), recordOf(before, 1).text(FontSize));
+    fontSize->setText(QStringLiteral("50"));
+    emit fontSize->editingFinished();
+    EXPECT_EQ(recordOf(lesson.contents(), 1).text(FontSize), QStringLiteral("45"));
+    EXPECT_EQ(fontSize->text(), QStringLiteral("45"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text(),
+              QStringLiteral("Font size 50 is more than 45: 45 is kept"));
     click("UndoButton");
     EXPECT_EQ(lesson.contents(), before);
 }
