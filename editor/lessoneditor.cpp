@@ -676,11 +676,20 @@ std::optional<std::vector<std::pair<qint64, LessonRecord>>> LessonEditor::readRe
     std::vector<std::pair<qint64, LessonRecord>> records;
     const bool read = succeeded([&] {
         records.clear();
+        if (last < first)
+            return 0;
+        // In one read: a Delete near the start of a long lesson keeps every later record.
+        std::vector<char> bytes(size_t(last - first + 1) * kRecordLength);
+        const LessonFile& file = *m_state.LessonHandle;
+        if (const int error =
+                readFully(file.ops(), file.descriptor(), bytes.data(), bytes.size(), recordOffset(first)))
+            return error;
+        records.reserve(size_t(last - first + 1));
         for (qint64 number = first; number <= last; ++number) {
-            LessonRecord record;
-            if (const int error = m_state.LessonHandle->read(number, record))
-                return error;
-            records.emplace_back(number, record);
+            LessonRecord::Bytes one;
+            std::copy_n(bytes.begin() + std::ptrdiff_t(number - first) * kRecordLength, kRecordLength,
+                        one.begin());
+            records.emplace_back(number, LessonRecord::fromBytes(one));
         }
         return 0;
     });

@@ -4,12 +4,22 @@ using namespace lesson;
 
 namespace editor {
 
+size_t RecordHistory::recordsIn(const RecordChange& change)
+{
+    return change.before.written.size() + change.after.written.size();
+}
+
 void RecordHistory::add(RecordChange change)
 {
+    for (const RecordChange& undone : m_undone)
+        m_recordsKept -= recordsIn(undone);
     m_undone.clear();
+    m_recordsKept += recordsIn(change);
     m_done.push_back(std::move(change));
-    if (m_done.size() > kMostSteps)
+    while (m_done.size() > kMostSteps || (m_recordsKept > kMostRecordsKept && m_done.size() > 1)) {
+        m_recordsKept -= recordsIn(m_done.front());
         m_done.pop_front();
+    }
 }
 
 void RecordHistory::undone()
@@ -28,6 +38,7 @@ void RecordHistory::clear()
 {
     m_done.clear();
     m_undone.clear();
+    m_recordsKept = 0;
 }
 
 int writeSide(LessonFile& lesson, const RecordChange::Side& side)

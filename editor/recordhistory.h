@@ -27,6 +27,9 @@ struct RecordChange {
 class RecordHistory {
 public:
     static constexpr size_t kMostSteps = 100;
+    // Records kept over all steps (about 40 MB): in a long lesson a Delete keeps every later record,
+    // and the oldest steps go first. The newest step is always kept.
+    static constexpr size_t kMostRecordsKept = 200000;
 
     // A new change: what was undone can no longer be made again.
     void add(RecordChange change);
@@ -39,8 +42,11 @@ public:
     void clear();
 
 private:
+    static size_t recordsIn(const RecordChange& change);
+
     std::deque<RecordChange> m_done;
     std::vector<RecordChange> m_undone;
+    size_t m_recordsKept = 0; // in m_done and m_undone
 };
 
 // Writes one side of a change: its records, the lesson cut to its length, then one flush.
