@@ -1,27 +1,64 @@
 #include "editor/headerrules.h"
 
-#include "common/codepage.h"
+#include "common/lessoncheck.h"
 #include "common/numbers.h"
 
 using namespace lesson;
 
 namespace editor {
+namespace {
 
-QString applyHeaderRules(LessonRecord& header)
+// A total that is not a whole number is the lesson check's to name; the rules leave it as typed.
+void applyTotalRule(LessonRecord& header, long long questionRecords, QStringList& changes)
 {
-    // Compared as stored, padding included, so " 5" and "05" sort before "1" as well as blank and "0".
-    if (fromCodePage(header.raw(TotalQuestions)).compare(QLatin1String("1")) < 0)
-        header.setText(TotalQuestions, QStringLiteral("1"));
+    const QString typed = header.text(TotalQuestions);
+    bool whole = false;
+    const long long total = typed.toLongLong(&whole);
+    const QString label = QStringLiteral("Total Number of Questions");
+    QString kept;
+    if (typed.isEmpty()) {
+        kept = QStringLiteral("1");
+        changes << label + QStringLiteral(" is blank: 1 is kept");
+    } else if (!whole) {
+        return;
+    } else if (total < 1) {
+        kept = QStringLiteral("1");
+        changes << QStringLiteral("%1 %2 is less than 1: 1 is kept").arg(label, QString::number(total));
+    } else if (total > questionRecords && questionRecords > 0) {
+        // A header written before its questions keeps the total the author means to reach.
+        kept = QString::number(questionRecords);
+        changes << QStringLiteral("%1 %2 is more than the %3: %4 is kept")
+                       .arg(label, QString::number(total), lesson::questionsText(int(questionRecords)), kept);
+    } else {
+        return;
+    }
+    header.setText(TotalQuestions, kept);
+}
 
-    const double leading = leadingNumber(header.text(FontSize));
-    if (!(leading > 1))
-        return QStringLiteral("12");
+} // namespace
+
+HeaderRules applyHeaderRules(LessonRecord& header, long long questionRecords)
+{
+    HeaderRules rules;
+    applyTotalRule(header, questionRecords, rules.changes);
+
+    const QString typed = header.text(FontSize);
+    const double leading = leadingNumber(typed);
+    if (!(leading > 1)) {
+        rules.questionPoints = QStringLiteral("12");
+        return rules;
+    }
     const double points = wholePart(leading);
     if (points > 40) {
         header.setText(FontSize, QStringLiteral("45"));
-        return QStringLiteral("40");
+        rules.questionPoints = QStringLiteral("40");
+        if (typed != QStringLiteral("45"))
+            rules.changes << QStringLiteral("Font size %1 is more than %2: 45 is kept")
+                                 .arg(typed, points > 45 ? QStringLiteral("45") : QStringLiteral("40"));
+        return rules;
     }
-    return QString::number(static_cast<long long>(points));
+    rules.questionPoints = QString::number(static_cast<long long>(points));
+    return rules;
 }
 
 } // namespace editor

@@ -5,6 +5,7 @@
 #include "editor/compaction.h"
 #include "editor/fileerrors.h"
 #include "editor/headerrules.h"
+#include "editor/lessonbytes.h"
 #include "editor/messages.h"
 #include "editor/opendatafile.h"
 #include "editor/soundcheck.h"
@@ -53,17 +54,13 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         m_dialogFileName = *chosen;
         m_state.LessonPath = *chosen;
         m_state.WorkingFolder = QFileInfo(*chosen).absolutePath();
+        struct stat info {};
+        const bool existed = m_ops.stat(lesson::pathBytes(m_state.LessonPath).constData(), &info) == 0;
         m_state.LessonHandle = OpenDataFile(m_ops, m_prompts, m_state.LessonPath, MissingFile::AskFirst);
         if (!m_state.LessonHandle)
             continue;
-
-        // A file with bytes in it but not one whole record is something else, and so is one with
-        // more records than the editor can number: leave it alone.
-        const common::Result<long long> length = m_state.LessonHandle->size();
-        if (length && ((*length > 0 && *length < kRecordLength) || *length / kRecordLength > kMostRecords)) {
+        if (!takenAsLesson(existed)) {
             closeLesson();
-            m_prompts.message(texts::notALessonFile(), texts::programTitle(), common::Buttons::Ok,
-                              common::Icon::Warning);
             continue;
         }
         const int error = InitRecords();
@@ -77,6 +74,47 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
         m_state.Dirty = false;
         return Outcome::Stay;
     }
+}
+
+bool LessonEditor::takenAsLesson(bool existed)
+{
+    const common::Result<long long> length = m_state.LessonHandle->size();
+    if (!length)
+        return true; // the first read says why
+    const long long records = *length / kRecordLength;
+    const long long part = *length % kRecordLength;
+    bool lessonBytes = records > 0 || part == 0;
+    // One with more records than the editor can number is not a lesson either.
+    lessonBytes = lessonBytes && records <= kMostRecords;
+    const auto scan = [&] {
+        const common::Result<bool> only = holdsOnlyLessonBytes(*m_state.LessonHandle, records);
+        lessonBytes = only && *only;
+        return only ? 0 : only.error();
+    };
+    if (lessonBytes && !succeeded(scan))
+        return false;
+    if (!lessonBytes) {
+        m_prompts.message(texts::notALessonFile(), texts::programTitle(), common::Buttons::Ok,
+                          common::Icon::Warning);
+        return false;
+    }
+    // A new lesson is written into the file at once: an empty file that was already there is the
+    // author's to give.
+    if (*length == 0 && existed &&
+        m_prompts.message(texts::emptyFileQuestion(m_state.LessonPath), texts::emptyFileTitle(),
+                          common::Buttons::YesNo, common::Icon::None) != common::Answer::Yes)
+        return false;
+    if (part == 0)
+        return true;
+    if (m_prompts.message(texts::partRecordQuestion(m_state.LessonPath, part), texts::partRecordTitle(),
+                          common::Buttons::YesNo, common::Icon::Warning) != common::Answer::Yes)
+        return false;
+    return succeeded([&] {
+        if (const int error = atItsName())
+            return error;
+        const int error = m_state.LessonHandle->truncateToRecords(records);
+        return error != 0 ? error : m_state.LessonHandle->flush();
+    });
 }
 
 bool LessonEditor::exitEditor()
@@ -133,6 +171,10 @@ void LessonEditor::addRecord()
     if (changed(version, Then::Reopen, append) != Change::Made)
         return;
     const qint64 shown = m_state.RecordNumber;
+    m_history.add({{m_state.RecordsInFile, {}, shown},
+                   {m_state.RecordsInFile + 1,
+                    {{m_state.RecordsInFile + 1, LessonRecord()}},
+                    m_state.RecordsInFile + 1}});
     ++m_state.RecordsInFile;
     m_state.RecordNumber = m_state.RecordsInFile;
     showRecordInsteadOf(shown);
@@ -153,6 +195,10 @@ Outcome LessonEditor::deleteRecord()
         closeLesson();
         return Outcome::EndProgram;
     }
+    // The records from the one deleted to the last, for its undo.
+    const auto moved = readRecords(m_state.RecordNumber, m_state.RecordsInFile);
+    if (!moved)
+        return Outcome::Stay;
     RecordDeletion deletion{m_state.RecordsInFile, m_state.RecordNumber};
     const AuthorsVersion version{.records = m_state.RecordsInFile, .deletedNumber = m_state.RecordNumber};
     const auto remove = [this, &deletion] {
@@ -162,8 +208,13 @@ Outcome LessonEditor::deleteRecord()
     if (changed(version, Then::Reopen, remove) == Change::ChangedElsewhere)
         return Outcome::Stay;
     if (deletion.removed) {
+        RecordChange change{{m_state.RecordsInFile, *moved, m_state.RecordNumber}, {}};
         --m_state.RecordsInFile;
         m_state.RecordNumber = std::min(m_state.RecordNumber, m_state.RecordsInFile);
+        change.after = {m_state.RecordsInFile, {moved->begin() + 1, moved->end()}, m_state.RecordNumber};
+        for (auto& [number, record] : change.after.written)
+            --number;
+        m_history.add(std::move(change));
     }
     // What the file now holds at that place, moved or not.
     succeeded([this] { return ShowRecord(); });
@@ -173,6 +224,9 @@ Outcome LessonEditor::deleteRecord()
 void LessonEditor::changeBox(int box, const QString& text)
 {
     setBox(box, text);
+    m_typed = true;
+    // What the last save changed is news only until the author types again.
+    m_savedRuleChanges.clear();
 }
 
 bool LessonEditor::takeFocusRequest()
@@ -201,6 +255,7 @@ int LessonEditor::ShowRecord()
         setBox(box, shownLineBreaks(record.text(box + 1)));
     gatherRecordFromBoxes();
     m_state.SavedRecord = m_state.RecordBuffer;
+    m_typed = false;
     ApplyRecordLayout();
     m_focusRequested = true;
     return 0;
@@ -212,13 +267,15 @@ void LessonEditor::gatherRecordFromBoxes()
     for (int box = 0; box < kQuestionNumberBox; box += 2) {
         const int textSlot = box + 1;
         const int soundSlot = box + 2;
-        m_state.RecordBuffer.setText(textSlot, storedLineBreaks(m_boxes[size_t(box)]));
-        m_state.RecordBuffer.setText(soundSlot, storedLineBreaks(m_boxes[size_t(box + 1)]));
+        m_state.RecordBuffer.setText(textSlot,
+                                     storedLineBreaks(withoutControlCharacters(m_boxes[size_t(box)])));
+        m_state.RecordBuffer.setText(soundSlot,
+                                     storedLineBreaks(withoutControlCharacters(m_boxes[size_t(box + 1)])));
         // In the header the second slot is the font size, not a sound file.
         if (soundSlot != FontSize || m_state.RecordNumber != 1)
             checkSoundFile(soundSlot, box + 1);
     }
-    m_state.RecordBuffer.setText(kSlotCount, m_boxes[kQuestionNumberBox]);
+    m_state.RecordBuffer.setText(kSlotCount, withoutControlCharacters(m_boxes[kQuestionNumberBox]));
 }
 
 void LessonEditor::checkSoundFile(int slot, int box)
@@ -228,32 +285,124 @@ void LessonEditor::checkSoundFile(int slot, int box)
         setBox(box, QString());
 }
 
+LessonEditor::Stored LessonEditor::storedFromBoxes() const
+{
+    Stored stored{m_state.SavedRecord, {}, false};
+    LessonRecord& record = stored.record;
+    for (int box = 0; box < kQuestionNumberBox; ++box)
+        record.setText(box + 1, storedLineBreaks(withoutControlCharacters(m_boxes[size_t(box)])));
+    record.setText(kSlotCount, withoutControlCharacters(m_boxes[kQuestionNumberBox]));
+    const LessonRecord& saved = m_state.SavedRecord;
+    // The first two slots are compared before the header rules, so that a large font size already in
+    // the file is not rewritten merely because the author looked at the header; the rest after them,
+    // so that a TotalQuestions made "1" is always written.
+    stored.changed = !record.slotEquals(saved, 1) || !record.slotEquals(saved, 2);
+    const bool typed = !(record == saved);
+    if (m_state.RecordNumber == 1)
+        stored.rules = applyHeaderRules(record, m_state.RecordsInFile - 1);
+    for (int slot = 3; slot <= kSlotCount; ++slot)
+        stored.changed = stored.changed || !record.slotEquals(saved, slot);
+    // A value in the file that is not rewritten is not changed by the rules either.
+    if (!typed && !stored.changed)
+        stored.rules.changes.clear();
+    return stored;
+}
+
+lesson::CheckedLesson LessonEditor::checkAsStored() const
+{
+    if (!m_state.LessonHandle)
+        return {};
+    const Stored stored = storedFromBoxes();
+    const LessonFile& file = *m_state.LessonHandle;
+    return checkLesson(
+        [&](int recordNumber, LessonRecord& into) {
+            if (stored.changed && recordNumber == m_state.RecordNumber) {
+                into = stored.record;
+                return 0;
+            }
+            return file.read(recordNumber, into);
+        },
+        m_state.WorkingFolder);
+}
+
+QStringList LessonEditor::ruleChanges() const
+{
+    if (m_state.RecordNumber != 1)
+        return m_savedRuleChanges;
+    const QStringList typed = storedFromBoxes().rules.changes;
+    return typed.isEmpty() ? m_savedRuleChanges : typed;
+}
+
+std::optional<qint64> LessonEditor::totalToSet() const
+{
+    if (!m_state.LessonHandle)
+        return std::nullopt;
+    LessonRecord header;
+    if (m_state.RecordNumber == 1)
+        header = storedFromBoxes().record;
+    else if (m_state.LessonHandle->read(1, header) != 0)
+        return std::nullopt;
+    const qint64 questions = m_state.RecordsInFile - 1;
+    if (questions < 1 || header.text(TotalQuestions) == QString::number(questions))
+        return std::nullopt;
+    return questions;
+}
+
+void LessonEditor::setTotalToQuestions()
+{
+    const std::optional<qint64> total = totalToSet();
+    if (!total)
+        return;
+    if (m_state.RecordNumber == 1) {
+        setBox(kQuestionNumberBox, QString::number(*total));
+        StoreRecord(Then::Reopen);
+        return;
+    }
+    LessonRecord header;
+    if (!succeeded([&] { return m_state.LessonHandle->read(1, header); }))
+        return;
+    header.setText(TotalQuestions, QString::number(*total));
+    const AuthorsVersion version{.records = m_state.RecordsInFile, .changedNumber = 1, .changed = header};
+    changed(version, Then::Reopen, [&] {
+        if (const int error = atItsName())
+            return error;
+        return m_state.LessonHandle->write(1, header);
+    });
+}
+
 bool LessonEditor::StoreRecord(Then then, Appending appending)
 {
     if (!m_state.LessonHandle)
         return true;
     gatherRecordFromBoxes();
-    LessonRecord& buffer = m_state.RecordBuffer;
-    const LessonRecord& saved = m_state.SavedRecord;
-    // The first two slots are compared before the header rules, so that a large font size already in
-    // the file is not rewritten merely because the author looked at the header; the rest after them,
-    // so that a TotalQuestions made "1" is always written.
-    bool changed = !buffer.slotEquals(saved, 1) || !buffer.slotEquals(saved, 2);
-    if (m_state.RecordNumber == 1)
-        m_state.FontSizeText = applyHeaderRules(buffer);
-    for (int slot = 3; slot <= kSlotCount; ++slot)
-        changed = changed || !buffer.slotEquals(saved, slot);
-    if (!changed)
+    const Stored stored = storedFromBoxes();
+    m_state.RecordBuffer = stored.record;
+    if (m_state.RecordNumber == 1) {
+        m_state.FontSizeText = stored.rules.questionPoints;
+        m_savedRuleChanges = stored.rules.changes;
+    } else {
+        m_savedRuleChanges.clear();
+    }
+    if (!stored.changed)
         return true;
     const AuthorsVersion version{.records = m_state.RecordsInFile,
                                  .changedNumber = m_state.RecordNumber,
-                                 .changed = buffer,
+                                 .changed = stored.record,
                                  .blankAdded = appending == Appending::Blank};
-    return this->changed(version, then, [this] {
+    LessonRecord before;
+    const bool made = this->changed(version, then, [this, &before] {
         if (const int error = atItsName())
+            return error;
+        if (const int error = m_state.LessonHandle->read(m_state.RecordNumber, before))
             return error;
         return m_state.LessonHandle->write(m_state.RecordNumber, m_state.RecordBuffer);
     }) == Change::Made;
+    if (made) {
+        const qint64 n = m_state.RecordNumber;
+        m_history.add({{m_state.RecordsInFile, {{n, before}}, n},
+                       {m_state.RecordsInFile, {{n, m_state.RecordBuffer}}, n}});
+    }
+    return made;
 }
 
 int LessonEditor::InitRecords()
@@ -380,7 +529,7 @@ void LessonEditor::reopen(const QString& path)
     m_state.LessonHandle = OpenDataFile(m_ops, m_prompts, path, MissingFile::AskFirst);
     if (!m_state.LessonHandle)
         return;
-    if (!succeeded([this] { return InitRecords(); })) {
+    if (!takenAsLesson(true) || !succeeded([this] { return InitRecords(); })) {
         closeLesson();
         return;
     }
@@ -392,8 +541,168 @@ void LessonEditor::reopen(const QString& path)
     m_state.Dirty = false;
 }
 
+void LessonEditor::undo()
+{
+    // What the author typed is a change of its own, to be taken back first; a question number set
+    // to its place is not, and goes with the record shown.
+    if (!m_state.LessonHandle || (m_typed && !StoreRecord(Then::Reopen)) || !m_history.canUndo())
+        return;
+    if (apply(m_history.nextUndo().before))
+        m_history.undone();
+}
+
+void LessonEditor::redo()
+{
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen) || !m_history.canRedo())
+        return;
+    if (apply(m_history.nextRedo().after))
+        m_history.redone();
+}
+
+void LessonEditor::moveQuestion(int by)
+{
+    const qint64 from = m_state.RecordNumber;
+    const qint64 to = from + by;
+    if (!m_state.LessonHandle || from < 2 || to < 2 || to > m_state.RecordsInFile ||
+        !StoreRecord(Then::Reopen))
+        return;
+    const auto records = readRecords(std::min(from, to), std::max(from, to));
+    if (!records)
+        return;
+    RecordChange change{{m_state.RecordsInFile, *records, from}, {m_state.RecordsInFile, *records, to}};
+    // The two swap places; each takes the number of its new place.
+    auto& first = change.after.written.front();
+    auto& second = change.after.written.back();
+    std::swap(first.second, second.second);
+    first.second.setText(kSlotCount, QString::number(first.first - 1));
+    second.second.setText(kSlotCount, QString::number(second.first - 1));
+    if (apply(change.after))
+        m_history.add(std::move(change));
+}
+
+void LessonEditor::insertQuestion()
+{
+    if (!m_state.LessonHandle || m_state.RecordsInFile >= kMostRecords || !StoreRecord(Then::Reopen))
+        return;
+    const qint64 at = m_state.RecordNumber + 1;
+    const auto later = readRecords(at, m_state.RecordsInFile);
+    if (!later)
+        return;
+    RecordChange change{{m_state.RecordsInFile, *later, m_state.RecordNumber},
+                        {m_state.RecordsInFile + 1, {}, at}};
+    LessonRecord blank;
+    blank.setText(kSlotCount, QString::number(at - 1));
+    change.after.written.emplace_back(at, blank);
+    for (auto [number, record] : *later) {
+        record.setText(kSlotCount, QString::number(number));
+        change.after.written.emplace_back(number + 1, record);
+    }
+    if (apply(change.after))
+        m_history.add(std::move(change));
+}
+
+int LessonEditor::readRecord(qint64 n, LessonRecord& into) const
+{
+    return m_state.LessonHandle ? m_state.LessonHandle->read(n, into) : kPastEndOfFile;
+}
+
+bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& records)
+{
+    const qint64 last = first + qint64(records.size()) - 1;
+    if (!m_state.LessonHandle || records.empty() || first < 2 || first > m_state.RecordsInFile + 1 ||
+        last > kMostRecords || !StoreRecord(Then::Reopen))
+        return false;
+    const auto replaced = readRecords(first, std::min(last, m_state.RecordsInFile));
+    if (!replaced)
+        return false;
+    RecordChange change{{m_state.RecordsInFile, *replaced, m_state.RecordNumber},
+                        {std::max(m_state.RecordsInFile, last), {}, m_state.RecordNumber}};
+    for (size_t i = 0; i < records.size(); ++i)
+        change.after.written.emplace_back(first + qint64(i), records[i]);
+    if (!apply(change.after))
+        return false;
+    m_history.add(std::move(change));
+    return true;
+}
+
+bool LessonEditor::changeHeader(int slot, const QString& text)
+{
+    if (!m_state.LessonHandle || !StoreRecord(Then::Reopen))
+        return false;
+    const auto read = readRecords(1, 1);
+    if (!read)
+        return false;
+    LessonRecord header = read->front().second;
+    header.setText(slot, withoutControlCharacters(text));
+    const HeaderRules rules = applyHeaderRules(header, m_state.RecordsInFile - 1);
+    if (header == read->front().second)
+        return false;
+    RecordChange change{{m_state.RecordsInFile, *read, m_state.RecordNumber},
+                        {m_state.RecordsInFile, {{1, header}}, m_state.RecordNumber}};
+    if (!apply(change.after))
+        return false;
+    m_history.add(std::move(change));
+    m_state.FontSizeText = rules.questionPoints;
+    m_savedRuleChanges = rules.changes;
+    return true;
+}
+
+void LessonEditor::showRecord(qint64 n)
+{
+    if (!m_state.LessonHandle || n < 1 || n > m_state.RecordsInFile || !StoreRecord(Then::Reopen))
+        return;
+    const qint64 shown = m_state.RecordNumber;
+    m_state.RecordNumber = n;
+    showRecordInsteadOf(shown);
+}
+
+bool LessonEditor::apply(const RecordChange::Side& side)
+{
+    const bool made = changed({.records = m_state.RecordsInFile}, Then::Reopen, [&] {
+                          if (const int error = atItsName())
+                              return error;
+                          return writeSide(*m_state.LessonHandle, side);
+                      }) == Change::Made;
+    if (!made)
+        return false;
+    m_state.RecordsInFile = side.records;
+    m_state.RecordNumber = std::min(side.shown, side.records);
+    succeeded([this] { return ShowRecord(); });
+    m_state.Dirty = false;
+    return true;
+}
+
+std::optional<std::vector<std::pair<qint64, LessonRecord>>> LessonEditor::readRecords(qint64 first,
+                                                                                      qint64 last)
+{
+    std::vector<std::pair<qint64, LessonRecord>> records;
+    const bool read = succeeded([&] {
+        records.clear();
+        if (last < first)
+            return 0;
+        // In one read: a Delete near the start of a long lesson keeps every later record.
+        std::vector<char> bytes(size_t(last - first + 1) * kRecordLength);
+        const LessonFile& file = *m_state.LessonHandle;
+        if (const int error =
+                readFully(file.ops(), file.descriptor(), bytes.data(), bytes.size(), recordOffset(first)))
+            return error;
+        records.reserve(size_t(last - first + 1));
+        for (qint64 number = first; number <= last; ++number) {
+            LessonRecord::Bytes one;
+            std::copy_n(bytes.begin() + std::ptrdiff_t(number - first) * kRecordLength, kRecordLength,
+                        one.begin());
+            records.emplace_back(number, LessonRecord::fromBytes(one));
+        }
+        return 0;
+    });
+    if (!read)
+        return std::nullopt;
+    return records;
+}
+
 void LessonEditor::closeLesson()
 {
+    m_history.clear();
     m_state.LessonHandle.reset();
     m_state.RecordsInFile = 0;
     m_state.RecordNumber = 0;

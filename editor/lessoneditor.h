@@ -1,16 +1,22 @@
 #pragma once
 
 #include "common/fileops.h"
+#include "common/lessoncheck.h"
 #include "common/prompts.h"
 #include "editor/editorstate.h"
+#include "editor/headerrules.h"
 #include "editor/keptversion.h"
+#include "editor/recordhistory.h"
 #include "editor/recordlayout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace editor {
 
@@ -36,6 +42,36 @@ public:
     Outcome deleteRecord();
     // The author changed a box.
     void changeBox(int box, const QString& text);
+    // Takes back the last change to the lesson, or makes the last one taken back again; the record
+    // shown is saved first. Nothing is offered for a lesson opened again.
+    void undo();
+    void redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // Moves the question shown one place up (-1) or down (+1); the two records take each other's
+    // places and numbers.
+    void moveQuestion(int by);
+    // Record n as the file holds it: 0, an errno value or kPastEndOfFile.
+    int readRecord(qint64 n, lesson::LessonRecord& into) const;
+    // Writes the records from `first` on, appending those past the end, as one change that can be
+    // undone; the record shown is saved first and shown again after. False when nothing changed.
+    bool changeRecords(qint64 first, const std::vector<lesson::LessonRecord>& records);
+    // Sets a slot of the header, with the header rules, as one change that can be undone.
+    bool changeHeader(int slot, const QString& text);
+    // Saves the record shown and shows record n.
+    void showRecord(qint64 n);
+    // A blank question after the record shown; the later ones move down a place, their numbers
+    // following their places.
+    void insertQuestion();
+
+    // The lesson as it would be stored now, with the record shown as its boxes hold it.
+    lesson::CheckedLesson checkAsStored() const;
+    // What the header rules change of the header shown, or changed at its last save.
+    QStringList ruleChanges() const;
+    // The number of question records, when the header's total differs from it.
+    std::optional<qint64> totalToSet() const;
+    // Sets the header's total to the number of question records.
+    void setTotalToQuestions();
 
     const EditorState& state() const { return m_state; }
     const QString& boxText(int box) const { return m_boxes[size_t(box)]; }
@@ -59,6 +95,17 @@ private:
     // reopened: the command goes no further. Add appends a blank record after it.
     enum class Appending { No, Blank };
     bool StoreRecord(Then then, Appending appending = Appending::No);
+    // The record shown as leaving it would store it.
+    struct Stored {
+        lesson::LessonRecord record;
+        HeaderRules rules;
+        bool changed; // leaving it writes it
+    };
+    Stored storedFromBoxes() const;
+    // Whether the file just opened is taken for a lesson: one that holds what no lesson holds is
+    // refused, an empty one that existed and one that ends in a part record only with the author's
+    // yes, the part then cut. existed: the file was there before the open.
+    bool takenAsLesson(bool existed);
     int InitRecords();
     Change CompactFile(Then then);
     // Runs a change to the lesson, with the file-error boxes. When the lesson's name no longer leads
@@ -74,6 +121,11 @@ private:
     void showRecordInsteadOf(qint64 shownNumber);
     bool succeeded(const std::function<int()>& action);
     void closeLesson();
+    // Writes one side of a change through the file-error boxes, and shows its record.
+    bool apply(const RecordChange::Side& side);
+    // Records first to last as the file holds them now.
+    std::optional<std::vector<std::pair<qint64, lesson::LessonRecord>>> readRecords(qint64 first,
+                                                                                    qint64 last);
     common::OpenFileRequest openDialogRequest() const;
 
     lesson::FileOps& m_ops;
@@ -84,6 +136,9 @@ private:
     bool m_recordButtonsEnabled = false;
     bool m_focusRequested = false;
     QString m_dialogFileName;
+    QStringList m_savedRuleChanges;
+    RecordHistory m_history;
+    bool m_typed = false; // the author changed a box of the record shown
 };
 
 } // namespace editor

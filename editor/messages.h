@@ -54,6 +54,26 @@ inline QString createFileQuestion(const QString& path)
            QStringLiteral("Do you want to create it?");
 }
 
+inline QString keysHelpTitle()
+{
+    return QStringLiteral("Keys");
+}
+inline QString keysHelp()
+{
+    return QStringLiteral("Alt+A  Add a record after the last\n"
+                          "Alt+D  Delete the record shown\n"
+                          "Alt+P, Page Up  Previous record\n"
+                          "Alt+N, Page Down  Next record\n"
+                          "Alt+I  Insert a question after the one shown\n"
+                          "Alt+U, Alt+W  Move the question up, down\n"
+                          "Alt+T  Table view, and back (Alt+R)\n"
+                          "Ctrl+Z, Ctrl+Shift+Z  Undo, redo\n"
+                          "Ctrl+V in the table  Paste rows from a spreadsheet\n"
+                          "Alt+O  Open File\n"
+                          "Alt+X  Exit\n"
+                          "F1  These keys");
+}
+
 inline QString fileErrorTitle()
 {
     return QStringLiteral("File Error");
@@ -69,6 +89,29 @@ inline QString cannotOpen(const QString& description)
 inline QString notALessonFile()
 {
     return QStringLiteral("That file is not a lesson file.");
+}
+// A lesson ends in a part record only when its editor was stopped while writing; any other file
+// that does is not a lesson, and cutting it would lose what it holds.
+inline QString partRecordTitle()
+{
+    return QStringLiteral("Not a Whole Number of Records");
+}
+inline QString partRecordQuestion(const QString& path, long long bytes)
+{
+    return QStringLiteral("The last %1 bytes of %2 are not a whole record. A lesson ends so when the "
+                          "editor was stopped while saving; any other file is not a lesson.\n\n"
+                          "Cut those %1 bytes and edit the lesson? No leaves the file as it is.")
+        .arg(bytes)
+        .arg(path);
+}
+inline QString emptyFileTitle()
+{
+    return QStringLiteral("Empty File");
+}
+inline QString emptyFileQuestion(const QString& path)
+{
+    return QStringLiteral("The file ") + path +
+           QStringLiteral(" is empty. Do you want to make it a new lesson?");
 }
 
 // Opening or creating a lesson where it cannot be written.

@@ -25,16 +25,6 @@ QString lessonStatus(const lesson::CheckedLesson& checked)
     return status;
 }
 
-QString lessonStatus(const EditorState& state)
-{
-    if (!state.LessonHandle)
-        return QString();
-    const lesson::LessonFile& file = *state.LessonHandle;
-    return lessonStatus(lesson::checkLesson(
-        [&file](int recordNumber, lesson::LessonRecord& into) { return file.read(recordNumber, into); },
-        state.WorkingFolder));
-}
-
 UnstoredText unstoredText(const QString& shown, int slotWidth)
 {
     UnstoredText unstored;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/lessoncheck.h"
-#include "editor/editorstate.h"
 
 #include <QString>
 
@@ -9,11 +8,9 @@
 
 namespace editor {
 
-// What the status line says of the lesson as the file holds it: that the runner runs it (and the
-// first warning), or the first reason it would refuse it.
+// What the status line says of a lesson: that the runner runs it (and the first warning), or the
+// first reason it would refuse it.
 QString lessonStatus(const lesson::CheckedLesson& checked);
-// The open lesson as the file holds it now; empty while no lesson is open.
-QString lessonStatus(const EditorState& state);
 
 // Which characters of a box's text will not be stored as they are shown.
 struct UnstoredText {

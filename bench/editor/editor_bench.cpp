@@ -3,11 +3,14 @@
 #include "common/filename.h"
 #include "common/lessonrecord.h"
 #include "editor/lessoneditor.h"
+#include "editor/lessontablemodel.h"
+#include "editor/ui/lessontable.h"
 #include "editor/ui/mnuedit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,13 +28,13 @@ namespace {
 
 constexpr int kRecords = 100000;
 
-// Picks the lesson in the Open dialog and says OK to everything else.
+// Picks the lesson in the Open dialog and says OK, or Yes, to everything else.
 class PickingPrompts final : public common::Prompts {
 public:
     explicit PickingPrompts(QString path) : m_path(std::move(path)) {}
-    common::Answer message(const QString&, const QString&, common::Buttons, common::Icon) override
+    common::Answer message(const QString&, const QString&, common::Buttons buttons, common::Icon) override
     {
-        return common::Answer::Ok;
+        return buttons == common::Buttons::YesNo ? common::Answer::Yes : common::Answer::Ok;
     }
     QString input(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> openFile(const common::OpenFileRequest&) override { return m_path; }
@@ -170,8 +173,8 @@ void durableReplace(const QString& from, const QString& to)
     ::close(folder);
 }
 
-// Exit right after opening: nothing to save, and the lesson cut in place when it holds more than
-// its records (a part of one more here); otherwise there is nothing to do.
+// Exit right after opening: nothing to save. A lesson that held a part of one more record was cut
+// when it was opened, with the author's yes, so Exit finds nothing to cut either way.
 void BM_ExitCompaction(benchmark::State& state, bool withTail)
 {
     PickingPrompts prompts(lessons().lesson);
@@ -301,5 +304,74 @@ BENCHMARK_CAPTURE(BM_RecordButton, Add, "AddRecord", nullptr)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(2000);
+
+} // namespace
+
+namespace {
+
+// A lesson of a header and `questions` questions, in the folder of the big one.
+QString smallLesson(int questions)
+{
+    const QString path = lessons().folder.filePath(QStringLiteral("small%1.txt").arg(questions));
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    for (int r = 1; r <= questions + 1; ++r) {
+        lesson::LessonRecord record;
+        record.setText(lesson::Question, QStringLiteral("Question %1").arg(r));
+        record.setText(lesson::QuestionNumber, QString::number(r - 1));
+        out.write(record.bytes().data(), lesson::kRecordLength);
+    }
+    return path;
+}
+
+// Table: the table view switched to and drawn, from a lesson already open in the record view. The
+// model reads only the rows the view shows, so memory does not grow with the lesson.
+void BM_TableView(benchmark::State& state, bool big)
+{
+    const QString path = big ? lessons().lesson : smallLesson(99);
+    if (big)
+        lessons().restore(lessons().pristine);
+    PickingPrompts prompts(path);
+    const long peakBefore = peakResidentKilobytes();
+    long long bytesRead = 0;
+    for (auto _ : state) {
+        editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
+        window.resize(1024, 768);
+        window.show();
+        window.Form_Load();
+        const double took = secondsOf([&] {
+            bytesRead = bytesReadDuring([&] {
+                click(window, "TableButton");
+                window.findChild<QTableView*>(QStringLiteral("QuestionTable"))->grab();
+            });
+        });
+        state.SetIterationTime(took);
+    }
+    state.counters["peak_rss_growth_kB"] = double(peakResidentKilobytes() - peakBefore);
+    state.counters["lesson_bytes_read"] = double(bytesRead);
+}
+BENCHMARK_CAPTURE(BM_TableView, NinetyNineQuestions, false)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_TableView, HundredThousandRecords, true)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A paste of 99 rows over a 99-question lesson: the records written, then one flush, which is
+// counted apart so that the disk's speed does not hide the editor's.
+void BM_PasteNinetyNineRows(benchmark::State& state)
+{
+    QString sheet;
+    for (int r = 0; r < 99; ++r)
+        sheet += QStringLiteral("Pasted %1\tyes\tno\tmaybe\tnever\n").arg(r);
+    const std::vector<QStringList> rows = editor::tabSeparatedRows(sheet);
+    for (auto _ : state) {
+        PickingPrompts prompts(smallLesson(99));
+        editor::LessonEditor editor(lesson::posixFileOps(), prompts);
+        editor.openFile();
+        editor::LessonTableModel model(editor);
+        const double took = secondsOf([&] { model.paste(0, editor::LessonTableModel::Question, rows); });
+        state.SetIterationTime(took);
+    }
+    // The floor: one flush of a file as large.
+    const QString path = smallLesson(99);
+    state.counters["one_flush_ms"] = secondsOf([&] { fileSync(path); }) * 1000;
+}
+BENCHMARK(BM_PasteNinetyNineRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace

@@ -2,16 +2,20 @@
 
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "editor/messages.h"
 #include "editor/statusline.h"
 #include "editor/ui/fieldboxes.h"
+#include "editor/ui/lessontable.h"
 #include "editor/ui/typingmarks.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextDocument>
 
@@ -51,8 +55,9 @@ constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
     {3960, 0, 675, 315},
 }};
 
-// The controls reach 9555 twips across and 6855 down, a little past the window's old outer size.
-constexpr QSize kDesignSize(ui::twips(9555), ui::twips(6855));
+// The controls reach 9555 twips across and 7395 down: the window's old outer size and a row of
+// buttons for changes to the lesson as a whole.
+constexpr QSize kDesignSize(ui::twips(9555), ui::twips(7395));
 
 constexpr int kMultiLineLimit = 512;
 constexpr int kSingleLineLimit = 20;
@@ -84,6 +89,7 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     createFieldBoxes();
     createButtons();
     createStatusLine();
+    createTable();
     m_area = new ui::ScaledArea(*this, kDesignSize);
     // An author who was told that the record could not be saved stays on it, and keeps the session.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -109,6 +115,7 @@ void mnuedit::createFieldBoxes()
             box = line;
         }
         box->setObjectName(QStringLiteral("FieldBoxes%1").arg(i));
+        box->installEventFilter(this);
         box->setGeometry(placed(kBoxPlaces[size_t(i)]));
         if (i != kQuestionNumberBox)
             box->setFont(boxFont(m_editor.layout().boxPoints[size_t(i)]));
@@ -135,7 +142,7 @@ void mnuedit::createButtons()
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(QStringLiteral("FileIOFrame"));
     m_frame->setAccessibleName(records->text());
-    m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4035));
+    m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4635));
 
     const auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
         auto* b = new QPushButton(QString::fromLatin1(caption), parent);
@@ -143,18 +150,104 @@ void mnuedit::createButtons()
         b->setGeometry(place);
         return b;
     };
-    connect(button(m_frame, "AddRecord", "Add", ui::twipsRect(240, 300, 1095, 675)), &QPushButton::clicked,
+    connect(button(m_frame, "AddRecord", "&Add", ui::twipsRect(240, 300, 1095, 675)), &QPushButton::clicked,
             this, &mnuedit::AddRecord_Click);
-    connect(button(m_frame, "DeleteRecord", "Delete", ui::twipsRect(240, 1200, 1095, 735)),
+    connect(button(m_frame, "DeleteRecord", "&Delete", ui::twipsRect(240, 1200, 1095, 735)),
             &QPushButton::clicked, this, &mnuedit::DeleteRecord_Click);
-    connect(button(m_frame, "PreviousRecord", "Previous", ui::twipsRect(240, 2160, 1095, 735)),
+    connect(button(m_frame, "PreviousRecord", "&Previous", ui::twipsRect(240, 2160, 1095, 735)),
             &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
-    connect(button(m_frame, "NextRecord", "Next", ui::twipsRect(240, 3120, 1095, 675)), &QPushButton::clicked,
-            this, &mnuedit::NextRecord_Click);
-    connect(button(this, "OpenFile", "Open File", ui::twipsRect(8040, 5400, 1515, 495)),
+    connect(button(m_frame, "NextRecord", "&Next", ui::twipsRect(240, 3120, 1095, 675)),
+            &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
+    connect(button(this, "OpenFile", "&Open File", ui::twipsRect(8040, 5400, 1515, 495)),
             &QPushButton::clicked, this, &mnuedit::OpenFile_Click);
-    connect(button(this, "ExitButton", "Exit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
+    connect(button(this, "ExitButton", "E&xit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
             this, &mnuedit::ExitButton_Click);
+    m_tableButton = button(m_frame, "TableButton", "&Table", ui::twipsRect(240, 3960, 1095, 495));
+    connect(m_tableButton, &QPushButton::clicked, this, &mnuedit::TableButton_Click);
+    m_setTotal = button(this, "SetTotal", "", ui::twipsRect(8040, 4920, 1515, 435));
+    connect(m_setTotal, &QPushButton::clicked, this, &mnuedit::SetTotal_Click);
+
+    m_undo = button(this, "UndoButton", "Undo", ui::twipsRect(1080, 6900, 1095, 420));
+    connect(m_undo, &QPushButton::clicked, this, &mnuedit::UndoButton_Click);
+    m_redo = button(this, "RedoButton", "Redo", ui::twipsRect(2280, 6900, 1095, 420));
+    connect(m_redo, &QPushButton::clicked, this, &mnuedit::RedoButton_Click);
+    m_insert = button(this, "InsertRecord", "&Insert", ui::twipsRect(3600, 6900, 1095, 420));
+    connect(m_insert, &QPushButton::clicked, this, &mnuedit::InsertRecord_Click);
+    m_moveUp = button(this, "MoveUp", "Move &Up", ui::twipsRect(4800, 6900, 1335, 420));
+    connect(m_moveUp, &QPushButton::clicked, this, [this] { MoveRecord_Click(-1); });
+    m_moveDown = button(this, "MoveDown", "Move Do&wn", ui::twipsRect(6240, 6900, 1335, 420));
+    connect(m_moveDown, &QPushButton::clicked, this, [this] { MoveRecord_Click(+1); });
+    m_undo->setToolTip(QStringLiteral("Ctrl+Z"));
+    m_redo->setToolTip(QStringLiteral("Ctrl+Shift+Z"));
+    // The boxes' own undo would take these keys first; the lesson's undo takes back their typing too.
+    const auto shortcut = [this](QKeySequence keys, void (mnuedit::*handler)()) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, handler);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &mnuedit::UndoButton_Click);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &mnuedit::RedoButton_Click);
+    shortcut(QKeySequence(Qt::Key_F1), &mnuedit::Form_Help);
+    // Paging through the records belongs to the record view; the table pages through its rows.
+    for (auto [key, handler] : {std::pair{Qt::Key_PageUp, &mnuedit::PreviousRecord_Click},
+                                std::pair{Qt::Key_PageDown, &mnuedit::NextRecord_Click}}) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        connect(s, &QShortcut::activated, this, handler);
+        m_pageKeys.push_back(s);
+    }
+}
+
+void mnuedit::Form_Help()
+{
+    m_prompts.message(texts::keysHelp(), texts::keysHelpTitle(), common::Buttons::Ok,
+                      common::Icon::Information);
+}
+
+bool mnuedit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination = key->keyCombination();
+        if (combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+            combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+            combination == QKeyCombination(Qt::Key_PageUp) ||
+            combination == QKeyCombination(Qt::Key_PageDown)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void mnuedit::createTable()
+{
+    m_table = new LessonTable(m_editor, this);
+    m_table->setObjectName(QStringLiteral("LessonTable"));
+    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6435));
+    m_table->hide();
+    connect(m_table, &LessonTable::headerChanged, this, &mnuedit::showEditor);
+    connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
+        TableButton_Click();
+        m_editor.showRecord(recordNumber);
+        showEditor();
+    });
+}
+
+void mnuedit::TableButton_Click()
+{
+    // What the record view holds is saved before the table shows the lesson, and read again after.
+    m_editor.showRecord(m_editor.state().RecordNumber);
+    const bool table = !m_table->isVisible();
+    m_table->setVisible(table);
+    if (table) {
+        m_table->reload();
+        m_table->raise();
+        m_table->setFocus();
+    }
+    m_tableButton->setText(table ? QStringLiteral("&Records") : QStringLiteral("&Table"));
+    for (QShortcut* keys : m_pageKeys)
+        keys->setEnabled(!table);
+    showEditor();
 }
 
 void mnuedit::createStatusLine()
@@ -253,6 +346,36 @@ void mnuedit::NextRecord_Click()
     showEditor();
 }
 
+void mnuedit::UndoButton_Click()
+{
+    m_editor.undo();
+    showEditor();
+}
+
+void mnuedit::RedoButton_Click()
+{
+    m_editor.redo();
+    showEditor();
+}
+
+void mnuedit::InsertRecord_Click()
+{
+    m_editor.insertQuestion();
+    showEditor();
+}
+
+void mnuedit::MoveRecord_Click(int by)
+{
+    m_editor.moveQuestion(by);
+    showEditor();
+}
+
+void mnuedit::SetTotal_Click()
+{
+    m_editor.setTotalToQuestions();
+    showEditor();
+}
+
 void mnuedit::FieldBoxes_Change(int index)
 {
     m_editor.changeBox(index, boxText(index));
@@ -273,14 +396,28 @@ void mnuedit::showEditor()
     for (int i = 0; i < kFieldBoxCount; ++i) {
         const size_t at = size_t(i);
         m_labels[at]->setText(layout.labels[at]);
-        m_labels[at]->setVisible(layout.rowVisible[at]);
-        m_boxes[at]->setVisible(layout.rowVisible[at]);
+        const bool visible = layout.rowVisible[at] && !m_table->isVisibleTo(this);
+        m_labels[at]->setVisible(visible);
+        m_boxes[at]->setVisible(visible);
         if (i != kQuestionNumberBox && m_area->designFont(*m_boxes[at]).pointSizeF() != layout.boxPoints[at])
             m_boxes[at]->setFont(boxFont(layout.boxPoints[at]));
         setBoxText(i, m_editor.boxText(i));
     }
     m_frame->setEnabled(m_editor.recordButtonsEnabled());
-    m_lessonStatus = lessonStatus(m_editor.state());
+    const bool open = m_editor.recordButtonsEnabled();
+    const qint64 shown = m_editor.state().RecordNumber;
+    m_undo->setEnabled(open);
+    m_redo->setEnabled(open && m_editor.canRedo());
+    m_insert->setEnabled(open);
+    m_moveUp->setEnabled(open && shown > 2);
+    m_moveDown->setEnabled(open && shown > 1 && shown < m_editor.state().RecordsInFile);
+    m_tableButton->setEnabled(open);
+    if (m_table->isVisibleTo(this)) {
+        if (!open)
+            TableButton_Click();
+        else
+            m_table->reload();
+    }
     showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
@@ -297,7 +434,16 @@ void mnuedit::showUnstoredText()
         if (typing.isEmpty())
             typing = typingStatus(unstored, text.size(), width);
     }
-    m_status->setText(typing.isEmpty() ? m_lessonStatus : typing);
+    const QStringList changes = m_editor.ruleChanges();
+    if (typing.isEmpty() && !changes.isEmpty())
+        typing = changes.join(QStringLiteral("; "));
+    if (typing.isEmpty() && m_editor.state().LessonHandle)
+        typing = lessonStatus(m_editor.checkAsStored());
+    m_status->setText(typing);
+    const std::optional<qint64> total = m_editor.totalToSet();
+    m_setTotal->setVisible(total.has_value());
+    if (total)
+        m_setTotal->setText(QStringLiteral("Set Total to %1").arg(*total));
 }
 
 QString mnuedit::boxText(int index) const

@@ -7,15 +7,20 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
+class QShortcut;
 
 namespace ui {
 class ScaledArea;
 } // namespace ui
 
 namespace editor {
+
+class LessonTable;
 
 // The editor's one window: eleven field boxes with their labels, the four record buttons in
 // FileIOFrame, Open File and Exit. It shows what the LessonEditor holds after every command.
@@ -40,6 +45,8 @@ protected:
     // However the window is closed, it does what Exit does: the editor promises to keep every record
     // when the author leaves it.
     void closeEvent(QCloseEvent* event) override;
+    // Keeps Ctrl+Z and Ctrl+Shift+Z from the boxes, for the lesson's undo and redo.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The prompts the editor asks through: the program's own, or while `silent` none at all, every
@@ -64,17 +71,28 @@ private:
     void DeleteRecord_Click();
     void PreviousRecord_Click();
     void NextRecord_Click();
+    void SetTotal_Click();
+    // Switches between the record view and the table view.
+    void TableButton_Click();
+    // F1: the editor's keys.
+    void Form_Help();
+    void UndoButton_Click();
+    void RedoButton_Click();
+    void InsertRecord_Click();
+    void MoveRecord_Click(int by);
     void FieldBoxes_Change(int index);
 
     void createFieldBoxes();
     void createButtons();
     void createStatusLine();
+    void createTable();
     void follow(Outcome outcome);
     void showEditor();
     QString boxText(int index) const;
     void setBoxText(int index, const QString& text);
     // Marks in every box what will not be stored as shown; the first such box says so on the status
-    // line, which otherwise shows the lesson's status.
+    // line, which otherwise says what the header rules change, or else the status of the lesson as
+    // it would be stored now.
     void showUnstoredText();
 
     SessionPrompts m_prompts; // before m_editor, which asks through it
@@ -84,7 +102,15 @@ private:
     std::array<QWidget*, kFieldBoxCount> m_boxes{};
     QGroupBox* m_frame = nullptr;
     QLabel* m_status = nullptr;
-    QString m_lessonStatus; // as the file held the lesson when a record was last shown or saved
+    QPushButton* m_setTotal = nullptr; // shown while the header's total differs from the questions
+    QPushButton* m_tableButton = nullptr;
+    LessonTable* m_table = nullptr;
+    std::vector<QShortcut*> m_pageKeys; // Page Up and Page Down, off while the table is shown
+    QPushButton* m_undo = nullptr;
+    QPushButton* m_redo = nullptr;
+    QPushButton* m_insert = nullptr;
+    QPushButton* m_moveUp = nullptr;
+    QPushButton* m_moveDown = nullptr;
     ui::ScaledArea* m_area = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "editor/messages.h"
 #include "tests/editor/editorwindowtest.h"
 
 #include <QFile>
@@ -160,9 +161,11 @@ TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(QFileInfo(path).size(), 0);
 
+    // Empty, it is the author's to make a lesson of again.
     prompts.asked.clear();
+    prompts.answers = {common::Answer::Yes};
     startWith(path);
-    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>());
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{editor::texts::emptyFileQuestion(path)});
     EXPECT_EQ(state().RecordsInFile, 1);
     EXPECT_EQ(QFileInfo(path).size(), 202);
 }
@@ -192,16 +195,16 @@ TEST_F(Faults, EachRecordWriteIsFlushedBeforeTheEditorMovesOn)
     EXPECT_EQ(writes, 4) << "the blank header, the header, the blank record and the question";
 }
 
-// More records than 32 bits can count, in a sparse file: nothing is cut or blanked.
-TEST_F(Faults, ALessonOfMoreThanFourBillionRecordsIsLeftWhole)
+// More records than 32 bits can count, in a sparse file: its holes read as NUL, so it is no lesson,
+// and nothing is cut or blanked.
+TEST_F(Faults, ASparseFileOfMoreThanFourBillionRecordsIsLeftWhole)
 {
     const long long records = (1LL << 32) + 1;
     QFile big(lesson.path());
     ASSERT_TRUE(big.resize(records * 202));
     startWith(lesson.path());
-    EXPECT_EQ(state().RecordsInFile, records);
-    EXPECT_EQ(box(0), QStringLiteral("Colours"));
-    click("ExitButton");
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{editor::texts::notALessonFile()});
+    EXPECT_EQ(ends, 1);
 
     EXPECT_EQ(QFileInfo(lesson.path()).size(), records * 202);
     ASSERT_TRUE(big.open(QIODevice::ReadOnly));

@@ -20,7 +20,7 @@ constexpr int kKills = 50;
 
 struct KilledOperation {
     const char* command;
-    bool withTrailingPart; // Exit has something to cut only then
+    bool withTrailingPart; // the mending has something to cut only then
 };
 
 class KilledEditor : public ::testing::TestWithParam<KilledOperation> {
@@ -96,7 +96,7 @@ TEST_P(KilledEditor, LeavesTheOldLessonOrTheNewOneWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, KilledEditor,
-                         ::testing::Values(KilledOperation{"delete", false}, KilledOperation{"exit", true}),
+                         ::testing::Values(KilledOperation{"delete", false}, KilledOperation{"mend", true}),
                          [](const auto& info) { return std::string(info.param.command); });
 
 } // namespace

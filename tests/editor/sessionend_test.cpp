@@ -1,5 +1,6 @@
 #include "tests/editor/editorwindowtest.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSessionManager>
 
@@ -11,20 +12,24 @@ using namespace lesson;
 
 namespace {
 
-// A lesson whose last record was cut short, as a full disk leaves it; the author has changed the
-// title when the desktop session ends.
+// A lesson whose last record was cut short while it was open, as a write torn by a full disk leaves
+// it; the author has changed the title when the desktop session ends.
 class SessionEnd : public EditorWindowTest {
 protected:
     void startEditing()
     {
         startWith(lesson.path());
+        QFile file(lesson.path());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_EQ(file.write(part), part.size());
+        file.close();
         type(0, QStringLiteral("Shapes"));
     }
     QString savedTitle() const { return recordOf(lesson.contents(), 1).text(Title); }
 
     const QByteArray records = colourLesson("", "").bytes();
     const QByteArray part = QByteArray(100, 'z');
-    support::TempLesson lesson{records + part};
+    support::TempLesson lesson{records};
 };
 
 class SessionEndSaves : public SessionEnd, public ::testing::WithParamInterface<bool> {};

@@ -92,15 +92,16 @@ TEST_F(StartUp, ScreenReadersNameEachBoxByItsLabel)
               QStringLiteral("RECORDS"));
 }
 
-TEST_F(StartUp, AFileOf500BytesCountsTwoRecordsAndIsCompactedOnExit)
+TEST_F(StartUp, AFileOf500BytesIsCutToTwoRecordsOnlyWithTheAuthorsYes)
 {
     QByteArray contents(500, 'x');
     contents.replace(400, 2, "12"); // a TotalQuestions that keeps the header as it is
     support::TempLesson lesson(contents);
+    prompts.answers = {common::Answer::Yes};
     startWith(lesson.path());
+    EXPECT_EQ(prompts.asked[1].title, editor::texts::partRecordTitle());
+    EXPECT_EQ(lesson.contents(), contents.left(404)) << "cut when the author said yes";
     EXPECT_EQ(state().RecordsInFile, 2);
-    EXPECT_EQ(ops.calls(Op::Pread), 2)
-        << "opening reads the first record, for the form and for the status line, and no more";
     EXPECT_EQ(window->windowTitle(), lesson.path() + QStringLiteral(": Record  1 of  2"));
 
     click("ExitButton");
@@ -120,11 +121,9 @@ TEST_F(StartUp, ClosingTheWindowSavesWhatWasTyped)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(StartUp, OpenFileSavesAndCompactsTheLessonBeforeTheDialog)
+TEST_F(StartUp, OpenFileSavesTheLessonBeforeTheDialog)
 {
-    const QByteArray contents =
-        support::LessonBuilder().header("Colours", "12", "", "", "1").bytes() + "tail";
-    support::TempLesson lesson(contents);
+    support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
     startWith(lesson.path());
     type(0, QStringLiteral("Shapes"));
 
@@ -186,7 +185,7 @@ TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
 TEST_F(StartUp, AFailureWhileShowingTheFirstRecordEndsWithItsDescription)
 {
     support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
-    ops.failNext(Op::Pread, EIO);
+    ops.failNext(Op::Pread, EIO, 1, 1); // after the look at what the file holds
     startWith(lesson.path());
 
     ASSERT_EQ(prompts.messageTexts(),
@@ -251,7 +250,7 @@ TEST_P(EditorWindowPlaces, PutControlsAtTheirPixels)
 {
     const PlacedControl& c = GetParam();
     window->show();
-    window->resize(QSize(637, 457) * c.scale);
+    window->resize(QSize(637, 493) * c.scale);
     QCoreApplication::processEvents();
     ASSERT_EQ(ui::ScaledArea::of(*window)->scale(), c.scale);
     auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.name));

@@ -2,6 +2,7 @@
 #include "tests/editor/editorwindowtest.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace editor;
 
@@ -83,27 +84,45 @@ TEST_F(StatusLineWindow, DeletingAQuestionLeavesTheTotalBehind)
     EXPECT_TRUE(prompts.messageTexts().empty()) << "no box and no question of its own";
 }
 
-TEST_F(StatusLineWindow, ANewLessonsBlankFontSizeIsNamed)
+TEST_F(StatusLineWindow, ANewRecordIsJudgedWithTheNumberItsBoxShows)
 {
     const support::TempLesson folder{QByteArray()};
     prompts.answers = {common::Answer::Ok};
     startWith(folder.folder() + QStringLiteral("/new.txt"));
-    EXPECT_EQ(status(),
-              QStringLiteral("Not ready: record 1, Font Size: is blank, but must be a number (and 1 more)"));
+    EXPECT_EQ(status(), QStringLiteral("Total Number of Questions is blank: 1 is kept"));
     click("AddRecord");
-    EXPECT_EQ(status(),
-              QStringLiteral("Not ready: record 1, Font Size: is blank, but must be a number (and 1 more)"))
-        << "the header now counts one question, whose number is still blank in the file";
+    EXPECT_EQ(status(), QStringLiteral("Total Number of Questions is blank: 1 is kept"))
+        << "the save said so";
+    type(0, QStringLiteral("Sky"));
+    EXPECT_EQ(status(), QStringLiteral("Not ready: record 1, Font Size: is blank, but must be a number"))
+        << "the question's number is the one its box shows, not the file's blank";
 }
 
-TEST_F(StatusLineWindow, AFontSizeWithAUnitIsNamedOnceSaved)
+TEST_F(StatusLineWindow, AFontSizeWithAUnitIsNamedAsItIsTyped)
 {
     const support::TempLesson lesson = colourLesson("Pick one", "Click").write();
     startWith(lesson.path());
     type(1, QStringLiteral("12pt"));
-    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions")) << "not saved yet";
-    click("NextRecord");
     EXPECT_EQ(status(), QStringLiteral("Not ready: record 1, Font Size: \"12pt\" is not a number"));
+    type(1, QStringLiteral("12"));
+    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions"));
+}
+
+TEST_F(StatusLineWindow, OneClickSetsTheTotalToTheQuestions)
+{
+    const support::TempLesson lesson = colourLesson("Pick one", "Click").write();
+    startWith(lesson.path());
+    auto* setTotal = window->findChild<QPushButton*>(QStringLiteral("SetTotal"));
+    ASSERT_NE(setTotal, nullptr);
+    EXPECT_FALSE(setTotal->isVisible());
+    click("NextRecord");
+    click("DeleteRecord");
+    ASSERT_TRUE(setTotal->isVisible());
+    EXPECT_EQ(setTotal->text(), QStringLiteral("Set Total to 3"));
+    click("SetTotal");
+    EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::TotalQuestions), QStringLiteral("3"));
+    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 3 questions"));
+    EXPECT_FALSE(setTotal->isVisible());
 }
 
 TEST_F(StatusLineWindow, TypingMarksWhatWillNotBeStoredAndStoresAsBefore)

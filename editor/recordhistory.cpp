@@ -1,0 +1,60 @@
+#include "editor/recordhistory.h"
+
+using namespace lesson;
+
+namespace editor {
+
+size_t RecordHistory::recordsIn(const RecordChange& change)
+{
+    return change.before.written.size() + change.after.written.size();
+}
+
+void RecordHistory::add(RecordChange change)
+{
+    for (const RecordChange& undone : m_undone)
+        m_recordsKept -= recordsIn(undone);
+    m_undone.clear();
+    m_recordsKept += recordsIn(change);
+    m_done.push_back(std::move(change));
+    while (m_done.size() > kMostSteps || (m_recordsKept > kMostRecordsKept && m_done.size() > 1)) {
+        m_recordsKept -= recordsIn(m_done.front());
+        m_done.pop_front();
+    }
+}
+
+void RecordHistory::undone()
+{
+    m_undone.push_back(std::move(m_done.back()));
+    m_done.pop_back();
+}
+
+void RecordHistory::redone()
+{
+    m_done.push_back(std::move(m_undone.back()));
+    m_undone.pop_back();
+}
+
+void RecordHistory::clear()
+{
+    m_done.clear();
+    m_undone.clear();
+    m_recordsKept = 0;
+}
+
+int writeSide(LessonFile& lesson, const RecordChange::Side& side)
+{
+    for (const auto& [number, record] : side.written) {
+        if (const int error = lesson.write(number, record, LessonFile::Durability::Deferred))
+            return error;
+    }
+    const common::Result<long long> length = lesson.size();
+    if (!length)
+        return length.error();
+    if (*length > side.records * kRecordLength) {
+        if (const int error = lesson.truncateToRecords(side.records))
+            return error;
+    }
+    return lesson.flush();
+}
+
+} // namespace editor
