@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6
-    libsndfile1-dev libpulse-dev libcups2-dev fonts-liberation librsvg2-bin)
+    libsndfile1-dev libpulse-dev libcups2-dev libespeak-ng-dev espeak-ng fonts-liberation librsvg2-bin)
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils
