@@ -117,6 +117,26 @@ TEST(Speak, KeepsASlotThatNamesAFileUnlessForced)
     expectSpokenWord(lesson.folder() + QStringLiteral("/lesson/01.wav"));
 }
 
+// The editor keeps a record past the header's count until it is saved again; speak rewrites the
+// file, and must keep it and the lesson's permissions.
+TEST(Speak, KeepsWhatLiesPastTheQuestionsAndThePermissions)
+{
+    support::LessonBuilder builder = spellingLesson();
+    builder.question(QStringLiteral("Left over"), QStringLiteral("a"), QStringLiteral("b"),
+                     QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("4"));
+    const support::TempLesson lesson = builder.write();
+    ASSERT_TRUE(
+        QFile::setPermissions(lesson.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QByteArray before = lesson.contents();
+    ASSERT_EQ(quizlesson({QStringLiteral("speak"), lesson.path()}).status, kExitOk);
+    const QByteArray after = lesson.contents();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.right(lesson::kRecordLength), before.right(lesson::kRecordLength));
+    EXPECT_EQ(after.left(lesson::kRecordLength), before.left(lesson::kRecordLength));
+    EXPECT_EQ(QFile::permissions(lesson.path()),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+}
+
 TEST(Speak, TwoLessonsInOneFolderKeepTheirOwnSounds)
 {
     const support::TempLesson week12 = spellingLesson().write(QStringLiteral("Spelling week 12.txt"));
