@@ -1,6 +1,8 @@
 // quizlesson speak on a lesson of 99 questions, beside the espeak-ng program run once for each of
 // the same words with the same voice and rate: the library is started once, the program 99 times.
+// And one slot's worth of text, 20 characters, spoken into a WAV file, as a button would.
 #include "lessontool/quizlesson.h"
+#include "speech/synthesiser.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QStringList>
@@ -78,5 +80,19 @@ void BM_EspeakProgramPerWord(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EspeakProgramPerWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SpeakTwentyCharacters(benchmark::State& state)
+{
+    const auto synthesiser = speech::Synthesiser::instance();
+    if (!synthesiser) {
+        state.SkipWithError(qPrintable(synthesiser.error()));
+        return;
+    }
+    (*synthesiser)->setVoice(QStringLiteral("en"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(speech::encodeWav(
+            (*synthesiser)->speak(QStringLiteral("extraordinarily wet")), (*synthesiser)->sampleRate()));
+}
+BENCHMARK(BM_SpeakTwentyCharacters)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
