@@ -8,7 +8,9 @@
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
 #include "lessontool/sourcefile.h"
+#include "lessontool/speaklesson.h"
 #include "lessontool/toolfiles.h"
+#include "speech/synthesiser.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -33,6 +35,8 @@ const char* const kUsage =
     "                  [--help-text T] [--truncate] [--force]\n"
     "       quizlesson export LESSON [-o CSV] [--force]\n"
     "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
+    "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
+    "       quizlesson voices\n"
     "       quizlesson --help | --version\n";
 
 const char* const kHelp =
@@ -47,6 +51,10 @@ const char* const kHelp =
     "  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:\n"
     "             and #help: lines (to standard output without -o)\n"
     "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now\n"
+    "  speak      speaks each question of LESSON into a WAV file in a folder beside it,\n"
+    "             named after it, and names the file in the question's sound slot; a slot\n"
+    "             that names a file already keeps it\n"
+    "  voices     lists the voices speak takes: identifier, language, name\n"
     "\n"
     "  --strict             check: warnings fail too\n"
     "  -o, --output FILE    the file to write\n"
@@ -60,7 +68,10 @@ const char* const kHelp =
     "  --introduction T     the introduction shown on request\n"
     "  --help-text T        the help shown after the introduction\n"
     "  --truncate           keep the first 20 characters of a longer text instead of refusing\n"
-    "  --force              replace FILE if it exists\n"
+    "  --force              replace FILE if it exists; speak: speak every question anew\n"
+    "  --say WHAT           speak: the question (the default) or the correct answer\n"
+    "  --voice NAME         speak: a voice's identifier, name or language (en)\n"
+    "  --rate N             speak: words a minute, 80 to 450 (175)\n"
     "\n"
     "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
     "written, 2 when the command line is wrong.\n";
@@ -80,6 +91,9 @@ const QCommandLineOption kHeader(QStringLiteral("header"));
 const QCommandLineOption kNoHeader(QStringLiteral("no-header"));
 const QCommandLineOption kColumns(QStringLiteral("columns"), QString(), QStringLiteral("Q,A"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+const QCommandLineOption kSay(QStringLiteral("say"), QString(), QStringLiteral("WHAT"));
+const QCommandLineOption kVoice(QStringLiteral("voice"), QString(), QStringLiteral("NAME"));
+const QCommandLineOption kRate(QStringLiteral("rate"), QString(), QStringLiteral("N"));
 
 // The command line after the command's name, read with the options that command takes; the
 // problem is Qt's text for what it could not read.
@@ -306,6 +320,29 @@ int usageError(const QString& problem, QTextStream& err)
     return kExitUsage;
 }
 
+int speak(const Arguments& arguments, QTextStream& out, QTextStream& err)
+{
+    SpeakOptions options;
+    const QString say = arguments.value(kSay);
+    if (say == QLatin1String("answer"))
+        options.say = SpokenText::Answer;
+    else if (arguments.isSet(kSay) && say != QLatin1String("question"))
+        return usageError(QStringLiteral("--say takes question or answer"), err);
+    options.voice = arguments.value(kVoice);
+    if (arguments.isSet(kRate)) {
+        bool ok = false;
+        const int rate = arguments.value(kRate).toInt(&ok);
+        if (!ok || rate < speech::Synthesiser::kSlowest || rate > speech::Synthesiser::kFastest)
+            return usageError(QStringLiteral("--rate takes words a minute from %1 to %2")
+                                  .arg(speech::Synthesiser::kSlowest)
+                                  .arg(speech::Synthesiser::kFastest),
+                              err);
+        options.wordsPerMinute = rate;
+    }
+    options.force = arguments.isSet(kForce);
+    return speakLesson(arguments.positional().front(), options, out, err);
+}
+
 } // namespace
 
 int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -373,6 +410,19 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
                                    {given(learner), given(lesson), parsed.isSet(csv)}, out, err)
                    ? kExitOk
                    : kExitRefused;
+    }
+    if (command == QLatin1String("speak")) {
+        const Arguments parsed(rest, {kSay, kVoice, kRate, kForce});
+        if (!parsed.problem.isEmpty())
+            return usageError(parsed.problem, err);
+        if (parsed.positional().size() != 1)
+            return usageError(QStringLiteral("speak needs one LESSON"), err);
+        return speak(parsed, out, err);
+    }
+    if (command == QLatin1String("voices")) {
+        if (!rest.isEmpty())
+            return usageError(QStringLiteral("voices takes nothing more"), err);
+        return listVoices(out, err);
     }
     return usageError(QStringLiteral("unknown command %1").arg(command), err);
 }

@@ -1,0 +1,214 @@
+#include "lessontool/speaklesson.h"
+
+#include "common/filename.h"
+#include "common/lessoncheck.h"
+#include "common/lessonfile.h"
+#include "common/soundfilelookup.h"
+#include "lessontool/quizlesson.h"
+#include "lessontool/toolfiles.h"
+#include "speech/synthesiser.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace lessontool {
+namespace {
+
+using namespace lesson;
+
+const QString kProgram = QStringLiteral("quizlesson");
+
+// "\07.WAV" after the folder's name leaves this much of a sound slot's 20 characters.
+constexpr int kLongestFolderName = kTextSlotWidth - 7;
+// A lesson holds 100 records; anything longer is not one quizlesson rewrites.
+constexpr qsizetype kLargestLesson = 100 * kRecordLength;
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+bool plainName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > kLongestFolderName)
+        return false;
+    for (const QChar c : name) {
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
+              c == u'_') ||
+            c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// FNV-1a: stable across runs and builds, which a folder's name must be.
+quint32 nameHash(const QByteArray& bytes)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : bytes)
+        hash = (hash ^ quint8(c)) * 16777619u;
+    return hash;
+}
+
+// The lesson's records from its bytes, read as the file layer reads them.
+RecordReader readerOf(const QByteArray& bytes)
+{
+    return [&bytes](int n, LessonRecord& into) {
+        if (qsizetype(n) * kRecordLength > bytes.size())
+            return kPastEndOfFile;
+        LessonRecord::Bytes record;
+        std::memcpy(record.data(), bytes.constData() + qsizetype(n - 1) * kRecordLength, kRecordLength);
+        into = LessonRecord::fromBytes(record);
+        return 0;
+    };
+}
+
+int makeFolder(const QString& folder)
+{
+    if (::mkdir(pathBytes(folder).constData(), 0777) == 0)
+        return 0;
+    struct stat existing {};
+    if (errno == EEXIST && ::stat(pathBytes(folder).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
+        return 0;
+    return errno == EEXIST ? ENOTDIR : errno;
+}
+
+struct SpokenQuestion {
+    int question = 0;
+    QByteArray wav;
+};
+
+} // namespace
+
+QString soundFolderName(const QString& lessonPath)
+{
+    const QString fileName = lessonPath.section(QLatin1Char('/'), -1);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? fileName.left(dot) : fileName;
+    if (plainName(base))
+        return base.toLower();
+    QString kept;
+    for (const QChar c : base) {
+        if (kept.size() < kLongestFolderName - 5 && c.unicode() < 0x80 && c.isLetterOrNumber())
+            kept += c.toLower();
+    }
+    return kept + QLatin1Char('~') +
+           QStringLiteral("%1").arg(nameHash(pathBytes(base)) & 0xffff, 4, 16, QLatin1Char('0'));
+}
+
+QString soundSlotName(const QString& folderName, int question)
+{
+    return QStringLiteral("%1\\%2.WAV").arg(folderName.toUpper()).arg(question, 2, 10, QLatin1Char('0'));
+}
+
+int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStream& out, QTextStream& err)
+{
+    const common::Result<QByteArray> read = readAtMost(lessonPath, kLargestLesson);
+    if (!read) {
+        err << kProgram << ": " << lessonPath << ": " << cannotBeRead(read.error()) << '\n';
+        return kExitRefused;
+    }
+    QByteArray bytes = *read;
+    if (bytes.size() > kLargestLesson) {
+        err << kProgram << ": " << lessonPath << ": is larger than a lesson of 99 questions\n";
+        return kExitRefused;
+    }
+    const QString lessonFolder = folderOf(lessonPath);
+    const CheckedLesson checked = checkLesson(readerOf(bytes));
+    for (const LessonProblem& problem : checked.problems)
+        err << problemLine(lessonPath, problem) << '\n';
+    if (!checked.runs())
+        return kExitRefused;
+
+    const auto synthesiser = speech::Synthesiser::instance();
+    if (!synthesiser) {
+        err << kProgram << ": " << lessonPath << ": cannot speak: " << synthesiser.error() << '\n';
+        return kExitRefused;
+    }
+    speech::Synthesiser& speaker = **synthesiser;
+    if (!options.voice.isEmpty() && !speaker.setVoice(options.voice)) {
+        err << kProgram << ": " << lessonPath << ": there is no voice " << options.voice
+            << "; quizlesson voices lists them\n";
+        return kExitRefused;
+    }
+    if (options.wordsPerMinute)
+        speaker.setRate(*options.wordsPerMinute);
+
+    // Everything is spoken before anything is written, so that a question with nothing to say
+    // leaves the lesson and its folder as they were.
+    const bool answer = options.say == SpokenText::Answer;
+    const QString field = answer ? QStringLiteral("Correct Ans.") : QStringLiteral("Question");
+    std::vector<SpokenQuestion> spoken;
+    bool speechless = false;
+    int kept = 0;
+    for (int k = 1; k <= checked.questionCount(); ++k) {
+        const LessonRecord& record = checked.records[size_t(k)];
+        if (!options.force && namesSoundFile(record.text(QuestionSound), lessonFolder)) {
+            ++kept;
+            continue;
+        }
+        const QString text = record.text(answer ? CorrectAnswer : Question);
+        QByteArray wav = speech::encodeWav(speaker.speak(text), speaker.sampleRate());
+        if (wav.size() <= 44) {
+            err << problemLine(lessonPath, {k + 1, field, QStringLiteral("has nothing to speak")}) << '\n';
+            speechless = true;
+        }
+        spoken.push_back({k, std::move(wav)});
+    }
+    if (speechless)
+        return kExitRefused;
+
+    const QString folderName = soundFolderName(lessonPath);
+    const QString folder = lessonFolder + QLatin1Char('/') + folderName;
+    if (!spoken.empty()) {
+        if (const int error = makeFolder(folder); error != 0) {
+            err << kProgram << ": " << folder << ": cannot be made: " << errorText(error) << '\n';
+            return kExitRefused;
+        }
+    }
+    for (const SpokenQuestion& question : spoken) {
+        const QString file =
+            folder + QStringLiteral("/%1.wav").arg(question.question, 2, 10, QLatin1Char('0'));
+        if (const int error = writeWhole(file, question.wav, true); error != 0) {
+            err << problemLine(lessonPath,
+                               {question.question + 1, field,
+                                QStringLiteral("%1 cannot be written: %2").arg(file, errorText(error))})
+                << '\n';
+            return kExitRefused;
+        }
+        LessonRecord record = checked.records[size_t(question.question)];
+        record.setText(QuestionSound, soundSlotName(folderName, question.question));
+        std::memcpy(bytes.data() + qsizetype(question.question) * kRecordLength, record.bytes().data(),
+                    kRecordLength);
+    }
+    if (!spoken.empty()) {
+        if (const int error = writeWhole(lessonPath, bytes, true); error != 0) {
+            err << kProgram << ": " << lessonPath << ": cannot be written: " << errorText(error) << '\n';
+            return kExitRefused;
+        }
+    }
+    out << lessonPath << ": " << questionsText(int(spoken.size())) << " spoken into " << folder;
+    if (kept > 0)
+        out << "; " << kept << " kept their sound (--force speaks them anew)";
+    out << '\n';
+    return kExitOk;
+}
+
+int listVoices(QTextStream& out, QTextStream& err)
+{
+    const auto synthesiser = speech::Synthesiser::instance();
+    if (!synthesiser) {
+        err << kProgram << ": cannot speak: " << synthesiser.error() << '\n';
+        return kExitRefused;
+    }
+    for (const speech::Voice& voice : (*synthesiser)->voices())
+        out << voice.identifier << '\t' << voice.language << '\t' << voice.name << '\n';
+    return kExitOk;
+}
+
+} // namespace lessontool
