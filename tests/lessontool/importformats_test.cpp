@@ -2,6 +2,7 @@
 // and read back by the lesson layer.
 #include "common/lessoncheck.h"
 #include "lessontool/quizlesson.h"
+#include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QFile>
@@ -14,21 +15,6 @@ using namespace lessontool;
 namespace {
 
 using Questions = std::vector<QStringList>; // each: question, correct answer, three wrong answers
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-Outcome quizlesson(const QStringList& arguments)
-{
-    Outcome run{0, {}, {}};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runQuizLesson(arguments, out, err);
-    return run;
-}
 
 // A folder with the file to import and the lesson made from it.
 class Folder {

@@ -3,6 +3,7 @@
 #include "common/nameondisk.h"
 #include "lessontool/csv.h"
 #include "lessontool/quizlesson.h"
+#include "tests/lessontool/runquizlesson.h"
 #include "tests/support/endlessfifo.h"
 #include "tests/support/lessonbuilder.h"
 
@@ -20,21 +21,6 @@ using namespace lessontool;
 using lesson::LessonRecord;
 
 namespace {
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-Outcome quizlesson(const QStringList& arguments)
-{
-    Outcome run{0, {}, {}};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runQuizLesson(arguments, out, err);
-    return run;
-}
 
 QByteArray csvField(const char* text)
 {

@@ -2,6 +2,7 @@
 #include "lessontool/quizlesson.h"
 #include "lessontool/speaklesson.h"
 #include "runner/sound/wavfile.h"
+#include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
@@ -18,21 +19,6 @@ using namespace lessontool;
 using lesson::LessonRecord;
 
 namespace {
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-Outcome quizlesson(const QStringList& arguments)
-{
-    Outcome run{0, {}, {}};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runQuizLesson(arguments, out, err);
-    return run;
-}
 
 support::LessonBuilder spellingLesson()
 {
