@@ -7,8 +7,6 @@ namespace ui {
 
 namespace {
 
-constexpr double kSmallestPoints = 6;
-
 } // namespace
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent)
@@ -34,6 +32,26 @@ int FittedLabel::textFlags() const
     return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
 }
 
+QFont largestFittingFont(const QFont& font, const std::function<bool(const QFont&)>& fits)
+{
+    QFont candidate = font;
+    if (font.pointSizeF() <= kSmallestPoints || fits(candidate))
+        return candidate;
+    // The largest size in half points that fits, found by halving the range.
+    int low = int(kSmallestPoints * 2);
+    int high = int(font.pointSizeF() * 2);
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        candidate.setPointSizeF(middle / 2.0);
+        if (fits(candidate))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    candidate.setPointSizeF(low / 2.0);
+    return candidate;
+}
+
 bool FittedLabel::fits(const QFont& font) const
 {
     const QRectF area = textArea();
@@ -45,22 +63,8 @@ QFont FittedLabel::shownFont() const
 {
     if (m_fittedFor == text() && m_fittedAt == size() && m_fittedFrom == font())
         return m_fitted;
-    QFont candidate = font();
-    if (!text().isEmpty() && font().pointSizeF() > kSmallestPoints && !fits(candidate)) {
-        // The largest size in half points that fits, found by halving the range.
-        int low = int(kSmallestPoints * 2);
-        int high = int(font().pointSizeF() * 2);
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            candidate.setPointSizeF(middle / 2.0);
-            if (fits(candidate))
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        candidate.setPointSizeF(low / 2.0);
-    }
-    m_fitted = candidate;
+    m_fitted =
+        text().isEmpty() ? font() : largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
     m_fittedFor = text();
     m_fittedAt = size();
     m_fittedFrom = font();

@@ -3,7 +3,16 @@
 #include <QFont>
 #include <QLabel>
 
+#include <functional>
+
 namespace ui {
+
+// Texts are never drawn smaller than this, however little room they have.
+inline constexpr double kSmallestPoints = 6;
+
+// The font as it is when `fits` holds for it, otherwise at the largest smaller size in half points
+// for which it holds, and at kSmallestPoints when none does.
+QFont largestFittingFont(const QFont& font, const std::function<bool(const QFont&)>& fits);
 
 // A label that draws its text at its font, or at the largest smaller size at which the whole text
 // fits the area it draws in (inside the frame, the margin and the indent), so that a large lesson

@@ -1,6 +1,7 @@
 #include "runner/ui/missedlist.h"
 
 #include "common/codepage.h"
+#include "common/ui/fittedlabel.h"
 #include "runner/core/texts.h"
 
 #include <QEvent>
@@ -15,7 +16,6 @@
 namespace runner {
 namespace {
 
-constexpr double kSmallestPoints = 6;
 constexpr int kSideMargin = 4;
 constexpr int kTopMargin = 2;
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
@@ -112,22 +112,7 @@ bool MissedList::fits(const QFont& font) const
 
 void MissedList::fit()
 {
-    QFont candidate = font();
-    if (font().pointSizeF() > kSmallestPoints && !fits(candidate)) {
-        // The largest size in half points that fits, found by halving the range.
-        int low = int(kSmallestPoints * 2);
-        int high = int(font().pointSizeF() * 2);
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            candidate.setPointSizeF(middle / 2.0);
-            if (fits(candidate))
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        candidate.setPointSizeF(low / 2.0);
-    }
-    m_shown = candidate;
+    m_shown = ui::largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
     // Once, however many changes of size and font come before the next picture.
     scheduleDelayedItemsLayout();
 }
