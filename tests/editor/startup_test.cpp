@@ -231,43 +231,25 @@ TEST_P(EditorWindowSize, FillsTheWindow)
 INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
 
-// Where controls stand in the window, in its pixels, at the design size and at twice that: worked out
-// by hand from the design's twips, 15 to a pixel. AddRecord stands in the record frame.
-struct PlacedControl {
-    const char* name;
-    int scale;
-    QRect place;
-};
-
-void PrintTo(const PlacedControl& c, std::ostream* out)
-{
-    *out << c.name << " x" << c.scale;
-}
-
-class EditorWindowPlaces : public EditorWindowTest, public ::testing::WithParamInterface<PlacedControl> {};
+// Where controls stand in the window at the design size and at twice that; AddRecord stands in the
+// record frame.
+class EditorWindowPlaces : public EditorWindowTest,
+                           public ::testing::WithParamInterface<support::PlacedControl> {};
 
 TEST_P(EditorWindowPlaces, PutControlsAtTheirPixels)
 {
-    const PlacedControl& c = GetParam();
     window->show();
-    window->resize(QSize(637, 493) * c.scale);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(ui::ScaledArea::of(*window)->scale(), c.scale);
-    auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.name));
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(QRect(control->mapTo(window.get(), QPoint()), control->size()), c.place);
+    support::expectPlaced(*window, QSize(637, 493), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowPlaces,
-                         ::testing::Values(PlacedControl{"FieldBoxes0", 1, {72, 24, 461, 53}},
-                                           PlacedControl{"FieldBoxes0", 2, {144, 48, 922, 106}},
-                                           PlacedControl{"AddRecord", 1, {552, 36, 73, 45}},
-                                           PlacedControl{"AddRecord", 2, {1104, 72, 146, 90}},
-                                           PlacedControl{"ExitButton", 1, {536, 400, 101, 33}},
-                                           PlacedControl{"ExitButton", 2, {1072, 800, 202, 66}}),
-                         [](const auto& info) {
-                             return std::string(info.param.name) + "_x" + std::to_string(info.param.scale);
-                         });
+                         ::testing::Values(support::PlacedControl{"FieldBoxes0", 1, {72, 24, 461, 53}},
+                                           support::PlacedControl{"FieldBoxes0", 2, {144, 48, 922, 106}},
+                                           support::PlacedControl{"AddRecord", 1, {552, 36, 73, 45}},
+                                           support::PlacedControl{"AddRecord", 2, {1104, 72, 146, 90}},
+                                           support::PlacedControl{"ExitButton", 1, {536, 400, 101, 33}},
+                                           support::PlacedControl{"ExitButton", 2, {1072, 800, 202, 66}}),
+                         support::placedControlName);
 
 TEST_F(StartUp, TheWindowIsAFrameNamedByItsCaption)
 {

@@ -295,48 +295,28 @@ TEST_P(QuestionWindowSize, FillsTheWindow)
 INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
 
-// Where controls stand in the window, in its pixels, with the window at its design size and at twice
-// that: worked out by hand from the design's twips, 15 to a pixel, so that the conversion itself is
-// checked.
-struct PlacedControl {
-    const char* name;
-    int scale;
-    QRect place;
-};
-
-void PrintTo(const PlacedControl& c, std::ostream* out)
-{
-    *out << c.name << " x" << c.scale;
-}
-
-class QuestionWindowPlaces : public QuestionWindow, public ::testing::WithParamInterface<PlacedControl> {};
+// Where controls stand in the window at its design size and at twice that.
+class QuestionWindowPlaces : public QuestionWindow,
+                             public ::testing::WithParamInterface<support::PlacedControl> {};
 
 TEST_P(QuestionWindowPlaces, PutControlsAtTheirPixels)
 {
-    const PlacedControl& c = GetParam();
     open();
-    window->resize(QSize(633, 433) * c.scale);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(ui::ScaledArea::of(*window)->scale(), c.scale);
-    QWidget* control = child(c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(QRect(control->mapTo(window.get(), QPoint()), control->size()), c.place);
+    support::expectPlaced(*window, QSize(633, 433), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowPlaces,
-                         ::testing::Values(PlacedControl{"Label1", 1, {64, 8, 561, 153}},
-                                           PlacedControl{"Label1", 2, {128, 16, 1122, 306}},
-                                           PlacedControl{"Label2", 1, {64, 168, 561, 49}},
-                                           PlacedControl{"Label2", 2, {128, 336, 1122, 98}},
-                                           PlacedControl{"Command3D1", 1, {8, 168, 49, 49}},
-                                           PlacedControl{"Command3D1", 2, {16, 336, 98, 98}},
-                                           PlacedControl{"Picture3", 1, {14, 174, 37, 37}},
-                                           PlacedControl{"Picture3", 2, {28, 348, 74, 74}},
-                                           PlacedControl{"Command3D5", 1, {96, 392, 181, 33}},
-                                           PlacedControl{"Command3D5", 2, {192, 784, 362, 66}}),
-                         [](const auto& info) {
-                             return std::string(info.param.name) + "_x" + std::to_string(info.param.scale);
-                         });
+                         ::testing::Values(support::PlacedControl{"Label1", 1, {64, 8, 561, 153}},
+                                           support::PlacedControl{"Label1", 2, {128, 16, 1122, 306}},
+                                           support::PlacedControl{"Label2", 1, {64, 168, 561, 49}},
+                                           support::PlacedControl{"Label2", 2, {128, 336, 1122, 98}},
+                                           support::PlacedControl{"Command3D1", 1, {8, 168, 49, 49}},
+                                           support::PlacedControl{"Command3D1", 2, {16, 336, 98, 98}},
+                                           support::PlacedControl{"Picture3", 1, {14, 174, 37, 37}},
+                                           support::PlacedControl{"Picture3", 2, {28, 348, 74, 74}},
+                                           support::PlacedControl{"Command3D5", 1, {96, 392, 181, 33}},
+                                           support::PlacedControl{"Command3D5", 2, {192, 784, 362, 66}}),
+                         support::placedControlName);
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b)

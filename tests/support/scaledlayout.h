@@ -56,6 +56,36 @@ inline std::string screenSizeName(const ::testing::TestParamInfo<QSize>& info)
     return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
 }
 
+// A control's place in its window in plain pixels, written out by hand from the design's twips (15
+// to a pixel) so that the conversion itself is checked, at a whole scale of the design size.
+struct PlacedControl {
+    const char* name;
+    int scale;
+    QRect place;
+};
+
+inline void PrintTo(const PlacedControl& c, std::ostream* out)
+{
+    *out << c.name << " x" << c.scale;
+}
+
+// Names a placed control's test after it: "Label1_x2".
+inline std::string placedControlName(const ::testing::TestParamInfo<PlacedControl>& info)
+{
+    return std::string(info.param.name) + "_x" + std::to_string(info.param.scale);
+}
+
+// The window resized to its design size times c.scale: the control named c.name is at c.place.
+inline void expectPlaced(QWidget& window, QSize designSize, const PlacedControl& c)
+{
+    window.resize(designSize * c.scale);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui::ScaledArea::of(window)->scale(), c.scale);
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(QRect(control->mapTo(&window, QPoint()), control->size()), c.place);
+}
+
 } // namespace support
 
 // A window size as a failure shows it: "1024x768".
