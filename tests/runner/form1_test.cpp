@@ -4,6 +4,7 @@
 #include "runner/ui/form1.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
+#include "tests/support/ink.h"
 #include "tests/support/scaledlayout.h"
 
 #include <QAccessible>
@@ -428,12 +429,7 @@ QRegion inkOf(QLabel& label)
     label.setText(QString());
     const QImage without = label.grab().toImage();
     label.setText(text);
-    QRegion ink;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                ink += QRect(x, y, 1, 1);
-    return ink;
+    return support::differingPixels(with, without);
 }
 
 // Descenders, wide letters and words too long for a line: every pixel of the text lies in the

@@ -5,6 +5,7 @@
 #include "runner/ui/form3.h"
 #include "runner/ui/missedlist.h"
 #include "tests/runner/fakeservices.h"
+#include "tests/support/ink.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -208,12 +209,7 @@ QRegion inkOf(MissedList& list)
     list.setPalette(plain);
     const QImage without = list.viewport()->grab().toImage();
     list.setPalette(shown);
-    QRegion ink;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                ink += QRect(x, y, 1, 1);
-    return ink;
+    return support::differingPixels(with, without);
 }
 
 // Long words, wide letters, descenders and line breaks, at a small and a large window: every line,
