@@ -151,7 +151,7 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
     return checked;
 }
 
-CheckedLesson checkLessonFile(const QString& path, FileOps& ops)
+CheckedLesson checkLessonFile(const QString& path, FileOps& ops, SoundNames soundNames)
 {
     if (path.isEmpty())
         return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}, {}};
@@ -161,7 +161,7 @@ CheckedLesson checkLessonFile(const QString& path, FileOps& ops)
             {{0, QString(), QStringLiteral("cannot be opened: %1").arg(errorText(file.error()))}}, {}, {}};
     return checkLesson(
         [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); },
-        folderOf(path));
+        soundNames == SoundNames::LookedUp ? std::optional<QString>(folderOf(path)) : std::nullopt);
 }
 
 QString cannotBeRead(int error)

@@ -42,7 +42,11 @@ using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
 // Reads the header and exactly the question records it names, as the runner does, and finds every
 // rule they break. Sound names are looked up from soundFolder, and not at all without one.
 CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>& soundFolder = std::nullopt);
-CheckedLesson checkLessonFile(const QString& path, FileOps& ops = posixFileOps());
+// Whether the check of a file also looks its sound names up beside it, for the warnings: the
+// runner, which shows no warnings, need not list the lesson's folder.
+enum class SoundNames { LookedUp, NotLookedUp };
+CheckedLesson checkLessonFile(const QString& path, FileOps& ops = posixFileOps(),
+                              SoundNames soundNames = SoundNames::LookedUp);
 
 // The one message for a file, or a record of it, that the system would not give: "cannot be
 // read: " and errorText(error).

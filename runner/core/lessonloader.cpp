@@ -37,7 +37,8 @@ bool readLesson(SessionState& state, QuestionBank& bank, lesson::FileOps& ops)
     state.Score = 0;
     bank = {};
 
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(state.LessonPath, ops);
+    const lesson::CheckedLesson checked =
+        lesson::checkLessonFile(state.LessonPath, ops, lesson::SoundNames::NotLookedUp);
     if (!checked.runs()) {
         reportProblems(state.LessonPath, checked);
         return false;
