@@ -5,14 +5,25 @@
 #include "common/numbers.h"
 #include "common/soundfilelookup.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace lesson {
 namespace {
 
-const QString kFontSizeLabel = QStringLiteral("Font Size");
-const QString kTotalQuestionsLabel = QStringLiteral("Total Number of Questions");
-const QString kQuestionNumberLabel = QStringLiteral("Question Number");
+// The fields by their labels in the editor.
+QString fontSizeLabel()
+{
+    return QCoreApplication::translate("common", "Font Size");
+}
+QString totalQuestionsLabel()
+{
+    return QCoreApplication::translate("common", "Total Number of Questions");
+}
+QString questionNumberLabel()
+{
+    return QCoreApplication::translate("common", "Question Number");
+}
 
 // A slot's text in quotes, control characters spelled out so that a terminal shows them.
 QString quoted(const QString& text)
@@ -31,8 +42,8 @@ QString quoted(const QString& text)
 QString notANumber(const QString& text)
 {
     if (text.isEmpty())
-        return QStringLiteral("is blank, but must be a number");
-    return quoted(text) + QStringLiteral(" is not a number");
+        return QCoreApplication::translate("common", "is blank, but must be a number");
+    return QCoreApplication::translate("common", "%1 is not a number").arg(quoted(text));
 }
 
 void checkFontSize(const LessonRecord& header, std::vector<LessonProblem>& problems)
@@ -40,10 +51,11 @@ void checkFontSize(const LessonRecord& header, std::vector<LessonProblem>& probl
     const QString text = header.text(FontSize);
     if (lessonFontSize(text))
         return;
-    problems.push_back({1, kFontSizeLabel,
-                        strictNumber(text)
-                            ? quoted(text) + QStringLiteral(" is out of range; use a size from 10 to 60")
-                            : notANumber(text)});
+    problems.push_back({1, fontSizeLabel(),
+                        strictNumber(text) ? QCoreApplication::translate(
+                                                 "common", "%1 is out of range; use a size from 10 to 60")
+                                                 .arg(quoted(text))
+                                           : notANumber(text)});
 }
 
 // The number of question records the runner reads, or nothing when TotalQuestions refuses the lesson.
@@ -52,12 +64,14 @@ std::optional<int> checkTotalQuestions(const LessonRecord& header, std::vector<L
     const QString text = header.text(TotalQuestions);
     const auto total = wholeNumber(text);
     if (!total) {
-        problems.push_back({1, kTotalQuestionsLabel, notANumber(text)});
+        problems.push_back({1, totalQuestionsLabel(), notANumber(text)});
         return std::nullopt;
     }
     if (*total < 1) {
-        problems.push_back({1, kTotalQuestionsLabel,
-                            QStringLiteral("is %1, but a lesson needs at least 1 question").arg(text)});
+        problems.push_back(
+            {1, totalQuestionsLabel(),
+             QCoreApplication::translate("common", "is %1, but a lesson needs at least 1 question")
+                 .arg(text)});
         return std::nullopt;
     }
     return int(*total); // at most 99: the slot holds two characters
@@ -78,32 +92,40 @@ void checkAnswers(int recordNumber, const LessonRecord& record, const std::optio
         int text;
         int sound;
         const char* label;
+        const char* soundLabel;
     };
-    static const Slot answers[] = {{CorrectAnswer, CorrectSound, "Correct Ans."},
-                                   {WrongAnswer1, WrongSound1, "Wrong Ans1."},
-                                   {WrongAnswer2, WrongSound2, "Wrong Ans2."},
-                                   {WrongAnswer3, WrongSound3, "Wrong Ans3."}};
+    static const Slot answers[] = {{CorrectAnswer, CorrectSound, QT_TRANSLATE_NOOP("common", "Correct Ans."),
+                                    QT_TRANSLATE_NOOP("common", "Correct Ans. Sound")},
+                                   {WrongAnswer1, WrongSound1, QT_TRANSLATE_NOOP("common", "Wrong Ans1."),
+                                    QT_TRANSLATE_NOOP("common", "Wrong Ans1. Sound")},
+                                   {WrongAnswer2, WrongSound2, QT_TRANSLATE_NOOP("common", "Wrong Ans2."),
+                                    QT_TRANSLATE_NOOP("common", "Wrong Ans2. Sound")},
+                                   {WrongAnswer3, WrongSound3, QT_TRANSLATE_NOOP("common", "Wrong Ans3."),
+                                    QT_TRANSLATE_NOOP("common", "Wrong Ans3. Sound")}};
     QStringList seen;
     for (const Slot& answer : answers) {
         const QString text = record.text(answer.text);
         if (text.isEmpty())
-            warnings.push_back({recordNumber, QString::fromLatin1(answer.label), QStringLiteral("is blank")});
+            warnings.push_back({recordNumber, QCoreApplication::translate("common", answer.label),
+                                QCoreApplication::translate("common", "is blank")});
         else if (seen.contains(text))
-            warnings.push_back({recordNumber, QString::fromLatin1(answer.label),
-                                QStringLiteral("%1 is an answer already; a learner sees two answers alike")
+            warnings.push_back({recordNumber, QCoreApplication::translate("common", answer.label),
+                                QCoreApplication::translate(
+                                    "common", "%1 is an answer already; a learner sees two answers alike")
                                     .arg(quoted(text))});
         seen << text;
     }
     if (!soundFolder)
         return;
-    const Slot question = {Question, QuestionSound, "Question"};
+    const Slot question = {Question, QuestionSound, QT_TRANSLATE_NOOP("common", "Question"),
+                           QT_TRANSLATE_NOOP("common", "Question Sound")};
     for (const Slot& slot : {question, answers[0], answers[1], answers[2], answers[3]}) {
         const QString name = record.text(slot.sound);
         if (name.isEmpty())
             continue;
         if (!namesSoundFile(name, *soundFolder))
-            warnings.push_back({recordNumber, QString::fromLatin1(slot.label) + QStringLiteral(" Sound"),
-                                QStringLiteral("%1 names no file").arg(quoted(name))});
+            warnings.push_back({recordNumber, QCoreApplication::translate("common", slot.soundLabel),
+                                QCoreApplication::translate("common", "%1 names no file").arg(quoted(name))});
     }
 }
 
@@ -115,12 +137,12 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
     auto& problems = checked.problems;
     LessonRecord header;
     if (const int error = read(1, header); error != 0) {
-        problems.push_back(
-            {1, QString(),
-             error == kPastEndOfFile
-                 ? QStringLiteral("is missing: the file is shorter than one record of %1 bytes")
-                       .arg(kRecordLength)
-                 : cannotBeRead(error)});
+        problems.push_back({1, QString(),
+                            error == kPastEndOfFile
+                                ? QCoreApplication::translate(
+                                      "common", "is missing: the file is shorter than one record of %1 bytes")
+                                      .arg(kRecordLength)
+                                : cannotBeRead(error)});
         return checked;
     }
     checked.records.push_back(header);
@@ -132,18 +154,20 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
     for (int k = 1; k <= *total; ++k) {
         LessonRecord record;
         if (const int error = read(k + 1, record); error != 0) {
+            const int held = k - 1;
             if (error == kPastEndOfFile)
-                problems.push_back({1, kTotalQuestionsLabel,
-                                    QStringLiteral("is %1, but the file holds only %2 question record%3")
-                                        .arg(header.text(TotalQuestions), QString::number(k - 1),
-                                             k == 2 ? QString() : QStringLiteral("s"))});
+                problems.push_back(
+                    {1, totalQuestionsLabel(),
+                     QCoreApplication::translate(
+                         "common", "is %1, but the file holds only %n question record(s)", nullptr, held)
+                         .arg(header.text(TotalQuestions))});
             else
                 problems.push_back({k + 1, QString(), cannotBeRead(error)});
             return checked;
         }
         const QString number = record.text(QuestionNumber);
         if (!wholeNumber(number))
-            problems.push_back({k + 1, kQuestionNumberLabel, notANumber(number)});
+            problems.push_back({k + 1, questionNumberLabel(), notANumber(number)});
         checkAnswers(k + 1, record, soundFolder, checked.warnings);
         checked.records.push_back(record);
     }
@@ -154,11 +178,14 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
 CheckedLesson checkLessonFile(const QString& path, FileOps& ops, SoundNames soundNames)
 {
     if (path.isEmpty())
-        return {{{0, QString(), QStringLiteral("no lesson file was chosen")}}, {}, {}};
+        return {{{0, QString(), QCoreApplication::translate("common", "no lesson file was chosen")}}, {}, {}};
     const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, ops);
     if (!file)
         return {
-            {{0, QString(), QStringLiteral("cannot be opened: %1").arg(errorText(file.error()))}}, {}, {}};
+            {{0, QString(),
+              QCoreApplication::translate("common", "cannot be opened: %1").arg(errorText(file.error()))}},
+            {},
+            {}};
     return checkLesson(
         [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); },
         soundNames == SoundNames::LookedUp ? std::optional<QString>(folderOf(path)) : std::nullopt);
@@ -166,12 +193,12 @@ CheckedLesson checkLessonFile(const QString& path, FileOps& ops, SoundNames soun
 
 QString cannotBeRead(int error)
 {
-    return QStringLiteral("cannot be read: %1").arg(errorText(error));
+    return QCoreApplication::translate("common", "cannot be read: %1").arg(errorText(error));
 }
 
 QString questionsText(int count)
 {
-    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+    return QCoreApplication::translate("common", "%n question(s)", nullptr, count);
 }
 
 QString problemLine(const QString& fileName, const LessonProblem& problem)

@@ -2,6 +2,8 @@
 
 #include "common/filename.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -152,9 +154,9 @@ int LessonFile::lock()
 QString errorText(int error)
 {
     if (error == kPastEndOfFile)
-        return QStringLiteral("Input past end of file");
+        return QCoreApplication::translate("common", "Input past end of file");
     if (error == kNotAtItsName)
-        return QStringLiteral("Another program has changed or moved this lesson.");
+        return QCoreApplication::translate("common", "Another program has changed or moved this lesson.");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

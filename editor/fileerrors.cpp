@@ -3,6 +3,8 @@
 #include "common/lessonfile.h"
 #include "editor/messages.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <vector>
@@ -12,44 +14,45 @@ namespace {
 
 // How the errors of Linux map onto the editor's numbered conditions, and the box each shows.
 // Anything else (EACCES, EROFS, EPERM...) has no number: the open routine then gives up without
-// this box.
+// this box. The texts are translated when shown.
 struct FileError {
     int error;
     int code;
-    QString text;
+    const char* text;
     common::Buttons buttons;
 };
 
 const std::vector<FileError>& fileErrors()
 {
-    static const QString diskFull = QStringLiteral("The disk is full.");
-    static const QString unavailable = QStringLiteral("That device appears to be unavailable.");
-    static const QString noPath = QStringLiteral("That path doesn't exist.");
+    const char* const illegalName = QT_TRANSLATE_NOOP("editor", "That filename is illegal.");
+    const char* const diskFull = QT_TRANSLATE_NOOP("editor", "The disk is full.");
+    const char* const unavailable = QT_TRANSLATE_NOOP("editor", "That device appears to be unavailable.");
+    const char* const noPath = QT_TRANSLATE_NOOP("editor", "That path doesn't exist.");
     static const std::vector<FileError> table = {
         // a handle that is not open
-        {EBADF, 52, texts::illegalFileName(), common::Buttons::Ok},
+        {EBADF, 52, illegalName, common::Buttons::Ok},
         // a folder cannot be opened as a lesson
-        {EISDIR, 54, QStringLiteral("Can't open your file for that type of access."), common::Buttons::Ok},
+        {EISDIR, 54, QT_TRANSLATE_NOOP("editor", "Can't open your file for that type of access."),
+         common::Buttons::Ok},
         // another editor holds the lesson's lock
-        {EWOULDBLOCK, 55, QStringLiteral("That file is already open."), common::Buttons::Ok},
+        {EWOULDBLOCK, 55, QT_TRANSLATE_NOOP("editor", "That file is already open."), common::Buttons::Ok},
         // the device failed, the disk or the author's share of it is full
         {EIO, 57, diskFull, common::Buttons::Ok},
         {ENOSPC, 57, diskFull, common::Buttons::Ok},
         {EDQUOT, 57, diskFull, common::Buttons::Ok},
         // a record cut short
         {lesson::kPastEndOfFile, 62,
-         QStringLiteral("This file has a nonstandard end-of-file marker,") +
-             QStringLiteral("or an attempt was made to read beyond ") +
-             QStringLiteral("the end-of-file marker."),
+         QT_TRANSLATE_NOOP("editor", "This file has a nonstandard end-of-file marker,or an attempt was made "
+                                     "to read beyond the end-of-file marker."),
          common::Buttons::Ok},
         // an empty name, a NUL in it, or something that is not a file
-        {EINVAL, 64, texts::illegalFileName(), common::Buttons::Ok},
-        {ENAMETOOLONG, 64, texts::illegalFileName(), common::Buttons::Ok},
+        {EINVAL, 64, illegalName, common::Buttons::Ok},
+        {ENAMETOOLONG, 64, illegalName, common::Buttons::Ok},
         // a device or medium that may come back: worth a retry
         {ENXIO, 68, unavailable, common::Buttons::RetryCancel},
         {ENODEV, 68, unavailable, common::Buttons::RetryCancel},
         {ENOMEDIUM, 68, unavailable, common::Buttons::RetryCancel},
-        {EBUSY, 71, QStringLiteral("The disk is not ready."), common::Buttons::Ok},
+        {EBUSY, 71, QT_TRANSLATE_NOOP("editor", "The disk is not ready."), common::Buttons::Ok},
         // files are created when missing, so this is a missing folder
         {ENOENT, 76, noPath, common::Buttons::Ok},
         {ENOTDIR, 76, noPath, common::Buttons::Ok},
@@ -74,7 +77,8 @@ FileErrorChoice ReportFileError(common::Prompts& prompts, int code)
                                   [code](const FileError& entry) { return entry.code == code; });
     if (box == fileErrors().end())
         return FileErrorChoice::NotRecognised;
-    switch (prompts.message(box->text, texts::fileErrorTitle(), box->buttons, common::Icon::Warning)) {
+    switch (prompts.message(QCoreApplication::translate("editor", box->text), texts::fileErrorTitle(),
+                            box->buttons, common::Icon::Warning)) {
     case common::Answer::Retry:
         return FileErrorChoice::Retry;
     case common::Answer::Ignore:

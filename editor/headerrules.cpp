@@ -3,6 +3,8 @@
 #include "common/lessoncheck.h"
 #include "common/numbers.h"
 
+#include <QCoreApplication>
+
 using namespace lesson;
 
 namespace editor {
@@ -14,21 +16,23 @@ void applyTotalRule(LessonRecord& header, long long questionRecords, QStringList
     const QString typed = header.text(TotalQuestions);
     bool whole = false;
     const long long total = typed.toLongLong(&whole);
-    const QString label = QStringLiteral("Total Number of Questions");
     QString kept;
     if (typed.isEmpty()) {
         kept = QStringLiteral("1");
-        changes << label + QStringLiteral(" is blank: 1 is kept");
+        changes << QCoreApplication::translate("editor", "Total Number of Questions is blank: 1 is kept");
     } else if (!whole) {
         return;
     } else if (total < 1) {
         kept = QStringLiteral("1");
-        changes << QStringLiteral("%1 %2 is less than 1: 1 is kept").arg(label, QString::number(total));
+        changes << QCoreApplication::translate("editor",
+                                               "Total Number of Questions %1 is less than 1: 1 is kept")
+                       .arg(total);
     } else if (total > questionRecords && questionRecords > 0) {
         // A header written before its questions keeps the total the author means to reach.
         kept = QString::number(questionRecords);
-        changes << QStringLiteral("%1 %2 is more than the %3: %4 is kept")
-                       .arg(label, QString::number(total), lesson::questionsText(int(questionRecords)), kept);
+        changes << QCoreApplication::translate("editor",
+                                               "Total Number of Questions %1 is more than the %2: %3 is kept")
+                       .arg(QString::number(total), lesson::questionsText(int(questionRecords)), kept);
     } else {
         return;
     }
@@ -53,7 +57,7 @@ HeaderRules applyHeaderRules(LessonRecord& header, long long questionRecords)
         header.setText(FontSize, QStringLiteral("45"));
         rules.questionPoints = QStringLiteral("40");
         if (typed != QStringLiteral("45"))
-            rules.changes << QStringLiteral("Font size %1 is more than %2: 45 is kept")
+            rules.changes << QCoreApplication::translate("editor", "Font size %1 is more than %2: 45 is kept")
                                  .arg(typed, points > 45 ? QStringLiteral("45") : QStringLiteral("40"));
         return rules;
     }

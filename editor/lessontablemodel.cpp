@@ -4,6 +4,8 @@
 #include "editor/lessonbytes.h"
 #include "editor/statusline.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 #include <memory>
 #include <utility>
@@ -56,8 +58,11 @@ QVariant LessonTableModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
     static const char* const kNames[ColumnCount] = {
-        "No.", "Question", "Correct Ans.", "Wrong Ans1.", "Wrong Ans2.", "Wrong Ans3.", "Sound File"};
-    return QString::fromLatin1(kNames[section]);
+        QT_TRANSLATE_NOOP("editor", "No."),          QT_TRANSLATE_NOOP("editor", "Question"),
+        QT_TRANSLATE_NOOP("editor", "Correct Ans."), QT_TRANSLATE_NOOP("editor", "Wrong Ans1."),
+        QT_TRANSLATE_NOOP("editor", "Wrong Ans2."),  QT_TRANSLATE_NOOP("editor", "Wrong Ans3."),
+        QT_TRANSLATE_NOOP("editor", "Sound File")};
+    return QCoreApplication::translate("editor", kNames[section]);
 }
 
 Qt::ItemFlags LessonTableModel::flags(const QModelIndex& index) const

@@ -1,20 +1,25 @@
 #include "common/fileops.h"
+#include "common/translations.h"
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
 #include "editor/ui/mnuedit.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
-    const startup::Program program{QStringLiteral("quizbuilder"),
-                                   QStringLiteral("Writes multiple-choice lessons for quizrunner."),
-                                   QStringLiteral("org.quizmaker.quizbuilder")};
+    const startup::Program program{
+        QStringLiteral("quizbuilder"),
+        QCoreApplication::translate("editor", "Writes multiple-choice lessons for quizrunner."),
+        QStringLiteral("org.quizmaker.quizbuilder")};
     const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
 
     QApplication app(argc, argv);
+    common::installTranslations(QLocale::system().uiLanguages(),
+                                common::translationsFolder(QCoreApplication::applicationDirPath()));
     ui::QtPrompts prompts;
     prompts.setPlaces({startup::sampleLessonsFolder(QCoreApplication::applicationDirPath())});
     editor::mnuedit window(lesson::posixFileOps(), prompts, [] { QCoreApplication::exit(0); });

@@ -2,6 +2,7 @@
 
 #include "common/prompts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +11,12 @@ namespace editor::texts {
 
 inline QString programTitle()
 {
-    return QStringLiteral("Quillmark");
+    //: The program's name; keep it.
+    return QCoreApplication::translate("editor", "Quillmark");
 }
 inline QString startCaption()
 {
-    return QStringLiteral("Record Editor");
+    return QCoreApplication::translate("editor", "Record Editor");
 }
 
 // A number as the editor writes it into its texts: a blank stands where a minus sign would.
@@ -25,13 +27,13 @@ inline QString signedNumber(long long n)
 
 inline QString recordCaption(const QString& path, long long recordNumber, long long records)
 {
-    return path + QStringLiteral(": Record ") + signedNumber(recordNumber) + QStringLiteral(" of ") +
-           signedNumber(records);
+    return QCoreApplication::translate("editor", "%1: Record %2 of %3")
+        .arg(path, signedNumber(recordNumber), signedNumber(records));
 }
 
 inline QString openDialogTitle()
 {
-    return QStringLiteral("Open File");
+    return QCoreApplication::translate("editor", "Open File");
 }
 inline QString openDialogFileName()
 {
@@ -40,158 +42,163 @@ inline QString openDialogFileName()
 // "*.*" is how the descriptions have always put it; on Linux only "*" lists names without a dot.
 inline QList<common::NameFilter> openDialogFilters()
 {
-    return {{QStringLiteral("Text File  (*.txt)"), QStringLiteral("*.txt")},
-            {QStringLiteral(" All Files (*.*)"), QStringLiteral("*")}};
+    return {{QCoreApplication::translate("editor", "Text File  (*.txt)"), QStringLiteral("*.txt")},
+            {QCoreApplication::translate("editor", " All Files (*.*)"), QStringLiteral("*")}};
 }
 
 inline QString createFileTitle()
 {
-    return QStringLiteral("Create File?");
+    return QCoreApplication::translate("editor", "Create File?");
 }
 inline QString createFileQuestion(const QString& path)
 {
-    return QStringLiteral("The file ") + path + QStringLiteral(" does not exist. ") +
-           QStringLiteral("Do you want to create it?");
+    return QCoreApplication::translate("editor", "The file %1 does not exist. Do you want to create it?")
+        .arg(path);
 }
 
 inline QString keysHelpTitle()
 {
-    return QStringLiteral("Keys");
+    return QCoreApplication::translate("editor", "Keys");
 }
 inline QString keysHelp()
 {
-    return QStringLiteral("Alt+A  Add a record after the last\n"
-                          "Alt+D  Delete the record shown\n"
-                          "Alt+P, Page Up  Previous record\n"
-                          "Alt+N, Page Down  Next record\n"
-                          "Alt+I  Insert a question after the one shown\n"
-                          "Alt+U, Alt+W  Move the question up, down\n"
-                          "Alt+T  Table view, and back (Alt+R)\n"
-                          "Ctrl+Z, Ctrl+Shift+Z  Undo, redo\n"
-                          "Ctrl+V in the table  Paste rows from a spreadsheet\n"
-                          "Alt+O  Open File\n"
-                          "Alt+X  Exit\n"
-                          "F1  These keys");
+    return QCoreApplication::translate("editor", "Alt+A  Add a record after the last\n"
+                                                 "Alt+D  Delete the record shown\n"
+                                                 "Alt+P, Page Up  Previous record\n"
+                                                 "Alt+N, Page Down  Next record\n"
+                                                 "Alt+I  Insert a question after the one shown\n"
+                                                 "Alt+U, Alt+W  Move the question up, down\n"
+                                                 "Alt+T  Table view, and back (Alt+R)\n"
+                                                 "Ctrl+Z, Ctrl+Shift+Z  Undo, redo\n"
+                                                 "Ctrl+V in the table  Paste rows from a spreadsheet\n"
+                                                 "Alt+O  Open File\n"
+                                                 "Alt+X  Exit\n"
+                                                 "F1  These keys");
 }
 
 inline QString fileErrorTitle()
 {
-    return QStringLiteral("File Error");
-}
-inline QString illegalFileName()
-{
-    return QStringLiteral("That filename is illegal.");
+    return QCoreApplication::translate("editor", "File Error");
 }
 inline QString cannotOpen(const QString& description)
 {
-    return QStringLiteral("Can't open that file!  ") + description;
+    return QCoreApplication::translate("editor", "Can't open that file!  %1").arg(description);
 }
 inline QString notALessonFile()
 {
-    return QStringLiteral("That file is not a lesson file.");
+    return QCoreApplication::translate("editor", "That file is not a lesson file.");
 }
 // A lesson ends in a part record only when its editor was stopped while writing; any other file
 // that does is not a lesson, and cutting it would lose what it holds.
 inline QString partRecordTitle()
 {
-    return QStringLiteral("Not a Whole Number of Records");
+    return QCoreApplication::translate("editor", "Not a Whole Number of Records");
 }
 inline QString partRecordQuestion(const QString& path, long long bytes)
 {
-    return QStringLiteral("The last %1 bytes of %2 are not a whole record. A lesson ends so when the "
-                          "editor was stopped while saving; any other file is not a lesson.\n\n"
-                          "Cut those %1 bytes and edit the lesson? No leaves the file as it is.")
+    return QCoreApplication::translate(
+               "editor", "The last %1 bytes of %2 are not a whole record. A lesson ends so when the "
+                         "editor was stopped while saving; any other file is not a lesson.\n\n"
+                         "Cut those %1 bytes and edit the lesson? No leaves the file as it is.")
         .arg(bytes)
         .arg(path);
 }
 inline QString emptyFileTitle()
 {
-    return QStringLiteral("Empty File");
+    return QCoreApplication::translate("editor", "Empty File");
 }
 inline QString emptyFileQuestion(const QString& path)
 {
-    return QStringLiteral("The file ") + path +
-           QStringLiteral(" is empty. Do you want to make it a new lesson?");
+    return QCoreApplication::translate("editor", "The file %1 is empty. Do you want to make it a new lesson?")
+        .arg(path);
 }
 
 // Opening or creating a lesson where it cannot be written.
 inline QString cannotWriteTitle()
 {
-    return QStringLiteral("Lesson Cannot Be Written");
+    return QCoreApplication::translate("editor", "Lesson Cannot Be Written");
 }
 inline QString readOnlyFileSystem()
 {
-    return QStringLiteral("This lesson is on a read-only disk or file system, so it cannot be "
-                          "changed there. Copy it to a folder you can write to, then open the copy.");
+    return QCoreApplication::translate(
+        "editor", "This lesson is on a read-only disk or file system, so it cannot be "
+                  "changed there. Copy it to a folder you can write to, then open the copy.");
 }
 inline QString noPermissionToWrite()
 {
-    return QStringLiteral("You have no permission to change this lesson file. Ask its owner, or "
-                          "copy it to a folder of your own and open the copy.");
+    return QCoreApplication::translate("editor",
+                                       "You have no permission to change this lesson file. Ask its owner, or "
+                                       "copy it to a folder of your own and open the copy.");
 }
 inline QString noPermissionToCreate()
 {
-    return QStringLiteral("You have no permission to create files in this folder. Choose a folder "
-                          "of your own for the new lesson.");
+    return QCoreApplication::translate(
+        "editor", "You have no permission to create files in this folder. Choose a folder "
+                  "of your own for the new lesson.");
 }
 
 // The lesson's name no longer leads to the file the editor has open.
 inline QString changedElsewhereTitle()
 {
-    return QStringLiteral("Lesson Changed Elsewhere");
+    return QCoreApplication::translate("editor", "Lesson Changed Elsewhere");
 }
 // `kept` is where the author's version would go.
 inline QString changedElsewhere(const QString& kept)
 {
-    return QStringLiteral("Another program has changed or moved this lesson since you opened it.\n\n"
-                          "Choose Yes to keep your version, with the change you are making, as a "
-                          "new lesson beside it: %1. The editor then opens that one.\n\n"
-                          "Choose No to open the lesson as the other program left it. Your change "
-                          "to it here is then dropped.")
+    return QCoreApplication::translate(
+               "editor", "Another program has changed or moved this lesson since you opened it.\n\n"
+                         "Choose Yes to keep your version, with the change you are making, as a "
+                         "new lesson beside it: %1. The editor then opens that one.\n\n"
+                         "Choose No to open the lesson as the other program left it. Your change "
+                         "to it here is then dropped.")
         .arg(kept);
 }
 inline QString changedElsewhereOnLeaving(const QString& kept)
 {
-    return QStringLiteral("Another program has changed or moved this lesson since you opened it.\n\n"
-                          "Choose Yes to keep your version, with the change you are making, as a "
-                          "new lesson beside it: %1.\n\n"
-                          "Choose No to leave the lesson as the other program left it. Your "
-                          "version of it is then dropped.")
+    return QCoreApplication::translate(
+               "editor", "Another program has changed or moved this lesson since you opened it.\n\n"
+                         "Choose Yes to keep your version, with the change you are making, as a "
+                         "new lesson beside it: %1.\n\n"
+                         "Choose No to leave the lesson as the other program left it. Your "
+                         "version of it is then dropped.")
         .arg(kept);
 }
 inline QString movedAway(const QString& path)
 {
-    return QStringLiteral("Another program has moved or removed this lesson since you opened it. "
-                          "Your version, with the change you are making, is saved again under its "
-                          "name: %1.")
+    return QCoreApplication::translate(
+               "editor", "Another program has moved or removed this lesson since you opened it. "
+                         "Your version, with the change you are making, is saved again under its "
+                         "name: %1.")
         .arg(path);
 }
 // "words.txt" kept as "words (edited).txt", then "words (edited 2).txt" and on.
 inline QString keptVersionName(const QString& baseName, const QString& suffix, int attempt)
 {
-    const QString name = attempt == 1 ? QStringLiteral("%1 (edited)").arg(baseName)
-                                      : QStringLiteral("%1 (edited %2)").arg(baseName).arg(attempt);
+    const QString name =
+        attempt == 1 ? QCoreApplication::translate("editor", "%1 (edited)").arg(baseName)
+                     : QCoreApplication::translate("editor", "%1 (edited %2)").arg(baseName).arg(attempt);
     return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
 }
 
 inline QString noRecordsBefore()
 {
-    return QStringLiteral("There are no records less than 1.");
+    return QCoreApplication::translate("editor", "There are no records less than 1.");
 }
 inline QString noRecordsAfter(long long records)
 {
-    return QStringLiteral("There are no records greater than ") + signedNumber(records) + QLatin1Char('.');
+    return QCoreApplication::translate("editor", "There are no records greater than %1.")
+        .arg(signedNumber(records));
 }
 
 inline QString deleteLastRecordTitle()
 {
-    return QStringLiteral("About to delete file!");
+    return QCoreApplication::translate("editor", "About to delete file!");
 }
 inline QString deleteLastRecordWarning()
 {
-    return QStringLiteral("This is the last record in the file. Deleting it will delete") +
-           QStringLiteral(" the entire file.") + QStringLiteral(" Record Editor will also be closed.") +
-           QStringLiteral(" Choose OK to delete the file.");
+    return QCoreApplication::translate(
+        "editor", "This is the last record in the file. Deleting it will delete the entire file. "
+                  "Record Editor will also be closed. Choose OK to delete the file.");
 }
 
 } // namespace editor::texts

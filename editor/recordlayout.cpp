@@ -2,6 +2,8 @@
 
 #include "editor/messages.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 #include <utility>
 
@@ -13,7 +15,7 @@ void showRows(RecordLayout& layout, std::initializer_list<std::pair<int, const c
     layout.rowVisible.fill(false);
     for (const auto& [box, label] : rows) {
         layout.rowVisible[box] = true;
-        layout.labels[box] = QString::fromLatin1(label);
+        layout.labels[box] = QCoreApplication::translate("editor", label);
     }
 }
 
@@ -23,10 +25,13 @@ RecordLayout startLayout()
 {
     RecordLayout layout;
     layout.caption = texts::startCaption();
-    const QString sound = QStringLiteral("Sound File :");
-    layout.labels = {QStringLiteral("Question "),  sound, QStringLiteral("Correct Ans. "),   sound,
-                     QStringLiteral("Wrong Ans1"), sound, QStringLiteral("Wrong Ans2"),      sound,
-                     QStringLiteral("Wrong Ans3"), sound, QStringLiteral("Question Number:")};
+    const QString sound = QCoreApplication::translate("editor", "Sound File :");
+    layout.labels = {QCoreApplication::translate("editor", "Question "),       sound,
+                     QCoreApplication::translate("editor", "Correct Ans. "),   sound,
+                     QCoreApplication::translate("editor", "Wrong Ans1"),      sound,
+                     QCoreApplication::translate("editor", "Wrong Ans2"),      sound,
+                     QCoreApplication::translate("editor", "Wrong Ans3"),      sound,
+                     QCoreApplication::translate("editor", "Question Number:")};
     layout.rowVisible.fill(true);
     layout.boxPoints.fill(8.25);
     return layout;
@@ -34,22 +39,22 @@ RecordLayout startLayout()
 
 void applyHeaderLayout(RecordLayout& layout)
 {
-    showRows(layout, {{0, "Title"},
-                      {1, "Font Size"},
-                      {2, "Introduction #1"},
-                      {6, "Help #1 Text"},
-                      {kQuestionNumberBox, "Total Number of Questions"}});
+    showRows(layout, {{0, QT_TRANSLATE_NOOP("editor", "Title")},
+                      {1, QT_TRANSLATE_NOOP("editor", "Font Size")},
+                      {2, QT_TRANSLATE_NOOP("editor", "Introduction #1")},
+                      {6, QT_TRANSLATE_NOOP("editor", "Help #1 Text")},
+                      {kQuestionNumberBox, QT_TRANSLATE_NOOP("editor", "Total Number of Questions")}});
     layout.boxPoints.fill(12);
 }
 
 void applyQuestionLayout(RecordLayout& layout, double points)
 {
-    showRows(layout, {{0, "Question"},
-                      {2, "Correct Ans."},
-                      {4, "Wrong Ans1."},
-                      {6, "Wrong Ans2."},
-                      {8, "Wrong Ans3."},
-                      {kQuestionNumberBox, "Question Number"}});
+    showRows(layout, {{0, QT_TRANSLATE_NOOP("editor", "Question")},
+                      {2, QT_TRANSLATE_NOOP("editor", "Correct Ans.")},
+                      {4, QT_TRANSLATE_NOOP("editor", "Wrong Ans1.")},
+                      {6, QT_TRANSLATE_NOOP("editor", "Wrong Ans2.")},
+                      {8, QT_TRANSLATE_NOOP("editor", "Wrong Ans3.")},
+                      {kQuestionNumberBox, QT_TRANSLATE_NOOP("editor", "Question Number")}});
     // The sound-file boxes keep their size: they are never shown.
     for (int box = 0; box < kQuestionNumberBox; box += 2)
         layout.boxPoints[size_t(box)] = points;

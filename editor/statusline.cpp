@@ -2,27 +2,29 @@
 
 #include "common/codepage.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace editor {
 
 QString lessonStatus(const lesson::CheckedLesson& checked)
 {
-    const QString ready =
-        QStringLiteral("Ready for the runner: ") + lesson::questionsText(checked.questionCount());
+    const QString questions = lesson::questionsText(checked.questionCount());
     if (checked.runs() && checked.warnings.empty())
-        return ready;
+        return QCoreApplication::translate("editor", "Ready for the runner: %1").arg(questions);
     const auto& reasons = checked.runs() ? checked.warnings : checked.problems;
     const lesson::LessonProblem& first = reasons.front();
-    QString status = checked.runs() ? ready + QStringLiteral("; but ") : QStringLiteral("Not ready: ");
-    if (first.record != 0)
-        status += QStringLiteral("record %1, ").arg(first.record);
+    QString reason = first.message;
     if (!first.field.isEmpty())
-        status += first.field + QStringLiteral(": ");
-    status += first.message;
+        reason = QCoreApplication::translate("editor", "%1: %2").arg(first.field, reason);
+    if (first.record != 0)
+        reason =
+            QCoreApplication::translate("editor", "record %1, %2").arg(QString::number(first.record), reason);
     if (const size_t more = reasons.size() - 1; more > 0)
-        status += QStringLiteral(" (and %1 more)").arg(more);
-    return status;
+        reason = QCoreApplication::translate("editor", "%1 (and %2 more)").arg(reason, QString::number(more));
+    return checked.runs() ? QCoreApplication::translate("editor", "Ready for the runner: %1; but %2")
+                                .arg(questions, reason)
+                          : QCoreApplication::translate("editor", "Not ready: %1").arg(reason);
 }
 
 UnstoredText unstoredText(const QString& shown, int slotWidth)
@@ -51,9 +53,11 @@ QString typingStatus(const UnstoredText& unstored, qsizetype shownLength, int sl
 {
     QStringList parts;
     if (unstored.keptLength < shownLength)
-        parts << QStringLiteral("Only the first %1 characters are kept").arg(slotWidth);
+        parts
+            << QCoreApplication::translate("editor", "Only the first %1 characters are kept").arg(slotWidth);
     if (!unstored.unencodable.empty())
-        parts << QStringLiteral("Stored as ?: the marked characters are not in Windows-1252");
+        parts << QCoreApplication::translate("editor",
+                                             "Stored as ?: the marked characters are not in Windows-1252");
     return parts.join(QStringLiteral("; "));
 }
 

@@ -4,6 +4,7 @@
 #include "history/lessondigest.h"
 #include "history/runtable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace history {
@@ -15,7 +16,9 @@ bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextS
     if (request.lessonFile) {
         const QString digest = lessonSha256(*request.lessonFile);
         if (digest.isEmpty()) {
-            err << "quizlesson: " << *request.lessonFile << ": cannot be read\n";
+            err << "quizlesson: "
+                << QCoreApplication::translate("common", "%1: cannot be read").arg(*request.lessonFile)
+                << '\n';
             return false;
         }
         filter.lessonSha256 = digest;

@@ -2,6 +2,7 @@
 
 #include "common/filename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -191,19 +192,25 @@ std::optional<StoreError> prepare(QSqlDatabase& db)
     return migrate(db);
 }
 
-QString endText(RunEnd end)
+// How a run ended, as the file stores it; a listing shows it translated.
+const char* endName(RunEnd end)
 {
     switch (end) {
     case RunEnd::Unfinished:
-        return QStringLiteral("unfinished");
+        return QT_TRANSLATE_NOOP("common", "unfinished");
     case RunEnd::Finished:
-        return QStringLiteral("finished");
+        return QT_TRANSLATE_NOOP("common", "finished");
     case RunEnd::EndedEarly:
-        return QStringLiteral("ended early");
+        return QT_TRANSLATE_NOOP("common", "ended early");
     case RunEnd::Closed:
-        return QStringLiteral("closed");
+        return QT_TRANSLATE_NOOP("common", "closed");
     }
-    return {};
+    return "";
+}
+
+QString endText(RunEnd end)
+{
+    return QString::fromLatin1(endName(end));
 }
 
 RunEnd endOf(const QString& text)
@@ -301,7 +308,7 @@ RunRecord runFrom(const QSqlQuery& row)
 
 QString runEndText(RunEnd end)
 {
-    return endText(end);
+    return QCoreApplication::translate("common", endName(end));
 }
 
 common::Result<std::unique_ptr<HistoryStore>, StoreError> HistoryStore::open(const QString& path,

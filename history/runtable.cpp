@@ -1,5 +1,6 @@
 #include "history/runtable.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 #include <algorithm>
@@ -28,9 +29,11 @@ QString csvField(const QString& text)
 
 QStringList runHeadings()
 {
-    return {QStringLiteral("Date"),      QStringLiteral("Learner"), QStringLiteral("Lesson"),
-            QStringLiteral("Questions"), QStringLiteral("Percent"), QStringLiteral("Grade"),
-            QStringLiteral("Time"),      QStringLiteral("Ended")};
+    return {
+        QCoreApplication::translate("common", "Date"),    QCoreApplication::translate("common", "Learner"),
+        QCoreApplication::translate("common", "Lesson"),  QCoreApplication::translate("common", "Questions"),
+        QCoreApplication::translate("common", "Percent"), QCoreApplication::translate("common", "Grade"),
+        QCoreApplication::translate("common", "Time"),    QCoreApplication::translate("common", "Ended")};
 }
 
 QString runCell(const RunRecord& run, int column)
@@ -51,7 +54,8 @@ QString runCell(const RunRecord& run, int column)
     case TimeColumn:
         return clockTime(run.seconds);
     case EndColumn:
-        return run.practice ? QStringLiteral("practice, %1").arg(runEndText(run.end)) : runEndText(run.end);
+        return run.practice ? QCoreApplication::translate("common", "practice, %1").arg(runEndText(run.end))
+                            : runEndText(run.end);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "lessontool/aiken.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace lessontool {
@@ -50,10 +51,11 @@ common::Result<CsvTable, CsvError> readAiken(const QString& text)
         if (const auto choice = choiceLine().match(line); choice.hasMatch()) {
             const QChar expected = QLatin1Char(char('A' + choices.size()));
             if (choice.captured(1).front() != expected)
-                return common::Failure{CsvError{{number, 1},
-                                                QStringLiteral("the answers go A, B, C, D, but "
-                                                               "this one is %1 where %2 belongs")
-                                                    .arg(choice.captured(1), expected)}};
+                return common::Failure{
+                    CsvError{{number, 1},
+                             QCoreApplication::translate("quizlesson", "the answers go A, B, C, D, but "
+                                                                       "this one is %1 where %2 belongs")
+                                 .arg(choice.captured(1), expected)}};
             choices.push_back({choice.captured(2).trimmed(), {number, int(choice.capturedStart(2)) + 1}});
             continue;
         }
@@ -61,20 +63,23 @@ common::Result<CsvTable, CsvError> readAiken(const QString& text)
         if (!answer.hasMatch())
             return common::Failure{CsvError{
                 {number, 1},
-                QStringLiteral("the question that starts on line %1 has no \"ANSWER: X\" line after its "
-                               "answers")
+                QCoreApplication::translate(
+                    "quizlesson", "the question that starts on line %1 has no \"ANSWER: X\" line after its "
+                                  "answers")
                     .arg(question->place.line)}};
         if (choices.size() != size_t(kAnswers))
             return common::Failure{
-                CsvError{question->place, QStringLiteral("this question has %1 answers, but "
-                                                         "a lesson's question has 4 (A to D)")
-                                              .arg(choices.size())}};
+                CsvError{question->place,
+                         QCoreApplication::translate("quizlesson", "this question has %1 answers, but "
+                                                                   "a lesson's question has 4 (A to D)")
+                             .arg(choices.size())}};
         const QString letter = answer.captured(1);
         const int correct = letter.size() == 1 ? letter.front().unicode() - 'A' : -1;
         if (correct < 0 || correct >= kAnswers)
             return common::Failure{
                 CsvError{{number, int(answer.capturedStart(1)) + 1},
-                         QStringLiteral("\"%1\" is not one of the answers A to D").arg(letter)}};
+                         QCoreApplication::translate("quizlesson", "\"%1\" is not one of the answers A to D")
+                             .arg(letter)}};
         CsvRow row{*question, choices[size_t(correct)]};
         for (int k = 0; k < kAnswers; ++k) {
             if (k != correct)
@@ -86,8 +91,9 @@ common::Result<CsvTable, CsvError> readAiken(const QString& text)
     }
     if (question)
         return common::Failure{
-            CsvError{question->place, QStringLiteral("the question that starts here has no "
-                                                     "\"ANSWER: X\" line after its answers")}};
+            CsvError{question->place,
+                     QCoreApplication::translate("quizlesson", "the question that starts here has no "
+                                                               "\"ANSWER: X\" line after its answers")}};
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -64,7 +65,9 @@ std::optional<CsvError> readQuoted(Cursor& in, QString& text, QChar separator)
     in.take();
     for (;;) {
         if (in.atEnd())
-            return CsvError{opened, QStringLiteral("the quoted field that starts here has no closing quote")};
+            return CsvError{opened,
+                            QCoreApplication::translate(
+                                "quizlesson", "the quoted field that starts here has no closing quote")};
         if (in.peek() != kQuote) {
             in.take(&text);
             continue;
@@ -75,9 +78,10 @@ std::optional<CsvError> readQuoted(Cursor& in, QString& text, QChar separator)
         in.take(&text); // a doubled quote stands for one
     }
     if (!in.atEnd() && in.peek() != separator && !isLineEnd(in.peek()))
-        return CsvError{in.place(), QStringLiteral("a quoted field goes on after its closing quote, "
-                                                   "but fields here are separated by %1; --separator "
-                                                   "says which character separates them")
+        return CsvError{in.place(), QCoreApplication::translate(
+                                        "quizlesson", "a quoted field goes on after its closing quote, "
+                                                      "but fields here are separated by %1; --separator "
+                                                      "says which character separates them")
                                         .arg(separatorName(separator))};
     return std::nullopt;
 }
@@ -205,11 +209,11 @@ QChar guessSeparator(const QString& text)
 QString separatorName(QChar separator)
 {
     if (separator == kComma)
-        return QStringLiteral("commas");
+        return QCoreApplication::translate("quizlesson", "commas");
     if (separator == kSemicolon)
-        return QStringLiteral("semicolons");
+        return QCoreApplication::translate("quizlesson", "semicolons");
     if (separator == kTab)
-        return QStringLiteral("tabs");
+        return QCoreApplication::translate("quizlesson", "tabs");
     return QStringLiteral("\"%1\"").arg(separator);
 }
 

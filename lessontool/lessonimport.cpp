@@ -3,6 +3,8 @@
 #include "common/codepage.h"
 #include "lessontool/csvcolumns.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace lessontool {
@@ -15,14 +17,17 @@ std::optional<QString> storingProblem(const QString& text, Overlong overlong)
 {
     for (const char32_t c : text.toUcs4()) {
         if (!inCodePage(c))
-            return QStringLiteral("\"%1\" (U+%2) is not in Windows-1252 and would be stored as \"?\"")
+            return QCoreApplication::translate(
+                       "quizlesson", "\"%1\" (U+%2) is not in Windows-1252 and would be stored as \"?\"")
                 .arg(QString::fromUcs4(&c, 1),
                      QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
     }
     const qsizetype length = toCodePage(storedLineBreaks(text)).size();
     if (overlong == Overlong::Refuse && length > kTextSlotWidth)
-        return QStringLiteral("\"%1\" is %2 characters long, but a field keeps %3 (a line break counts two); "
-                              "--truncate keeps the first %3")
+        return QCoreApplication::translate(
+                   "quizlesson",
+                   "\"%1\" is %2 characters long, but a field keeps %3 (a line break counts two); "
+                   "--truncate keeps the first %3")
             .arg(text, QString::number(length), QString::number(kTextSlotWidth));
     return std::nullopt;
 }
@@ -60,10 +65,12 @@ LessonRecord headerRecord(const LessonHeader& header, const std::vector<CsvSetti
             std::any_of(kHeaderSettings.begin(), kHeaderSettings.end(),
                         [&](const HeaderSetting& known) { return setting.key == QLatin1String(known.key); });
         if (!known)
-            problems.push_back({setting.place, QString(),
-                                QStringLiteral("#%1 is not a setting of a lesson; the settings are #title, "
-                                               "#font-size, #introduction and #help")
-                                    .arg(setting.key)});
+            problems.push_back(
+                {setting.place, QString(),
+                 QCoreApplication::translate("quizlesson",
+                                             "#%1 is not a setting of a lesson; the settings are #title, "
+                                             "#font-size, #introduction and #help")
+                     .arg(setting.key)});
     }
     LessonRecord record;
     for (const HeaderSetting& slot : kHeaderSettings) {
@@ -117,8 +124,9 @@ std::optional<QString> soundProblem(const QString& name)
 {
     if (name.isEmpty() || name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
         return std::nullopt;
-    return QStringLiteral("\"%1\" is not the name of a WAV file, but columns 6 to 10 hold the sound files "
-                          "of the question and its answers (a column of notes has no place here)")
+    return QCoreApplication::translate(
+               "quizlesson", "\"%1\" is not the name of a WAV file, but columns 6 to 10 hold the sound files "
+                             "of the question and its answers (a column of notes has no place here)")
         .arg(name);
 }
 
@@ -126,16 +134,21 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
                                            std::vector<ImportProblem>& problems)
 {
     if (row.size() < kTextColumns || row.size() > kColumnSlots.size()) {
-        const QString separated =
-            separator.isNull() ? QString() : QStringLiteral(" separated by %1").arg(separatorName(separator));
+        const QString count = QString::number(row.size());
         problems.push_back(
             {row.front().place, QString(),
-             QStringLiteral("this row has %1 fields%2, but a question has 5 (question, correct "
-                            "answer, three wrong answers) and up to 5 sound-file names after them%3")
-                 .arg(QString::number(row.size()), separated,
-                      separator.isNull()
-                          ? QString()
-                          : QStringLiteral("; --separator says which character separates them"))});
+             separator.isNull()
+                 ? QCoreApplication::translate(
+                       "quizlesson", "this row has %1 fields, but a question has 5 (question, correct "
+                                     "answer, three wrong answers) and up to 5 sound-file names after "
+                                     "them")
+                       .arg(count)
+                 : QCoreApplication::translate(
+                       "quizlesson", "this row has %1 fields separated by %2, but a question has 5 "
+                                     "(question, correct answer, three wrong answers) and up to 5 "
+                                     "sound-file names after them; --separator says which character "
+                                     "separates them")
+                       .arg(count, separatorName(separator))});
         return std::nullopt;
     }
     LessonRecord record;
@@ -160,13 +173,17 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
 
 QStringList columnNames(bool withSounds)
 {
-    QStringList names = {QStringLiteral("Question"), QStringLiteral("Correct answer"),
-                         QStringLiteral("Wrong answer 1"), QStringLiteral("Wrong answer 2"),
-                         QStringLiteral("Wrong answer 3")};
+    QStringList names = {QCoreApplication::translate("quizlesson", "Question"),
+                         QCoreApplication::translate("quizlesson", "Correct answer"),
+                         QCoreApplication::translate("quizlesson", "Wrong answer 1"),
+                         QCoreApplication::translate("quizlesson", "Wrong answer 2"),
+                         QCoreApplication::translate("quizlesson", "Wrong answer 3")};
     if (withSounds)
-        names << QStringLiteral("Question sound") << QStringLiteral("Correct sound")
-              << QStringLiteral("Wrong sound 1") << QStringLiteral("Wrong sound 2")
-              << QStringLiteral("Wrong sound 3");
+        names << QCoreApplication::translate("quizlesson", "Question sound")
+              << QCoreApplication::translate("quizlesson", "Correct sound")
+              << QCoreApplication::translate("quizlesson", "Wrong sound 1")
+              << QCoreApplication::translate("quizlesson", "Wrong sound 2")
+              << QCoreApplication::translate("quizlesson", "Wrong sound 3");
     return names;
 }
 
@@ -185,14 +202,18 @@ ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Ove
         if (heading == HeadingRow::Guess)
             imported.notes.push_back(
                 {table.front().front().place, QString(),
-                 QStringLiteral("the first row names the columns and is left out (--no-header keeps it)")});
+                 QCoreApplication::translate(
+                     "quizlesson",
+                     "the first row names the columns and is left out (--no-header keeps it)")});
         table.erase(table.begin());
     }
     if (table.empty())
-        problems.push_back({std::nullopt, QString(), QStringLiteral("holds no questions")});
+        problems.push_back(
+            {std::nullopt, QString(), QCoreApplication::translate("quizlesson", "holds no questions")});
     if (table.size() > size_t(kMostQuestions))
         problems.push_back({table[kMostQuestions].front().place, QString(),
-                            QStringLiteral("a lesson holds at most %1 questions, and this is question %2")
+                            QCoreApplication::translate(
+                                "quizlesson", "a lesson holds at most %1 questions, and this is question %2")
                                 .arg(kMostQuestions)
                                 .arg(kMostQuestions + 1)});
 

@@ -1,13 +1,17 @@
 #include "common/filename.h"
+#include "common/translations.h"
 #include "lessontool/quizlesson.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    common::installTranslations(QLocale::system().uiLanguages(),
+                                common::translationsFolder(QCoreApplication::applicationDirPath()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Names as the bytes they are: Qt's own arguments() would turn bytes that are not UTF-8 into

@@ -13,6 +13,7 @@
 #include "speech/synthesiser.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -28,7 +29,9 @@ const QString kProgram = QStringLiteral("quizlesson");
 // into memory.
 constexpr qint64 kLargestCsv = 1 << 20;
 
-const char* const kUsage =
+// Translated when printed.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "quizlesson",
     "Usage: quizlesson check [--strict] LESSON...\n"
     "       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]\n"
     "                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
@@ -37,9 +40,10 @@ const char* const kUsage =
     "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
     "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
     "       quizlesson voices\n"
-    "       quizlesson --help | --version\n";
+    "       quizlesson --help | --version\n");
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "quizlesson",
     "Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.\n"
     "\n"
     "  check      says for each LESSON whether quizrunner runs it, and if not, every reason\n"
@@ -74,7 +78,7 @@ const char* const kHelp =
     "  --rate N             speak: words a minute, 80 to 450 (175)\n"
     "\n"
     "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
-    "written, 2 when the command line is wrong.\n";
+    "written, 2 when the command line is wrong.\n");
 
 const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                  QStringLiteral("FILE"));
@@ -117,16 +121,20 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool force, QTextSt
 {
     const int error = writeWhole(path, bytes, force);
     if (error == EEXIST && !force)
-        err << kProgram << ": " << path << " exists; --force replaces it\n";
+        err << kProgram << ": "
+            << QCoreApplication::translate("quizlesson", "%1 exists; --force replaces it").arg(path) << '\n';
     else if (error != 0)
-        err << kProgram << ": " << path << ": cannot be written: " << lesson::errorText(error) << '\n';
+        err << kProgram << ": "
+            << QCoreApplication::translate("quizlesson", "%1: cannot be written: %2")
+                   .arg(path, lesson::errorText(error))
+            << '\n';
     return error == 0;
 }
 
 void printWarnings(const QString& path, const lesson::CheckedLesson& checked, QTextStream& to)
 {
     for (lesson::LessonProblem warning : checked.warnings) {
-        warning.message = QStringLiteral("warning: ") + warning.message;
+        warning.message = QCoreApplication::translate("quizlesson", "warning: %1").arg(warning.message);
         to << lesson::problemLine(path, warning) << '\n';
     }
 }
@@ -141,17 +149,23 @@ int check(const QStringList& lessons, bool strict, QTextStream& out)
             out << lesson::problemLine(path, problem) << '\n';
         printWarnings(path, checked, out);
         const size_t warnings = checked.warnings.size();
-        const QString warned = warnings == 0   ? QString()
-                               : warnings == 1 ? QStringLiteral(" (1 warning)")
-                                               : QStringLiteral(" (%1 warnings)").arg(warnings);
+        const QString questions = lesson::questionsText(checked.questionCount());
         if (!checked.runs() || (strict && warnings > 0))
             status = kExitRefused;
         else
-            out << path << ": ready for the runner: " << lesson::questionsText(checked.questionCount())
-                << warned << '\n';
+            out << (warnings == 0 ? QCoreApplication::translate("quizlesson", "%1: ready for the runner: %2")
+                                        .arg(path, questions)
+                                  : QCoreApplication::translate(
+                                        "quizlesson", "%1: ready for the runner: %2 (%n warning(s))", nullptr,
+                                        int(warnings))
+                                        .arg(path, questions))
+                << '\n';
     }
     return status;
 }
+
+// "note: %1", marking what import says of a file it takes all the same.
+const char* const kNote = QT_TRANSLATE_NOOP("quizlesson", "note: %1");
 
 void reportLine(QTextStream& err, const QString& path, const ImportProblem& problem, const char* kind = "")
 {
@@ -162,7 +176,9 @@ void reportLine(QTextStream& err, const QString& path, const ImportProblem& prob
         err << path;
     if (problem.place)
         err << ':' << problem.place->line << ':' << problem.place->column;
-    err << ": " << kind << problem.message << '\n';
+    err << ": "
+        << (*kind ? QCoreApplication::translate("quizlesson", kind).arg(problem.message) : problem.message)
+        << '\n';
 }
 
 // How to read the file, from the options; the problem with them otherwise.
@@ -173,7 +189,8 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
     if (arguments.isSet(kFrom)) {
         options.format = sourceFormatNamed(arguments.value(kFrom));
         if (!options.format)
-            return common::Failure{QStringLiteral("--from takes csv, kvtml, anki or aiken")};
+            return common::Failure{
+                QCoreApplication::translate("quizlesson", "--from takes csv, kvtml, anki or aiken")};
     }
     if (arguments.isSet(kSeparator)) {
         const QString given = arguments.value(kSeparator);
@@ -185,8 +202,8 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
         if (options.separator.isNull() && given.size() == 1 && given != QLatin1String("\""))
             options.separator = given.front();
         if (options.separator.isNull())
-            return common::Failure{
-                QStringLiteral("--separator takes comma, semicolon, tab or one character")};
+            return common::Failure{QCoreApplication::translate(
+                "quizlesson", "--separator takes comma, semicolon, tab or one character")};
     }
     if (arguments.isSet(kColumns)) {
         const QStringList ids = arguments.value(kColumns).split(QLatin1Char(','));
@@ -194,13 +211,15 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
         if (ids.size() == 2)
             options.columns = {ids[0].toInt(&question), ids[1].toInt(&answer)};
         if (!question || !answer)
-            return common::Failure{QStringLiteral("--columns takes two translation numbers, as 0,1")};
+            return common::Failure{
+                QCoreApplication::translate("quizlesson", "--columns takes two translation numbers, as 0,1")};
     }
     if (arguments.isSet(kSeed)) {
         bool ok = false;
         options.seed = arguments.value(kSeed).toUInt(&ok);
         if (!ok)
-            return common::Failure{QStringLiteral("--seed takes a whole number from 0 to 4294967295")};
+            return common::Failure{QCoreApplication::translate(
+                "quizlesson", "--seed takes a whole number from 0 to 4294967295")};
     } else {
         options.seed = std::random_device{}();
     }
@@ -212,7 +231,8 @@ int import(const Arguments& arguments, QTextStream& err)
     const QString sourcePath = arguments.positional().front();
     const auto options = sourceOptions(arguments, sourcePath);
     if (!options) {
-        err << kProgram << ": " << options.error() << '\n' << kUsage;
+        err << kProgram << ": " << options.error() << '\n'
+            << QCoreApplication::translate("quizlesson", kUsage);
         return kExitUsage;
     }
     const common::Result<QByteArray> input = readAtMost(sourcePath, kLargestCsv);
@@ -221,8 +241,12 @@ int import(const Arguments& arguments, QTextStream& err)
         return kExitRefused;
     }
     if (input->size() > kLargestCsv) {
-        err << kProgram << ": " << sourcePath << ": is larger than " << kLargestCsv
-            << " bytes, too large for a lesson\n";
+        err << kProgram << ": "
+            << QCoreApplication::translate("quizlesson",
+                                           "%1: is larger than %2 bytes, too large for a lesson")
+                   .arg(sourcePath)
+                   .arg(kLargestCsv)
+            << '\n';
         return kExitRefused;
     }
     const common::Result<SourceTable, CsvError> source = readSource(*input, *options);
@@ -245,22 +269,23 @@ int import(const Arguments& arguments, QTextStream& err)
     if (source && source->windows1252)
         reportLine(err, sourcePath,
                    {std::nullopt, QString(),
-                    QStringLiteral("is not UTF-8 and was read as "
-                                   "Windows-1252")},
-                   "note: ");
+                    QCoreApplication::translate("quizlesson", "is not UTF-8 and was read as "
+                                                              "Windows-1252")},
+                   kNote);
     if (source && source->drawnRows > 0)
         reportLine(
             err, sourcePath,
             {std::nullopt, QString(),
-             QStringLiteral("wrong answers of %1 drawn from the other entries; --seed %2 draws the same "
-                            "again")
+             QCoreApplication::translate(
+                 "quizlesson", "wrong answers of %1 drawn from the other entries; --seed %2 draws the same "
+                               "again")
                  .arg(lesson::questionsText(source->drawnRows), QString::number(options->seed))},
-            "note: ");
+            kNote);
     const ImportedLesson imported =
         source ? importLesson(source->table, header, overlong, heading)
                : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}};
     for (const ImportProblem& note : imported.notes)
-        reportLine(err, sourcePath, note, "note: ");
+        reportLine(err, sourcePath, note, kNote);
     for (const ImportProblem& problem : imported.problems)
         reportLine(err, sourcePath, problem);
     if (!imported.problems.empty())
@@ -303,8 +328,12 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
     for (size_t k = 1; k < checked.records.size(); ++k) {
         const QString number = checked.records[k].text(lesson::QuestionNumber);
         if (number != QString::number(k))
-            err << kProgram << ": " << lessonPath << ':' << k + 1 << ":Question Number: note: is " << number
-                << "; import of the export makes it " << k << '\n';
+            err << kProgram << ": " << lessonPath << ':' << k + 1 << ':'
+                << QCoreApplication::translate(
+                       "quizlesson", "Question Number: note: is %1; import of the export makes it %2")
+                       .arg(number)
+                       .arg(k)
+                << '\n';
     }
     const QByteArray csv = exportCsv(checked.records);
     if (arguments.isSet(kOutput))
@@ -316,7 +345,7 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
 
 int usageError(const QString& problem, QTextStream& err)
 {
-    err << kProgram << ": " << problem << '\n' << kUsage;
+    err << kProgram << ": " << problem << '\n' << QCoreApplication::translate("quizlesson", kUsage);
     return kExitUsage;
 }
 
@@ -327,16 +356,17 @@ int speak(const Arguments& arguments, QTextStream& out, QTextStream& err)
     if (say == QLatin1String("answer"))
         options.say = SpokenText::Answer;
     else if (arguments.isSet(kSay) && say != QLatin1String("question"))
-        return usageError(QStringLiteral("--say takes question or answer"), err);
+        return usageError(QCoreApplication::translate("quizlesson", "--say takes question or answer"), err);
     options.voice = arguments.value(kVoice);
     if (arguments.isSet(kRate)) {
         bool ok = false;
         const int rate = arguments.value(kRate).toInt(&ok);
         if (!ok || rate < speech::Synthesiser::kSlowest || rate > speech::Synthesiser::kFastest)
-            return usageError(QStringLiteral("--rate takes words a minute from %1 to %2")
-                                  .arg(speech::Synthesiser::kSlowest)
-                                  .arg(speech::Synthesiser::kFastest),
-                              err);
+            return usageError(
+                QCoreApplication::translate("quizlesson", "--rate takes words a minute from %1 to %2")
+                    .arg(speech::Synthesiser::kSlowest)
+                    .arg(speech::Synthesiser::kFastest),
+                err);
         options.wordsPerMinute = rate;
     }
     options.force = arguments.isSet(kForce);
@@ -356,7 +386,8 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     if (!parser.parse(QStringList{kProgram} + arguments))
         return usageError(parser.errorText(), err);
     if (parser.isSet(help)) {
-        out << kUsage << '\n' << kHelp;
+        out << QCoreApplication::translate("quizlesson", kUsage) << '\n'
+            << QCoreApplication::translate("quizlesson", kHelp);
         return kExitOk;
     }
     if (parser.isSet(version)) {
@@ -365,7 +396,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     const QStringList commandLine = parser.positionalArguments();
     if (commandLine.isEmpty())
-        return usageError(QStringLiteral("a command is missing"), err);
+        return usageError(QCoreApplication::translate("quizlesson", "a command is missing"), err);
     const QString& command = commandLine.front();
     const QStringList rest = commandLine.mid(1);
 
@@ -374,7 +405,8 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().isEmpty())
-            return usageError(QStringLiteral("check needs at least one LESSON"), err);
+            return usageError(QCoreApplication::translate("quizlesson", "check needs at least one LESSON"),
+                              err);
         return check(parsed.positional(), parsed.isSet(kStrict), out);
     }
     if (command == QLatin1String("import")) {
@@ -383,7 +415,8 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))
-            return usageError(QStringLiteral("import needs one FILE and -o LESSON"), err);
+            return usageError(
+                QCoreApplication::translate("quizlesson", "import needs one FILE and -o LESSON"), err);
         return import(parsed, err);
     }
     if (command == QLatin1String("export")) {
@@ -391,7 +424,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
-            return usageError(QStringLiteral("export needs one LESSON"), err);
+            return usageError(QCoreApplication::translate("quizlesson", "export needs one LESSON"), err);
         return exportLesson(parsed, out, err);
     }
     if (command == QLatin1String("history")) {
@@ -400,8 +433,9 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         const QCommandLineOption csv(QStringLiteral("csv"));
         const Arguments parsed(rest, {learner, lesson, csv});
         if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
-            return usageError(parsed.problem.isEmpty() ? QStringLiteral("history takes options only")
-                                                       : parsed.problem,
+            return usageError(parsed.problem.isEmpty()
+                                  ? QCoreApplication::translate("quizlesson", "history takes options only")
+                                  : parsed.problem,
                               err);
         const auto given = [&](const QCommandLineOption& option) {
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
@@ -416,15 +450,15 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
-            return usageError(QStringLiteral("speak needs one LESSON"), err);
+            return usageError(QCoreApplication::translate("quizlesson", "speak needs one LESSON"), err);
         return speak(parsed, out, err);
     }
     if (command == QLatin1String("voices")) {
         if (!rest.isEmpty())
-            return usageError(QStringLiteral("voices takes nothing more"), err);
+            return usageError(QCoreApplication::translate("quizlesson", "voices takes nothing more"), err);
         return listVoices(out, err);
     }
-    return usageError(QStringLiteral("unknown command %1").arg(command), err);
+    return usageError(QCoreApplication::translate("quizlesson", "unknown command %1").arg(command), err);
 }
 
 } // namespace lessontool

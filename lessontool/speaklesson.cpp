@@ -8,6 +8,8 @@
 #include "lessontool/toolfiles.h"
 #include "speech/synthesiser.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -115,7 +117,10 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     }
     QByteArray bytes = *read;
     if (bytes.size() > kLargestLesson) {
-        err << kProgram << ": " << lessonPath << ": is larger than a lesson of 99 questions\n";
+        err << kProgram << ": "
+            << QCoreApplication::translate("quizlesson", "%1: is larger than a lesson of 99 questions")
+                   .arg(lessonPath)
+            << '\n';
         return kExitRefused;
     }
     const QString lessonFolder = folderOf(lessonPath);
@@ -127,13 +132,19 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
 
     const auto synthesiser = speech::Synthesiser::instance();
     if (!synthesiser) {
-        err << kProgram << ": " << lessonPath << ": cannot speak: " << synthesiser.error() << '\n';
+        err << kProgram << ": "
+            << QCoreApplication::translate("quizlesson", "%1: cannot speak: %2")
+                   .arg(lessonPath, synthesiser.error())
+            << '\n';
         return kExitRefused;
     }
     speech::Synthesiser& speaker = **synthesiser;
     if (!options.voice.isEmpty() && !speaker.setVoice(options.voice)) {
-        err << kProgram << ": " << lessonPath << ": there is no voice " << options.voice
-            << "; quizlesson voices lists them\n";
+        err << kProgram << ": "
+            << QCoreApplication::translate("quizlesson",
+                                           "%1: there is no voice %2; quizlesson voices lists them")
+                   .arg(lessonPath, options.voice)
+            << '\n';
         return kExitRefused;
     }
     if (options.wordsPerMinute)
@@ -142,7 +153,8 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     // Everything is spoken before anything is written, so that a question with nothing to say
     // leaves the lesson and its folder as they were.
     const bool answer = options.say == SpokenText::Answer;
-    const QString field = answer ? QStringLiteral("Correct Ans.") : QStringLiteral("Question");
+    const QString field = answer ? QCoreApplication::translate("quizlesson", "Correct Ans.")
+                                 : QCoreApplication::translate("quizlesson", "Question");
     std::vector<SpokenQuestion> spoken;
     bool speechless = false;
     int kept = 0;
@@ -155,7 +167,10 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
         const QString text = record.text(answer ? CorrectAnswer : Question);
         QByteArray wav = speech::encodeWav(speaker.speak(text), speaker.sampleRate());
         if (wav.size() <= 44) {
-            err << problemLine(lessonPath, {k + 1, field, QStringLiteral("has nothing to speak")}) << '\n';
+            err << problemLine(
+                       lessonPath,
+                       {k + 1, field, QCoreApplication::translate("quizlesson", "has nothing to speak")})
+                << '\n';
             speechless = true;
         }
         spoken.push_back({k, std::move(wav)});
@@ -167,7 +182,10 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     const QString folder = lessonFolder + QLatin1Char('/') + folderName;
     if (!spoken.empty()) {
         if (const int error = makeFolder(folder); error != 0) {
-            err << kProgram << ": " << folder << ": cannot be made: " << errorText(error) << '\n';
+            err << kProgram << ": "
+                << QCoreApplication::translate("quizlesson", "%1: cannot be made: %2")
+                       .arg(folder, errorText(error))
+                << '\n';
             return kExitRefused;
         }
     }
@@ -177,7 +195,8 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
         if (const int error = writeWhole(file, question.wav, true); error != 0) {
             err << problemLine(lessonPath,
                                {question.question + 1, field,
-                                QStringLiteral("%1 cannot be written: %2").arg(file, errorText(error))})
+                                QCoreApplication::translate("quizlesson", "%1 cannot be written: %2")
+                                    .arg(file, errorText(error))})
                 << '\n';
             return kExitRefused;
         }
@@ -188,14 +207,21 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     }
     if (!spoken.empty()) {
         if (const int error = writeWhole(lessonPath, bytes, true); error != 0) {
-            err << kProgram << ": " << lessonPath << ": cannot be written: " << errorText(error) << '\n';
+            err << kProgram << ": "
+                << QCoreApplication::translate("quizlesson", "%1: cannot be written: %2")
+                       .arg(lessonPath, errorText(error))
+                << '\n';
             return kExitRefused;
         }
     }
-    out << lessonPath << ": " << questionsText(int(spoken.size())) << " spoken into " << folder;
-    if (kept > 0)
-        out << "; " << kept << " kept their sound (--force speaks them anew)";
-    out << '\n';
+    const QString questions = questionsText(int(spoken.size()));
+    out << (kept > 0
+                ? QCoreApplication::translate(
+                      "quizlesson", "%1: %2 spoken into %3; %4 kept their sound (--force speaks them anew)")
+                      .arg(lessonPath, questions, folder, QString::number(kept))
+                : QCoreApplication::translate("quizlesson", "%1: %2 spoken into %3")
+                      .arg(lessonPath, questions, folder))
+        << '\n';
     return kExitOk;
 }
 
@@ -203,7 +229,8 @@ int listVoices(QTextStream& out, QTextStream& err)
 {
     const auto synthesiser = speech::Synthesiser::instance();
     if (!synthesiser) {
-        err << kProgram << ": cannot speak: " << synthesiser.error() << '\n';
+        err << kProgram << ": "
+            << QCoreApplication::translate("quizlesson", "cannot speak: %1").arg(synthesiser.error()) << '\n';
         return kExitRefused;
     }
     for (const speech::Voice& voice : (*synthesiser)->voices())

@@ -1,5 +1,6 @@
 #include "common/mtrandomsource.h"
 #include "common/systemclock.h"
+#include "common/translations.h"
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
 #include "history/historypath.h"
@@ -10,6 +11,7 @@
 #include "runner/ui/runnerapp.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
         return *commandLine.exitCode;
 
     QApplication app(argc, argv);
+    common::installTranslations(QLocale::system().uiLanguages(),
+                                common::translationsFolder(QCoreApplication::applicationDirPath()));
     startup::present(program);
     QApplication::setStyle(new runner::LazyIconStyle);
     // Every way out goes through the program end below, also closing a window by its frame.

@@ -99,6 +99,9 @@ for lesson in spelling arithmetic antonyms; do
     [ -f "$root/usr/share/quizmaker/lessons/$lesson.txt" ] || fail "sample lesson $lesson is missing"
 done
 [ -f "$root/usr/share/quizmaker/lessons/spelling/01.wav" ] || fail "the spelling lesson's sounds are missing"
+for language in de fr es; do
+    [ -f "$root/usr/share/quizmaker/translations/quizmaker_$language.qm" ] || fail "the $language translation is missing"
+done
 [ -f "$root/usr/share/man/man1/quizlesson.1.gz" ] || fail "the manual page of quizlesson is missing"
 for module in quizrunner-sound quizrunner-print; do
     [ -f "$root/usr/lib/$multiarch/quizmaker/$module.so" ] || fail "the runner's module $module is missing"

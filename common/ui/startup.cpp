@@ -34,14 +34,15 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
     QCommandLineParser parser;
     parser.setApplicationDescription(program.description);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  QCoreApplication::translate("common", "Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+                                     QCoreApplication::translate("common", "Shows the version and ends."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(
         QStringLiteral("lesson"),
-        QStringLiteral("A lesson file to open at once, as if chosen in the Open dialog."),
+        QCoreApplication::translate("common",
+                                    "A lesson file to open at once, as if chosen in the Open dialog."),
         QStringLiteral("[lesson]"));
 
     // Read before any QApplication exists, so Qt's usage line has no program name to take.
@@ -57,8 +58,9 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
     }
     const QStringList lessons = parser.positionalArguments();
     if (!understood || lessons.size() > 1) {
-        const QString error =
-            understood ? QStringLiteral("Only one lesson can be opened.") : parser.errorText();
+        const QString error = understood
+                                  ? QCoreApplication::translate("common", "Only one lesson can be opened.")
+                                  : parser.errorText();
         print(stderr, program.name + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage);
         return {std::nullopt, 2};
     }
@@ -84,9 +86,10 @@ CommandLine prepare(const Program& program, int argc, char** argv)
     if (commandLine.exitCode || hasPlatform())
         return commandLine;
     print(stderr,
-          program.name +
-              QStringLiteral(" needs a graphical desktop: no display found (DISPLAY and WAYLAND_DISPLAY "
-                             "are unset)\n"));
+          QCoreApplication::translate("common", "%1 needs a graphical desktop: no display found (DISPLAY and "
+                                                "WAYLAND_DISPLAY are unset)")
+                  .arg(program.name) +
+              QLatin1Char('\n'));
     return {std::nullopt, 1};
 }
 

@@ -34,9 +34,9 @@ struct HeaderField {
     int slot;
 };
 constexpr HeaderField kHeaderFields[] = {
-    {"HeaderTitle", "Title", lesson::Title},
-    {"HeaderFontSize", "Font Size", lesson::FontSize},
-    {"HeaderTotal", "Total Number of Questions", lesson::TotalQuestions}};
+    {"HeaderTitle", QT_TRANSLATE_NOOP("editor", "Title"), lesson::Title},
+    {"HeaderFontSize", QT_TRANSLATE_NOOP("editor", "Font Size"), lesson::FontSize},
+    {"HeaderTotal", QT_TRANSLATE_NOOP("editor", "Total Number of Questions"), lesson::TotalQuestions}};
 
 } // namespace
 
@@ -49,7 +49,7 @@ LessonTable::LessonTable(LessonEditor& editor, QWidget* parent)
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(kHeaderFields[i].name));
         field->setMaxLength(lesson::slotWidth(kHeaderFields[i].slot));
-        auto* label = new QLabel(QString::fromLatin1(kHeaderFields[i].label), this);
+        auto* label = new QLabel(QCoreApplication::translate("editor", kHeaderFields[i].label), this);
         label->setBuddy(field);
         headerLine->addWidget(label);
         headerLine->addWidget(field, kHeaderFields[i].slot == lesson::Title ? 4 : 1);

@@ -134,7 +134,7 @@ void mnuedit::createFieldBoxes()
 
 void mnuedit::createButtons()
 {
-    auto* records = new QLabel(QStringLiteral("RECORDS"), this);
+    auto* records = new QLabel(QCoreApplication::translate("editor", "RECORDS"), this);
     records->setObjectName(QStringLiteral("Label12"));
     records->setGeometry(ui::twipsRect(8280, 60, 975, 255));
     records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -145,37 +145,49 @@ void mnuedit::createButtons()
     m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4635));
 
     const auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+        auto* b = new QPushButton(QCoreApplication::translate("editor", caption), parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(place);
         return b;
     };
-    connect(button(m_frame, "AddRecord", "&Add", ui::twipsRect(240, 300, 1095, 675)), &QPushButton::clicked,
-            this, &mnuedit::AddRecord_Click);
-    connect(button(m_frame, "DeleteRecord", "&Delete", ui::twipsRect(240, 1200, 1095, 735)),
+    connect(
+        button(m_frame, "AddRecord", QT_TRANSLATE_NOOP("editor", "&Add"), ui::twipsRect(240, 300, 1095, 675)),
+        &QPushButton::clicked, this, &mnuedit::AddRecord_Click);
+    connect(button(m_frame, "DeleteRecord", QT_TRANSLATE_NOOP("editor", "&Delete"),
+                   ui::twipsRect(240, 1200, 1095, 735)),
             &QPushButton::clicked, this, &mnuedit::DeleteRecord_Click);
-    connect(button(m_frame, "PreviousRecord", "&Previous", ui::twipsRect(240, 2160, 1095, 735)),
+    connect(button(m_frame, "PreviousRecord", QT_TRANSLATE_NOOP("editor", "&Previous"),
+                   ui::twipsRect(240, 2160, 1095, 735)),
             &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
-    connect(button(m_frame, "NextRecord", "&Next", ui::twipsRect(240, 3120, 1095, 675)),
+    connect(button(m_frame, "NextRecord", QT_TRANSLATE_NOOP("editor", "&Next"),
+                   ui::twipsRect(240, 3120, 1095, 675)),
             &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
-    connect(button(this, "OpenFile", "&Open File", ui::twipsRect(8040, 5400, 1515, 495)),
+    connect(button(this, "OpenFile", QT_TRANSLATE_NOOP("editor", "&Open File"),
+                   ui::twipsRect(8040, 5400, 1515, 495)),
             &QPushButton::clicked, this, &mnuedit::OpenFile_Click);
-    connect(button(this, "ExitButton", "E&xit", ui::twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
-            this, &mnuedit::ExitButton_Click);
-    m_tableButton = button(m_frame, "TableButton", "&Table", ui::twipsRect(240, 3960, 1095, 495));
+    connect(button(this, "ExitButton", QT_TRANSLATE_NOOP("editor", "E&xit"),
+                   ui::twipsRect(8040, 6000, 1515, 495)),
+            &QPushButton::clicked, this, &mnuedit::ExitButton_Click);
+    m_tableButton = button(m_frame, "TableButton", QT_TRANSLATE_NOOP("editor", "&Table"),
+                           ui::twipsRect(240, 3960, 1095, 495));
     connect(m_tableButton, &QPushButton::clicked, this, &mnuedit::TableButton_Click);
     m_setTotal = button(this, "SetTotal", "", ui::twipsRect(8040, 4920, 1515, 435));
     connect(m_setTotal, &QPushButton::clicked, this, &mnuedit::SetTotal_Click);
 
-    m_undo = button(this, "UndoButton", "Undo", ui::twipsRect(1080, 6900, 1095, 420));
+    m_undo =
+        button(this, "UndoButton", QT_TRANSLATE_NOOP("editor", "Undo"), ui::twipsRect(1080, 6900, 1095, 420));
     connect(m_undo, &QPushButton::clicked, this, &mnuedit::UndoButton_Click);
-    m_redo = button(this, "RedoButton", "Redo", ui::twipsRect(2280, 6900, 1095, 420));
+    m_redo =
+        button(this, "RedoButton", QT_TRANSLATE_NOOP("editor", "Redo"), ui::twipsRect(2280, 6900, 1095, 420));
     connect(m_redo, &QPushButton::clicked, this, &mnuedit::RedoButton_Click);
-    m_insert = button(this, "InsertRecord", "&Insert", ui::twipsRect(3600, 6900, 1095, 420));
+    m_insert = button(this, "InsertRecord", QT_TRANSLATE_NOOP("editor", "&Insert"),
+                      ui::twipsRect(3600, 6900, 1095, 420));
     connect(m_insert, &QPushButton::clicked, this, &mnuedit::InsertRecord_Click);
-    m_moveUp = button(this, "MoveUp", "Move &Up", ui::twipsRect(4800, 6900, 1335, 420));
+    m_moveUp =
+        button(this, "MoveUp", QT_TRANSLATE_NOOP("editor", "Move &Up"), ui::twipsRect(4800, 6900, 1335, 420));
     connect(m_moveUp, &QPushButton::clicked, this, [this] { MoveRecord_Click(-1); });
-    m_moveDown = button(this, "MoveDown", "Move Do&wn", ui::twipsRect(6240, 6900, 1335, 420));
+    m_moveDown = button(this, "MoveDown", QT_TRANSLATE_NOOP("editor", "Move Do&wn"),
+                        ui::twipsRect(6240, 6900, 1335, 420));
     connect(m_moveDown, &QPushButton::clicked, this, [this] { MoveRecord_Click(+1); });
     m_undo->setToolTip(QStringLiteral("Ctrl+Z"));
     m_redo->setToolTip(QStringLiteral("Ctrl+Shift+Z"));
@@ -244,7 +256,8 @@ void mnuedit::TableButton_Click()
         m_table->raise();
         m_table->setFocus();
     }
-    m_tableButton->setText(table ? QStringLiteral("&Records") : QStringLiteral("&Table"));
+    m_tableButton->setText(table ? QCoreApplication::translate("editor", "&Records")
+                                 : QCoreApplication::translate("editor", "&Table"));
     for (QShortcut* keys : m_pageKeys)
         keys->setEnabled(!table);
     showEditor();
@@ -443,7 +456,7 @@ void mnuedit::showUnstoredText()
     const std::optional<qint64> total = m_editor.totalToSet();
     m_setTotal->setVisible(total.has_value());
     if (total)
-        m_setTotal->setText(QStringLiteral("Set Total to %1").arg(*total));
+        m_setTotal->setText(QCoreApplication::translate("editor", "Set Total to %1").arg(*total));
 }
 
 QString mnuedit::boxText(int index) const

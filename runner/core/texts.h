@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,103 +13,107 @@ QStringList usageText();
 // Boxes that belong to no lesson carry the program's title.
 inline QString runnerTitle()
 {
-    return QStringLiteral("QUELLORA");
+    //: The program's name; keep it.
+    return QCoreApplication::translate("runner", "QUELLORA");
 }
 inline QString dataFileMessage()
 {
-    return QStringLiteral("There is no data file or there is a problem in data file!");
+    return QCoreApplication::translate("runner", "There is no data file or there is a problem in data file!");
 }
 
 // The welcome window.
 inline QString defaultLessonTitle()
 {
-    return QStringLiteral("Multiple Choice Test #1");
+    return QCoreApplication::translate("runner", "Multiple Choice Test #1");
 }
 inline QString welcomeBanner()
 {
-    return QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00");
+    //: QUELLORA is the program's name; keep it.
+    return QCoreApplication::translate("runner", "WELCOME   TO   QUELLORA VER. 2.00");
 }
 inline QString titlePictureForScreenReader()
 {
-    return QStringLiteral(
-        "Title picture: a chalkboard reading Multiple Choice, above four answer tiles A to D");
+    return QCoreApplication::translate(
+        "runner", "Title picture: a chalkboard reading Multiple Choice, above four answer tiles A to D");
 }
 inline QString fileMenu()
 {
-    return QStringLiteral("&File");
+    return QCoreApplication::translate("runner", "&File");
 }
 inline QString exitItem()
 {
-    return QStringLiteral("E&xit");
+    return QCoreApplication::translate("runner", "E&xit");
 }
 inline QString helpsMenu()
 {
-    return QStringLiteral("&Helps");
+    return QCoreApplication::translate("runner", "&Helps");
 }
 inline QString helpsItem()
 {
-    return QStringLiteral("&Helps");
+    return QCoreApplication::translate("runner", "&Helps");
 }
 inline QString learnerMenu()
 {
-    return QStringLiteral("&Learner");
+    return QCoreApplication::translate("runner", "&Learner");
 }
 inline QString newLearnerItem()
 {
-    return QStringLiteral("&New learner...");
+    return QCoreApplication::translate("runner", "&New learner...");
 }
 inline QString nobodyItem()
 {
-    return QStringLiteral("N&obody");
+    return QCoreApplication::translate("runner", "N&obody");
 }
 inline QString newLearnerPrompt()
 {
-    return QStringLiteral("Who is taking the test?");
+    return QCoreApplication::translate("runner", "Who is taking the test?");
 }
 inline constexpr int kLearnerNameLimit = 60;
 inline QString learnerNameTooLong()
 {
-    return QStringLiteral("A learner's name has at most %1 characters.").arg(kLearnerNameLimit);
+    return QCoreApplication::translate("runner", "A learner's name has at most %1 characters.")
+        .arg(kLearnerNameLimit);
 }
 inline QString historyItem()
 {
-    return QStringLiteral("&History...");
+    return QCoreApplication::translate("runner", "&History...");
 }
 inline QString continueCommand()
 {
-    return QStringLiteral("&Continue");
+    return QCoreApplication::translate("runner", "&Continue");
 }
 inline QString openDialogTitle()
 {
-    return QStringLiteral("Open Data File");
+    return QCoreApplication::translate("runner", "Open Data File");
 }
 inline QString textFilesFilter()
 {
-    return QStringLiteral("Text Files (*.txt)");
+    return QCoreApplication::translate("runner", "Text Files (*.txt)");
 }
 inline QString allFilesFilter()
 {
-    return QStringLiteral("All Files (*.*)");
+    return QCoreApplication::translate("runner", "All Files (*.*)");
 }
 
 // The title picture.
 inline QString titlePictureHeading()
 {
-    return QStringLiteral("Multiple Choice");
+    return QCoreApplication::translate("runner", "Multiple Choice");
 }
 inline QString titlePictureMotto()
 {
-    return QStringLiteral("Lessons  \u2022  Tests  \u2022  Certificates");
+    return QCoreApplication::translate("runner", "Lessons  •  Tests  •  Certificates");
 }
 
 inline QString programDescription()
 {
-    return QStringLiteral("Runs a multiple-choice lesson as a test.");
+    return QCoreApplication::translate("runner", "Runs a multiple-choice lesson as a test.");
 }
 
 inline QString countPrompt(int offered)
 {
-    return QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ") + QString::number(offered);
+    return QCoreApplication::translate("runner", "HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1")
+        .arg(offered);
 }
 
 // The question window.
@@ -127,157 +132,163 @@ inline QString answerForScreenReader(int position, const QString& answer)
 }
 inline QString markForScreenReader(bool right)
 {
-    return right ? QStringLiteral("right") : QStringLiteral("wrong");
+    return right ? QCoreApplication::translate("runner", "right")
+                 : QCoreApplication::translate("runner", "wrong");
 }
 inline QString questionCounter(int question)
 {
-    return QStringLiteral("Question # %1").arg(question);
+    return QCoreApplication::translate("runner", "Question # %1").arg(question);
 }
 inline QString nextQuestionCaption()
 {
-    return QStringLiteral("&NEXT QUESTION");
+    return QCoreApplication::translate("runner", "&NEXT QUESTION");
 }
 inline QString questionExitCaption()
 {
-    return QStringLiteral("&EXIT");
+    return QCoreApplication::translate("runner", "&EXIT");
 }
 
 // The results window.
 inline QString printCaption()
 {
-    return QStringLiteral("PRINT");
+    return QCoreApplication::translate("runner", "PRINT");
 }
 inline QString resultsExitCaption()
 {
-    return QStringLiteral("EXIT");
+    return QCoreApplication::translate("runner", "EXIT");
 }
 inline QString percentage(int percent)
 {
-    return QStringLiteral("YOU MADE %1%, YOUR GRADE IS:").arg(percent);
+    return QCoreApplication::translate("runner", "YOU MADE %1%, YOUR GRADE IS:").arg(percent);
 }
 inline QString elapsed(const QString& time)
 {
-    return QStringLiteral("TOTAL TIME ELAPSED : ") + time;
+    return QCoreApplication::translate("runner", "TOTAL TIME ELAPSED : %1").arg(time);
 }
 inline QString questionCount(int questions)
 {
-    return QStringLiteral("TOTAL NUMBER OF QUESTION : %1").arg(questions);
+    return QCoreApplication::translate("runner", "TOTAL NUMBER OF QUESTION : %1").arg(questions);
 }
 inline QString todaysDate(const QString& date)
 {
-    return QStringLiteral("TODAY'S DATE : ") + date;
+    return QCoreApplication::translate("runner", "TODAY'S DATE : %1").arg(date);
 }
 inline QString namePrompt()
 {
-    return QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
+    return QCoreApplication::translate("runner", "PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
 }
 inline QString nameTitle()
 {
-    return QStringLiteral("ENTER YOUR NAME");
+    return QCoreApplication::translate("runner", "ENTER YOUR NAME");
 }
 inline QString anotherRun()
 {
-    return QStringLiteral("Do you want to run another session?");
+    return QCoreApplication::translate("runner", "Do you want to run another session?");
 }
 
 // The learners' history.
 inline QString runNotRecorded()
 {
-    return QStringLiteral("This run could not be recorded in the history. The results above are not "
-                          "affected.");
+    return QCoreApplication::translate(
+        "runner", "This run could not be recorded in the history. The results above are not "
+                  "affected.");
 }
 
 inline QString historyTitle()
 {
-    return QStringLiteral("History");
+    return QCoreApplication::translate("runner", "History");
 }
 inline QString everyone()
 {
-    return QStringLiteral("Everyone");
+    return QCoreApplication::translate("runner", "Everyone");
 }
 inline QString allLessons()
 {
-    return QStringLiteral("All lessons");
+    return QCoreApplication::translate("runner", "All lessons");
 }
 inline QString mostMissedHeading()
 {
-    return QStringLiteral("Most missed in this lesson");
+    return QCoreApplication::translate("runner", "Most missed in this lesson");
 }
 inline QString chooseALesson()
 {
-    return QStringLiteral("Choose a lesson to see its most missed questions.");
+    return QCoreApplication::translate("runner", "Choose a lesson to see its most missed questions.");
 }
 inline QString runMissedHeading()
 {
-    return QStringLiteral("Missed in this run");
+    return QCoreApplication::translate("runner", "Missed in this run");
 }
 inline QString mostMissedLine(const QString& question, const QString& correctAnswer, int times)
 {
-    return QStringLiteral("%1: %2 (%3×)").arg(question, correctAnswer).arg(times);
+    return QCoreApplication::translate("runner", "%1: %2 (%3×)").arg(question, correctAnswer).arg(times);
 }
 inline QString practiseTheseCaption()
 {
-    return QStringLiteral("&Practise these");
+    return QCoreApplication::translate("runner", "&Practise these");
 }
 inline QString exportCsvCaption()
 {
-    return QStringLiteral("&Export CSV...");
+    return QCoreApplication::translate("runner", "&Export CSV...");
 }
 inline QString exportCsvTitle()
 {
-    return QStringLiteral("Export the runs shown as CSV");
+    return QCoreApplication::translate("runner", "Export the runs shown as CSV");
 }
 inline QString csvFilesFilter()
 {
-    return QStringLiteral("CSV Files (*.csv)");
+    return QCoreApplication::translate("runner", "CSV Files (*.csv)");
 }
 inline QString exportFailed(const QString& path)
 {
-    return QStringLiteral("The runs could not be saved as %1.").arg(path);
+    return QCoreApplication::translate("runner", "The runs could not be saved as %1.").arg(path);
 }
 inline QString removeLearnerCaption()
 {
-    return QStringLiteral("&Remove learner's history...");
+    return QCoreApplication::translate("runner", "&Remove learner's history...");
 }
 inline QString removeLearnerQuestion(const QString& learner)
 {
-    return QStringLiteral("Remove every run of %1 from the history? This cannot be undone.").arg(learner);
+    return QCoreApplication::translate("runner",
+                                       "Remove every run of %1 from the history? This cannot be undone.")
+        .arg(learner);
 }
 inline QString historyUnavailable()
 {
-    return QStringLiteral("The history cannot be opened now.");
+    return QCoreApplication::translate("runner", "The history cannot be opened now.");
 }
 inline QString practiceNothingMissed()
 {
-    return QStringLiteral("Nothing was missed in this run, so there is nothing to practise.");
+    return QCoreApplication::translate("runner",
+                                       "Nothing was missed in this run, so there is nothing to practise.");
 }
 inline QString practiceLessonGone(const QString& path)
 {
-    return QStringLiteral("The lesson %1 is no longer there, so its questions cannot be practised.")
+    return QCoreApplication::translate(
+               "runner", "The lesson %1 is no longer there, so its questions cannot be practised.")
         .arg(path);
 }
 inline QString practiceLessonChanged(const QString& path)
 {
-    return QStringLiteral("The lesson %1 was changed since this run, so the missed questions may no longer "
-                          "be in it.")
+    return QCoreApplication::translate(
+               "runner", "The lesson %1 was changed since this run, so the missed questions may no longer "
+                         "be in it.")
         .arg(path);
 }
 
 // The missed questions on the results window, and their practice.
 inline QString missedHeading()
 {
-    return QStringLiteral("MISSED QUESTIONS");
+    return QCoreApplication::translate("runner", "MISSED QUESTIONS");
 }
 inline QString practiceHeading(int questions, const QString& title)
 {
-    const QString heading = questions == 1
-                                ? QStringLiteral("PRACTICE OF %1 MISSED QUESTION OF %2\nMISSED AGAIN")
-                                : QStringLiteral("PRACTICE OF %1 MISSED QUESTIONS OF %2\nMISSED AGAIN");
-    return heading.arg(QString::number(questions), title);
+    return QCoreApplication::translate("runner", "PRACTICE OF %n MISSED QUESTION(S) OF %1\nMISSED AGAIN",
+                                       nullptr, questions)
+        .arg(title);
 }
 inline QString nothingMissed()
 {
-    return QStringLiteral("Nothing missed");
+    return QCoreApplication::translate("runner", "Nothing missed");
 }
 inline QString missedLine(const QString& question, const QString& correctAnswer)
 {
@@ -289,50 +300,53 @@ inline QString missedForScreenReader(const QString& question, const QString& cor
 }
 inline QString practiseMissedCaption()
 {
-    return QStringLiteral("PRACTISE &MISSED");
+    return QCoreApplication::translate("runner", "PRACTISE &MISSED");
 }
 inline QString practiseMissedDescription()
 {
-    return QStringLiteral("Asks just the missed questions again. Key: M");
+    return QCoreApplication::translate("runner", "Asks just the missed questions again. Key: M");
 }
 inline QString nothingToPractise()
 {
-    return QStringLiteral("Nothing was missed, so there is nothing to practise. Key: M");
+    return QCoreApplication::translate("runner",
+                                       "Nothing was missed, so there is nothing to practise. Key: M");
 }
 
 // The certificate.
 inline QString certificateFileStem()
 {
-    return QStringLiteral("Certificate");
+    return QCoreApplication::translate("runner", "Certificate");
 }
 inline QString noPrinter()
 {
-    return QStringLiteral("there is no printer");
+    return QCoreApplication::translate("runner", "there is no printer");
 }
 inline QString printerSilent()
 {
-    return QStringLiteral("the printer did not answer");
+    return QCoreApplication::translate("runner", "the printer did not answer");
 }
 inline QString printerStopped(const QString& printer)
 {
-    return QStringLiteral("the printer %1 is stopped").arg(printer);
+    return QCoreApplication::translate("runner", "the printer %1 is stopped").arg(printer);
 }
 inline QString printerRefuses(const QString& printer)
 {
-    return QStringLiteral("the printer %1 does not accept jobs").arg(printer);
+    return QCoreApplication::translate("runner", "the printer %1 does not accept jobs").arg(printer);
 }
 inline QString printerDidNotTakeIt(const QString& printer)
 {
-    return QStringLiteral("the printer %1 did not take it").arg(printer);
+    return QCoreApplication::translate("runner", "the printer %1 did not take it").arg(printer);
 }
 inline QString certificateSaved(const QString& problem, const QString& file)
 {
-    return QStringLiteral("The certificate could not be printed: %1.\n\nIt was saved as %2")
+    return QCoreApplication::translate("runner",
+                                       "The certificate could not be printed: %1.\n\nIt was saved as %2")
         .arg(problem, file);
 }
 inline QString certificateNotSaved(const QString& problem, const QString& folder)
 {
-    return QStringLiteral("The certificate could not be printed: %1.\n\nIt could not be saved in %2 either.")
+    return QCoreApplication::translate(
+               "runner", "The certificate could not be printed: %1.\n\nIt could not be saved in %2 either.")
         .arg(problem, folder);
 }
 

@@ -1,3 +1,5 @@
+#include "common/translations.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -7,5 +9,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    // The texts as the programs show them in English.
+    common::installEnglishForms();
     return RUN_ALL_TESTS();
 }

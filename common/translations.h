@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The programs' texts and Qt's own in the desktop's language.
+namespace common {
+
+// The English forms of the texts with a count (%n): the texts are written in English, and these
+// say "1 question" but "2 questions". Installed first, so that any language falls back to them.
+void installEnglishForms();
+
+// Installs the English forms, then the translation of the programs' texts for the first of the
+// languages (the desktop's: QLocale::system().uiLanguages()) that has one in `folder`
+// (quizmaker_de.qm...), and with it Qt's own texts in that language (qtbase_de.qm). English before
+// any of them keeps every text English. Whether a translation was installed.
+bool installTranslations(const QStringList& languages, const QString& folder);
+
+// Where the translations are beside a program in programFolder: installed under
+// share/quizmaker/translations, in the build tree in translations.
+QString translationsFolder(const QString& programFolder);
+
+} // namespace common

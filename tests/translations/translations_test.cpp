@@ -1,0 +1,137 @@
+#include "common/lessoncheck.h"
+#include "common/translations.h"
+#include "editor/messages.h"
+#include "runner/core/texts.h"
+#include "tests/lessontool/runquizlesson.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+// A German translation of one text of each program and of the shared layer, made by lrelease as the
+// build makes the real ones.
+const char* const kGermanTs = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context><name>runner</name>
+<message><source>&amp;Continue</source><translation>&amp;Weiter</translation></message>
+</context>
+<context><name>editor</name>
+<message><source>Open File</source><translation>Datei öffnen</translation></message>
+</context>
+<context><name>quizlesson</name>
+<message><source>a command is missing</source><translation>ein Befehl fehlt</translation></message>
+</context>
+<context><name>common</name>
+<message numerus="yes"><source>%n question(s)</source>
+<translation><numerusform>%n Frage</numerusform><numerusform>%n Fragen</numerusform></translation></message>
+</context>
+</TS>
+)";
+
+struct ShownText {
+    const char* name;
+    std::function<QString()> text;
+    QString english;
+    QString german;
+};
+
+void PrintTo(const ShownText& text, std::ostream* os)
+{
+    *os << text.name;
+}
+
+const ShownText kTexts[] = {
+    {"RunnerMenu", runner::texts::continueCommand, QStringLiteral("&Continue"), QStringLiteral("&Weiter")},
+    {"EditorDialog", editor::texts::openDialogTitle, QStringLiteral("Open File"),
+     QStringLiteral("Datei öffnen")},
+    {"QuizlessonMessage", [] { return quizlesson({}).err.section(QLatin1Char('\n'), 0, 0); },
+     QStringLiteral("quizlesson: a command is missing"), QStringLiteral("quizlesson: ein Befehl fehlt")},
+    {"SharedOne", [] { return lesson::questionsText(1); }, QStringLiteral("1 question"),
+     QStringLiteral("1 Frage")},
+    {"SharedMany", [] { return lesson::questionsText(12); }, QStringLiteral("12 questions"),
+     QStringLiteral("12 Fragen")},
+};
+
+// A folder with the German translation, for the whole suite.
+class GermanFolder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new QTemporaryDir;
+        const QString ts = s_folder->filePath(QStringLiteral("quizmaker_de.ts"));
+        QFile file(ts);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kGermanTs);
+        file.close();
+        ASSERT_EQ(QProcess::execute(QStringLiteral(QUIZ_LRELEASE),
+                                    {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                                     s_folder->filePath(QStringLiteral("quizmaker_de.qm"))}),
+                  0);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+    // Back to the English the other tests of the process expect.
+    void TearDown() override
+    {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        common::installEnglishForms();
+    }
+    static bool install(const QStringList& languages)
+    {
+        return common::installTranslations(languages, s_folder->path());
+    }
+
+    static QTemporaryDir* s_folder;
+};
+QTemporaryDir* GermanFolder::s_folder = nullptr;
+
+class Translations : public GermanFolder, public ::testing::WithParamInterface<ShownText> {};
+
+TEST_P(Translations, GermanDesktopShowsGerman)
+{
+    ASSERT_TRUE(install({QStringLiteral("de-DE"), QStringLiteral("en-US")}));
+    EXPECT_EQ(GetParam().text(), GetParam().german);
+}
+
+// English first, a language without a translation, or none at all: the texts as they always were.
+TEST_P(Translations, EnglishOrUntranslatedShowsEnglish)
+{
+    const QStringList desktops[] = {{QStringLiteral("en-GB"), QStringLiteral("de-DE")},
+                                    {QStringLiteral("fr-FR")},
+                                    {QStringLiteral("C")},
+                                    {}};
+    for (const QStringList& languages : desktops) {
+        EXPECT_FALSE(install(languages)) << languages.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(GetParam().text(), GetParam().english) << languages.join(QLatin1Char(',')).toStdString();
+        TearDown();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Translations, ::testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog buttons are Qt's (Debian's qt6-translations-l10n): German with the programs' German,
+// English without it.
+TEST_F(GermanFolder, QtsOwnTextsFollowTheProgramsLanguage)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    install({QStringLiteral("fr-FR")});
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    ASSERT_TRUE(install({QStringLiteral("de-DE")}));
+    EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+}
+
+} // namespace

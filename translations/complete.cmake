@@ -1,0 +1,10 @@
+# Fails when a .ts file of one of LANGUAGES has a text without its translation.
+foreach(language IN LISTS LANGUAGES)
+    set(ts ${TS_DIR}/quizmaker_${language}.ts)
+    file(READ ${ts} content)
+    string(REGEX MATCHALL "<translation type=\"unfinished\"" unfinished "${content}")
+    list(LENGTH unfinished count)
+    if(count GREATER 0)
+        message(SEND_ERROR "translations/quizmaker_${language}.ts: ${count} texts are not translated")
+    endif()
+endforeach()
