@@ -175,8 +175,9 @@ inline QString movedAway(const QString& path)
 inline QString keptVersionName(const QString& baseName, const QString& suffix, int attempt)
 {
     const QString name =
-        attempt == 1 ? QCoreApplication::translate("editor", "%1 (edited)").arg(baseName)
-                     : QCoreApplication::translate("editor", "%1 (edited %2)").arg(baseName).arg(attempt);
+        attempt == 1
+            ? QCoreApplication::translate("editor", "%1 (edited)").arg(baseName)
+            : QCoreApplication::translate("editor", "%1 (edited %2)").arg(baseName, QString::number(attempt));
     return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
 }
 

@@ -1,6 +1,7 @@
 #include "lessontool/aiken.h"
 
-#include <QCoreApplication>
+#include "lessontool/texts.h"
+
 #include <QRegularExpression>
 
 namespace lessontool {
@@ -52,34 +53,20 @@ common::Result<CsvTable, CsvError> readAiken(const QString& text)
             const QChar expected = QLatin1Char(char('A' + choices.size()));
             if (choice.captured(1).front() != expected)
                 return common::Failure{
-                    CsvError{{number, 1},
-                             QCoreApplication::translate("quizlesson", "the answers go A, B, C, D, but "
-                                                                       "this one is %1 where %2 belongs")
-                                 .arg(choice.captured(1), expected)}};
+                    CsvError{{number, 1}, texts::answersOutOfOrder(choice.captured(1), expected)}};
             choices.push_back({choice.captured(2).trimmed(), {number, int(choice.capturedStart(2)) + 1}});
             continue;
         }
         const auto answer = answerLine().match(line);
         if (!answer.hasMatch())
-            return common::Failure{CsvError{
-                {number, 1},
-                QCoreApplication::translate(
-                    "quizlesson", "the question that starts on line %1 has no \"ANSWER: X\" line after its "
-                                  "answers")
-                    .arg(question->place.line)}};
+            return common::Failure{CsvError{{number, 1}, texts::noAnswerLineAfter(question->place.line)}};
         if (choices.size() != size_t(kAnswers))
-            return common::Failure{
-                CsvError{question->place,
-                         QCoreApplication::translate("quizlesson", "this question has %1 answers, but "
-                                                                   "a lesson's question has 4 (A to D)")
-                             .arg(choices.size())}};
+            return common::Failure{CsvError{question->place, texts::answerCount(qsizetype(choices.size()))}};
         const QString letter = answer.captured(1);
         const int correct = letter.size() == 1 ? letter.front().unicode() - 'A' : -1;
         if (correct < 0 || correct >= kAnswers)
             return common::Failure{
-                CsvError{{number, int(answer.capturedStart(1)) + 1},
-                         QCoreApplication::translate("quizlesson", "\"%1\" is not one of the answers A to D")
-                             .arg(letter)}};
+                CsvError{{number, int(answer.capturedStart(1)) + 1}, texts::notAnAnswer(letter)}};
         CsvRow row{*question, choices[size_t(correct)]};
         for (int k = 0; k < kAnswers; ++k) {
             if (k != correct)
@@ -90,10 +77,7 @@ common::Result<CsvTable, CsvError> readAiken(const QString& text)
         choices.clear();
     }
     if (question)
-        return common::Failure{
-            CsvError{question->place,
-                     QCoreApplication::translate("quizlesson", "the question that starts here has no "
-                                                               "\"ANSWER: X\" line after its answers")}};
+        return common::Failure{CsvError{question->place, texts::noAnswerLine()}};
     return table;
 }
 

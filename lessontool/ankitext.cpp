@@ -2,8 +2,8 @@
 
 #include "common/soundfilelookup.h"
 #include "lessontool/csvcolumns.h"
+#include "lessontool/texts.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -122,14 +122,7 @@ common::Result<CsvTable, CsvError> readAnkiText(const QString& text, const QStri
                 fields.push_back(row[i]);
         }
         if (fields.size() != 2 && fields.size() != kTextColumns)
-            return common::Failure{
-                CsvError{row.front().place,
-                         QCoreApplication::translate(
-                             "quizlesson",
-                             "this note has %1 fields, but a question is a note of 2 (front and back; the "
-                             "wrong answers are drawn from the other notes) or of 5 (question, correct "
-                             "answer, three wrong answers)")
-                             .arg(fields.size())}};
+            return common::Failure{CsvError{row.front().place, texts::noteFields(qsizetype(fields.size()))}};
         const CsvPlace place = fields.front().place;
         fields.resize(2 * kTextColumns, CsvField{QString(), place});
         for (size_t i = 0; i < kTextColumns; ++i) {

@@ -1,8 +1,8 @@
 #include "lessontool/csv.h"
 
 #include "common/codepage.h"
+#include "lessontool/texts.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -65,9 +65,7 @@ std::optional<CsvError> readQuoted(Cursor& in, QString& text, QChar separator)
     in.take();
     for (;;) {
         if (in.atEnd())
-            return CsvError{opened,
-                            QCoreApplication::translate(
-                                "quizlesson", "the quoted field that starts here has no closing quote")};
+            return CsvError{opened, texts::noClosingQuote()};
         if (in.peek() != kQuote) {
             in.take(&text);
             continue;
@@ -78,11 +76,7 @@ std::optional<CsvError> readQuoted(Cursor& in, QString& text, QChar separator)
         in.take(&text); // a doubled quote stands for one
     }
     if (!in.atEnd() && in.peek() != separator && !isLineEnd(in.peek()))
-        return CsvError{in.place(), QCoreApplication::translate(
-                                        "quizlesson", "a quoted field goes on after its closing quote, "
-                                                      "but fields here are separated by %1; --separator "
-                                                      "says which character separates them")
-                                        .arg(separatorName(separator))};
+        return CsvError{in.place(), texts::goesOnAfterQuote(separatorName(separator))};
     return std::nullopt;
 }
 
@@ -209,11 +203,11 @@ QChar guessSeparator(const QString& text)
 QString separatorName(QChar separator)
 {
     if (separator == kComma)
-        return QCoreApplication::translate("quizlesson", "commas");
+        return texts::commas();
     if (separator == kSemicolon)
-        return QCoreApplication::translate("quizlesson", "semicolons");
+        return texts::semicolons();
     if (separator == kTab)
-        return QCoreApplication::translate("quizlesson", "tabs");
+        return texts::tabs();
     return QStringLiteral("\"%1\"").arg(separator);
 }
 

@@ -1,8 +1,8 @@
 #include "lessontool/kvtml.h"
 
 #include "lessontool/lessonimport.h"
+#include "lessontool/texts.h"
 
-#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -59,11 +59,7 @@ common::Result<CsvRow, CsvError> readEntry(QXmlStreamReader& xml, KvtmlColumns c
          {std::pair{columns.question, "question"}, std::pair{columns.answer, "answer"}}) {
         const auto found = translations.find(id);
         if (found == translations.end() || found->second.text.isEmpty())
-            return common::Failure{
-                CsvError{place, QCoreApplication::translate(
-                                    "quizlesson",
-                                    "this entry has no translation %1 for its %2 (--columns picks others)")
-                                    .arg(QString::number(id), QLatin1String(role))}};
+            return common::Failure{CsvError{place, texts::noTranslation(id, QLatin1String(role))}};
     }
     const Translation& question = translations[columns.question];
     const Translation& answer = translations[columns.answer];
@@ -85,8 +81,7 @@ common::Result<CsvTable, CsvError> readKvtml(const QByteArray& bytes, KvtmlColum
     CsvTable table;
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml") ||
         !xml.attributes().value(QLatin1String("version")).startsWith(QLatin1Char('2')))
-        return common::Failure{CsvError{
-            placeOf(xml), QCoreApplication::translate("quizlesson", "this is not a KVTML 2 word list")}};
+        return common::Failure{CsvError{placeOf(xml), texts::notKvtml2()}};
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("information")) {
             while (xml.readNextStartElement()) {

@@ -4,6 +4,7 @@
 #include "lessontool/csv.h"
 #include "lessontool/csvcolumns.h"
 #include "lessontool/lessonimport.h"
+#include "lessontool/texts.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ QByteArray exportCsv(const std::vector<LessonRecord>& records)
                            [&record](int slot) { return !record.text(slot).isEmpty(); });
     });
     const auto columnsEnd = withSounds ? kColumnSlots.end() : sounds;
-    std::vector<QStringList> rows{columnNames(withSounds)};
+    std::vector<QStringList> rows{texts::columnNames(withSounds)};
     for (auto record = questions; record != records.end(); ++record) {
         QStringList row;
         for (auto slot = kColumnSlots.begin(); slot != columnsEnd; ++slot)

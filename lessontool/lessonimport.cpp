@@ -2,8 +2,7 @@
 
 #include "common/codepage.h"
 #include "lessontool/csvcolumns.h"
-
-#include <QCoreApplication>
+#include "lessontool/texts.h"
 
 #include <algorithm>
 
@@ -17,18 +16,13 @@ std::optional<QString> storingProblem(const QString& text, Overlong overlong)
 {
     for (const char32_t c : text.toUcs4()) {
         if (!inCodePage(c))
-            return QCoreApplication::translate(
-                       "quizlesson", "\"%1\" (U+%2) is not in Windows-1252 and would be stored as \"?\"")
-                .arg(QString::fromUcs4(&c, 1),
-                     QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+            return texts::notWindows1252(
+                QString::fromUcs4(&c, 1),
+                QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
     }
     const qsizetype length = toCodePage(storedLineBreaks(text)).size();
     if (overlong == Overlong::Refuse && length > kTextSlotWidth)
-        return QCoreApplication::translate(
-                   "quizlesson",
-                   "\"%1\" is %2 characters long, but a field keeps %3 (a line break counts two); "
-                   "--truncate keeps the first %3")
-            .arg(text, QString::number(length), QString::number(kTextSlotWidth));
+        return texts::tooLong(text, length, kTextSlotWidth);
     return std::nullopt;
 }
 
@@ -65,12 +59,7 @@ LessonRecord headerRecord(const LessonHeader& header, const std::vector<CsvSetti
             std::any_of(kHeaderSettings.begin(), kHeaderSettings.end(),
                         [&](const HeaderSetting& known) { return setting.key == QLatin1String(known.key); });
         if (!known)
-            problems.push_back(
-                {setting.place, QString(),
-                 QCoreApplication::translate("quizlesson",
-                                             "#%1 is not a setting of a lesson; the settings are #title, "
-                                             "#font-size, #introduction and #help")
-                     .arg(setting.key)});
+            problems.push_back({setting.place, QString(), texts::notASetting(setting.key)});
     }
     LessonRecord record;
     for (const HeaderSetting& slot : kHeaderSettings) {
@@ -102,18 +91,22 @@ bool isBlank(const CsvRow& row)
                        [](const CsvField& field) { return field.text.trimmed().isEmpty(); });
 }
 
-// A column's name: what export writes, or a word a teacher would put over the column.
+// A column's name: what export writes, in the language it was written in, or a word a teacher would
+// put over the column.
 bool namesAColumn(const QString& field)
 {
     static const char* const words[] = {"question", "answer", "correct", "right", "wrong", "sound", "wav"};
     const QString name = field.toLower();
     return std::any_of(std::begin(words), std::end(words),
-                       [&name](const char* word) { return name.contains(QLatin1String(word)); });
+                       [&name](const char* word) { return name.contains(QLatin1String(word)); }) ||
+           texts::columnNames(true).contains(field.trimmed(), Qt::CaseInsensitive);
 }
 
 bool looksLikeHeading(const CsvRow& row)
 {
-    if (!row.front().text.toLower().contains(QLatin1String("question")))
+    const QString& first = row.front().text;
+    if (!first.toLower().contains(QLatin1String("question")) &&
+        first.trimmed().compare(texts::columnNames(false).front(), Qt::CaseInsensitive) != 0)
         return false;
     return std::all_of(row.begin() + 1, row.end(), [](const CsvField& field) {
         return field.text.trimmed().isEmpty() || namesAColumn(field.text);
@@ -124,10 +117,7 @@ std::optional<QString> soundProblem(const QString& name)
 {
     if (name.isEmpty() || name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
         return std::nullopt;
-    return QCoreApplication::translate(
-               "quizlesson", "\"%1\" is not the name of a WAV file, but columns 6 to 10 hold the sound files "
-                             "of the question and its answers (a column of notes has no place here)")
-        .arg(name);
+    return texts::notAWavName(name);
 }
 
 std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar separator, Overlong overlong,
@@ -135,20 +125,9 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
 {
     if (row.size() < kTextColumns || row.size() > kColumnSlots.size()) {
         const QString count = QString::number(row.size());
-        problems.push_back(
-            {row.front().place, QString(),
-             separator.isNull()
-                 ? QCoreApplication::translate(
-                       "quizlesson", "this row has %1 fields, but a question has 5 (question, correct "
-                                     "answer, three wrong answers) and up to 5 sound-file names after "
-                                     "them")
-                       .arg(count)
-                 : QCoreApplication::translate(
-                       "quizlesson", "this row has %1 fields separated by %2, but a question has 5 "
-                                     "(question, correct answer, three wrong answers) and up to 5 "
-                                     "sound-file names after them; --separator says which character "
-                                     "separates them")
-                       .arg(count, separatorName(separator))});
+        problems.push_back({row.front().place, QString(),
+                            separator.isNull() ? texts::rowFields(count)
+                                               : texts::rowFieldsSeparated(count, separatorName(separator))});
         return std::nullopt;
     }
     LessonRecord record;
@@ -171,22 +150,6 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
 
 } // namespace
 
-QStringList columnNames(bool withSounds)
-{
-    QStringList names = {QCoreApplication::translate("quizlesson", "Question"),
-                         QCoreApplication::translate("quizlesson", "Correct answer"),
-                         QCoreApplication::translate("quizlesson", "Wrong answer 1"),
-                         QCoreApplication::translate("quizlesson", "Wrong answer 2"),
-                         QCoreApplication::translate("quizlesson", "Wrong answer 3")};
-    if (withSounds)
-        names << QCoreApplication::translate("quizlesson", "Question sound")
-              << QCoreApplication::translate("quizlesson", "Correct sound")
-              << QCoreApplication::translate("quizlesson", "Wrong sound 1")
-              << QCoreApplication::translate("quizlesson", "Wrong sound 2")
-              << QCoreApplication::translate("quizlesson", "Wrong sound 3");
-    return names;
-}
-
 ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Overlong overlong,
                             HeadingRow heading)
 {
@@ -200,22 +163,14 @@ ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Ove
     if (!table.empty() && (heading == HeadingRow::Present ||
                            (heading == HeadingRow::Guess && looksLikeHeading(table.front())))) {
         if (heading == HeadingRow::Guess)
-            imported.notes.push_back(
-                {table.front().front().place, QString(),
-                 QCoreApplication::translate(
-                     "quizlesson",
-                     "the first row names the columns and is left out (--no-header keeps it)")});
+            imported.notes.push_back({table.front().front().place, QString(), texts::firstRowIsHeading()});
         table.erase(table.begin());
     }
     if (table.empty())
-        problems.push_back(
-            {std::nullopt, QString(), QCoreApplication::translate("quizlesson", "holds no questions")});
+        problems.push_back({std::nullopt, QString(), texts::holdsNoQuestions()});
     if (table.size() > size_t(kMostQuestions))
-        problems.push_back({table[kMostQuestions].front().place, QString(),
-                            QCoreApplication::translate(
-                                "quizlesson", "a lesson holds at most %1 questions, and this is question %2")
-                                .arg(kMostQuestions)
-                                .arg(kMostQuestions + 1)});
+        problems.push_back(
+            {table[kMostQuestions].front().place, QString(), texts::tooManyQuestions(kMostQuestions)});
 
     std::vector<LessonRecord> records{
         headerRecord(header, csv.settings, qsizetype(table.size()), overlong, problems)};

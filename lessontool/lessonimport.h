@@ -62,9 +62,6 @@ struct ImportedLesson {
     std::vector<ImportProblem> notes; // what was read otherwise than one might think
 };
 
-// The names export writes in its first row.
-QStringList columnNames(bool withSounds);
-
 // One row a question: the question, the correct answer and three wrong answers, then up to five
 // sound-file names (.wav) for them in the lesson's slot order; a first row that names the columns
 // and rows of blank fields are left out. Every text must be stored whole in Windows-1252, unless

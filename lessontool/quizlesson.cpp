@@ -9,6 +9,7 @@
 #include "lessontool/lessonimport.h"
 #include "lessontool/sourcefile.h"
 #include "lessontool/speaklesson.h"
+#include "lessontool/texts.h"
 #include "lessontool/toolfiles.h"
 #include "speech/synthesiser.h"
 
@@ -28,57 +29,6 @@ const QString kProgram = QStringLiteral("quizlesson");
 // Far more than 99 rows of ten fields, or 99 word-list entries, can need; a larger file is not read
 // into memory.
 constexpr qint64 kLargestCsv = 1 << 20;
-
-// Translated when printed.
-const char* const kUsage = QT_TRANSLATE_NOOP(
-    "quizlesson",
-    "Usage: quizlesson check [--strict] LESSON...\n"
-    "       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]\n"
-    "                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
-    "                  [--help-text T] [--truncate] [--force]\n"
-    "       quizlesson export LESSON [-o CSV] [--force]\n"
-    "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
-    "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
-    "       quizlesson voices\n"
-    "       quizlesson --help | --version\n");
-
-const char* const kHelp = QT_TRANSLATE_NOOP(
-    "quizlesson",
-    "Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.\n"
-    "\n"
-    "  check      says for each LESSON whether quizrunner runs it, and if not, every reason\n"
-    "             as file:record:field: message; warns of what a learner would stumble on\n"
-    "  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:\n"
-    "             question, correct answer, three wrong answers, then optionally the sound\n"
-    "             files (.wav) of the question and of the four answers; or from a KVTML word\n"
-    "             list, an Anki \"Notes in Plain Text\" export or an Aiken quiz\n"
-    "  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:\n"
-    "             and #help: lines (to standard output without -o)\n"
-    "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now\n"
-    "  speak      speaks each question of LESSON into a WAV file in a folder beside it,\n"
-    "             named after it, and names the file in the question's sound slot; a slot\n"
-    "             that names a file already keeps it\n"
-    "  voices     lists the voices speak takes: identifier, language, name\n"
-    "\n"
-    "  --strict             check: warnings fail too\n"
-    "  -o, --output FILE    the file to write\n"
-    "  --from FORMAT        csv, kvtml, anki or aiken (told by the file's content)\n"
-    "  --separator C        CSV: comma, semicolon, tab or the character (found from the file)\n"
-    "  --header, --no-header  CSV: the first row names the columns, or is a question\n"
-    "  --columns Q,A        KVTML: the translations of the question and the answer (0,1)\n"
-    "  --seed N             the same N draws the same wrong answers for a word list\n"
-    "  --title T            the lesson's title\n"
-    "  --font-size N        points of the question and answer texts, 10 to 60 (20)\n"
-    "  --introduction T     the introduction shown on request\n"
-    "  --help-text T        the help shown after the introduction\n"
-    "  --truncate           keep the first 20 characters of a longer text instead of refusing\n"
-    "  --force              replace FILE if it exists; speak: speak every question anew\n"
-    "  --say WHAT           speak: the question (the default) or the correct answer\n"
-    "  --voice NAME         speak: a voice's identifier, name or language (en)\n"
-    "  --rate N             speak: words a minute, 80 to 450 (175)\n"
-    "\n"
-    "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
-    "written, 2 when the command line is wrong.\n");
 
 const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                  QStringLiteral("FILE"));
@@ -121,20 +71,16 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool force, QTextSt
 {
     const int error = writeWhole(path, bytes, force);
     if (error == EEXIST && !force)
-        err << kProgram << ": "
-            << QCoreApplication::translate("quizlesson", "%1 exists; --force replaces it").arg(path) << '\n';
+        err << kProgram << ": " << texts::fileExists(path) << '\n';
     else if (error != 0)
-        err << kProgram << ": "
-            << QCoreApplication::translate("quizlesson", "%1: cannot be written: %2")
-                   .arg(path, lesson::errorText(error))
-            << '\n';
+        err << kProgram << ": " << texts::cannotBeWritten(path, lesson::errorText(error)) << '\n';
     return error == 0;
 }
 
 void printWarnings(const QString& path, const lesson::CheckedLesson& checked, QTextStream& to)
 {
     for (lesson::LessonProblem warning : checked.warnings) {
-        warning.message = QCoreApplication::translate("quizlesson", "warning: %1").arg(warning.message);
+        warning.message = texts::warning(warning.message);
         to << lesson::problemLine(path, warning) << '\n';
     }
 }
@@ -153,21 +99,17 @@ int check(const QStringList& lessons, bool strict, QTextStream& out)
         if (!checked.runs() || (strict && warnings > 0))
             status = kExitRefused;
         else
-            out << (warnings == 0 ? QCoreApplication::translate("quizlesson", "%1: ready for the runner: %2")
-                                        .arg(path, questions)
-                                  : QCoreApplication::translate(
-                                        "quizlesson", "%1: ready for the runner: %2 (%n warning(s))", nullptr,
-                                        int(warnings))
-                                        .arg(path, questions))
+            out << (warnings == 0 ? texts::readyForTheRunner(path, questions)
+                                  : texts::readyForTheRunner(path, questions, int(warnings)))
                 << '\n';
     }
     return status;
 }
 
-// "note: %1", marking what import says of a file it takes all the same.
-const char* const kNote = QT_TRANSLATE_NOOP("quizlesson", "note: %1");
-
-void reportLine(QTextStream& err, const QString& path, const ImportProblem& problem, const char* kind = "")
+// A note says what import makes of a file it takes all the same.
+enum class Line { Problem, Note };
+void reportLine(QTextStream& err, const QString& path, const ImportProblem& problem,
+                Line line = Line::Problem)
 {
     // A header text comes from the command line, not from the file.
     if (!problem.subject.isEmpty())
@@ -176,9 +118,7 @@ void reportLine(QTextStream& err, const QString& path, const ImportProblem& prob
         err << path;
     if (problem.place)
         err << ':' << problem.place->line << ':' << problem.place->column;
-    err << ": "
-        << (*kind ? QCoreApplication::translate("quizlesson", kind).arg(problem.message) : problem.message)
-        << '\n';
+    err << ": " << (line == Line::Note ? texts::note(problem.message) : problem.message) << '\n';
 }
 
 // How to read the file, from the options; the problem with them otherwise.
@@ -189,8 +129,7 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
     if (arguments.isSet(kFrom)) {
         options.format = sourceFormatNamed(arguments.value(kFrom));
         if (!options.format)
-            return common::Failure{
-                QCoreApplication::translate("quizlesson", "--from takes csv, kvtml, anki or aiken")};
+            return common::Failure{texts::fromTakes()};
     }
     if (arguments.isSet(kSeparator)) {
         const QString given = arguments.value(kSeparator);
@@ -202,8 +141,7 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
         if (options.separator.isNull() && given.size() == 1 && given != QLatin1String("\""))
             options.separator = given.front();
         if (options.separator.isNull())
-            return common::Failure{QCoreApplication::translate(
-                "quizlesson", "--separator takes comma, semicolon, tab or one character")};
+            return common::Failure{texts::separatorTakes()};
     }
     if (arguments.isSet(kColumns)) {
         const QStringList ids = arguments.value(kColumns).split(QLatin1Char(','));
@@ -211,15 +149,13 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
         if (ids.size() == 2)
             options.columns = {ids[0].toInt(&question), ids[1].toInt(&answer)};
         if (!question || !answer)
-            return common::Failure{
-                QCoreApplication::translate("quizlesson", "--columns takes two translation numbers, as 0,1")};
+            return common::Failure{texts::columnsTakes()};
     }
     if (arguments.isSet(kSeed)) {
         bool ok = false;
         options.seed = arguments.value(kSeed).toUInt(&ok);
         if (!ok)
-            return common::Failure{QCoreApplication::translate(
-                "quizlesson", "--seed takes a whole number from 0 to 4294967295")};
+            return common::Failure{texts::seedTakes()};
     } else {
         options.seed = std::random_device{}();
     }
@@ -231,8 +167,7 @@ int import(const Arguments& arguments, QTextStream& err)
     const QString sourcePath = arguments.positional().front();
     const auto options = sourceOptions(arguments, sourcePath);
     if (!options) {
-        err << kProgram << ": " << options.error() << '\n'
-            << QCoreApplication::translate("quizlesson", kUsage);
+        err << kProgram << ": " << options.error() << '\n' << texts::usage();
         return kExitUsage;
     }
     const common::Result<QByteArray> input = readAtMost(sourcePath, kLargestCsv);
@@ -241,12 +176,7 @@ int import(const Arguments& arguments, QTextStream& err)
         return kExitRefused;
     }
     if (input->size() > kLargestCsv) {
-        err << kProgram << ": "
-            << QCoreApplication::translate("quizlesson",
-                                           "%1: is larger than %2 bytes, too large for a lesson")
-                   .arg(sourcePath)
-                   .arg(kLargestCsv)
-            << '\n';
+        err << kProgram << ": " << texts::tooLargeForALesson(sourcePath, kLargestCsv) << '\n';
         return kExitRefused;
     }
     const common::Result<SourceTable, CsvError> source = readSource(*input, *options);
@@ -267,25 +197,17 @@ int import(const Arguments& arguments, QTextStream& err)
                                                                           : HeadingRow::Guess;
 
     if (source && source->windows1252)
+        reportLine(err, sourcePath, {std::nullopt, QString(), texts::notUtf8()}, Line::Note);
+    if (source && source->drawnRows > 0)
         reportLine(err, sourcePath,
                    {std::nullopt, QString(),
-                    QCoreApplication::translate("quizlesson", "is not UTF-8 and was read as "
-                                                              "Windows-1252")},
-                   kNote);
-    if (source && source->drawnRows > 0)
-        reportLine(
-            err, sourcePath,
-            {std::nullopt, QString(),
-             QCoreApplication::translate(
-                 "quizlesson", "wrong answers of %1 drawn from the other entries; --seed %2 draws the same "
-                               "again")
-                 .arg(lesson::questionsText(source->drawnRows), QString::number(options->seed))},
-            kNote);
+                    texts::wrongAnswersDrawn(lesson::questionsText(source->drawnRows), options->seed)},
+                   Line::Note);
     const ImportedLesson imported =
         source ? importLesson(source->table, header, overlong, heading)
                : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}};
     for (const ImportProblem& note : imported.notes)
-        reportLine(err, sourcePath, note, kNote);
+        reportLine(err, sourcePath, note, Line::Note);
     for (const ImportProblem& problem : imported.problems)
         reportLine(err, sourcePath, problem);
     if (!imported.problems.empty())
@@ -329,11 +251,7 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
         const QString number = checked.records[k].text(lesson::QuestionNumber);
         if (number != QString::number(k))
             err << kProgram << ": " << lessonPath << ':' << k + 1 << ':'
-                << QCoreApplication::translate(
-                       "quizlesson", "Question Number: note: is %1; import of the export makes it %2")
-                       .arg(number)
-                       .arg(k)
-                << '\n';
+                << texts::questionNumberNote(number, qsizetype(k)) << '\n';
     }
     const QByteArray csv = exportCsv(checked.records);
     if (arguments.isSet(kOutput))
@@ -345,7 +263,7 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
 
 int usageError(const QString& problem, QTextStream& err)
 {
-    err << kProgram << ": " << problem << '\n' << QCoreApplication::translate("quizlesson", kUsage);
+    err << kProgram << ": " << problem << '\n' << texts::usage();
     return kExitUsage;
 }
 
@@ -356,17 +274,14 @@ int speak(const Arguments& arguments, QTextStream& out, QTextStream& err)
     if (say == QLatin1String("answer"))
         options.say = SpokenText::Answer;
     else if (arguments.isSet(kSay) && say != QLatin1String("question"))
-        return usageError(QCoreApplication::translate("quizlesson", "--say takes question or answer"), err);
+        return usageError(texts::sayTakes(), err);
     options.voice = arguments.value(kVoice);
     if (arguments.isSet(kRate)) {
         bool ok = false;
         const int rate = arguments.value(kRate).toInt(&ok);
         if (!ok || rate < speech::Synthesiser::kSlowest || rate > speech::Synthesiser::kFastest)
-            return usageError(
-                QCoreApplication::translate("quizlesson", "--rate takes words a minute from %1 to %2")
-                    .arg(speech::Synthesiser::kSlowest)
-                    .arg(speech::Synthesiser::kFastest),
-                err);
+            return usageError(texts::rateTakes(speech::Synthesiser::kSlowest, speech::Synthesiser::kFastest),
+                              err);
         options.wordsPerMinute = rate;
     }
     options.force = arguments.isSet(kForce);
@@ -386,8 +301,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     if (!parser.parse(QStringList{kProgram} + arguments))
         return usageError(parser.errorText(), err);
     if (parser.isSet(help)) {
-        out << QCoreApplication::translate("quizlesson", kUsage) << '\n'
-            << QCoreApplication::translate("quizlesson", kHelp);
+        out << texts::usage() << '\n' << texts::help();
         return kExitOk;
     }
     if (parser.isSet(version)) {
@@ -396,7 +310,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     const QStringList commandLine = parser.positionalArguments();
     if (commandLine.isEmpty())
-        return usageError(QCoreApplication::translate("quizlesson", "a command is missing"), err);
+        return usageError(texts::commandMissing(), err);
     const QString& command = commandLine.front();
     const QStringList rest = commandLine.mid(1);
 
@@ -405,8 +319,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().isEmpty())
-            return usageError(QCoreApplication::translate("quizlesson", "check needs at least one LESSON"),
-                              err);
+            return usageError(texts::checkNeedsALesson(), err);
         return check(parsed.positional(), parsed.isSet(kStrict), out);
     }
     if (command == QLatin1String("import")) {
@@ -415,8 +328,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))
-            return usageError(
-                QCoreApplication::translate("quizlesson", "import needs one FILE and -o LESSON"), err);
+            return usageError(texts::importNeedsFileAndLesson(), err);
         return import(parsed, err);
     }
     if (command == QLatin1String("export")) {
@@ -424,7 +336,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
-            return usageError(QCoreApplication::translate("quizlesson", "export needs one LESSON"), err);
+            return usageError(texts::exportNeedsALesson(), err);
         return exportLesson(parsed, out, err);
     }
     if (command == QLatin1String("history")) {
@@ -433,9 +345,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         const QCommandLineOption csv(QStringLiteral("csv"));
         const Arguments parsed(rest, {learner, lesson, csv});
         if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
-            return usageError(parsed.problem.isEmpty()
-                                  ? QCoreApplication::translate("quizlesson", "history takes options only")
-                                  : parsed.problem,
+            return usageError(parsed.problem.isEmpty() ? texts::historyTakesOptionsOnly() : parsed.problem,
                               err);
         const auto given = [&](const QCommandLineOption& option) {
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
@@ -450,15 +360,15 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
-            return usageError(QCoreApplication::translate("quizlesson", "speak needs one LESSON"), err);
+            return usageError(texts::speakNeedsALesson(), err);
         return speak(parsed, out, err);
     }
     if (command == QLatin1String("voices")) {
         if (!rest.isEmpty())
-            return usageError(QCoreApplication::translate("quizlesson", "voices takes nothing more"), err);
+            return usageError(texts::voicesTakeNothingMore(), err);
         return listVoices(out, err);
     }
-    return usageError(QCoreApplication::translate("quizlesson", "unknown command %1").arg(command), err);
+    return usageError(texts::unknownCommand(command), err);
 }
 
 } // namespace lessontool

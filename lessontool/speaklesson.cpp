@@ -5,10 +5,9 @@
 #include "common/lessonfile.h"
 #include "common/soundfilelookup.h"
 #include "lessontool/quizlesson.h"
+#include "lessontool/texts.h"
 #include "lessontool/toolfiles.h"
 #include "speech/synthesiser.h"
-
-#include <QCoreApplication>
 
 #include <sys/stat.h>
 
@@ -117,10 +116,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     }
     QByteArray bytes = *read;
     if (bytes.size() > kLargestLesson) {
-        err << kProgram << ": "
-            << QCoreApplication::translate("quizlesson", "%1: is larger than a lesson of 99 questions")
-                   .arg(lessonPath)
-            << '\n';
+        err << kProgram << ": " << texts::largerThanALesson(lessonPath) << '\n';
         return kExitRefused;
     }
     const QString lessonFolder = folderOf(lessonPath);
@@ -132,19 +128,12 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
 
     const auto synthesiser = speech::Synthesiser::instance();
     if (!synthesiser) {
-        err << kProgram << ": "
-            << QCoreApplication::translate("quizlesson", "%1: cannot speak: %2")
-                   .arg(lessonPath, synthesiser.error())
-            << '\n';
+        err << kProgram << ": " << texts::cannotSpeakLesson(lessonPath, synthesiser.error()) << '\n';
         return kExitRefused;
     }
     speech::Synthesiser& speaker = **synthesiser;
     if (!options.voice.isEmpty() && !speaker.setVoice(options.voice)) {
-        err << kProgram << ": "
-            << QCoreApplication::translate("quizlesson",
-                                           "%1: there is no voice %2; quizlesson voices lists them")
-                   .arg(lessonPath, options.voice)
-            << '\n';
+        err << kProgram << ": " << texts::noSuchVoice(lessonPath, options.voice) << '\n';
         return kExitRefused;
     }
     if (options.wordsPerMinute)
@@ -153,8 +142,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     // Everything is spoken before anything is written, so that a question with nothing to say
     // leaves the lesson and its folder as they were.
     const bool answer = options.say == SpokenText::Answer;
-    const QString field = answer ? QCoreApplication::translate("quizlesson", "Correct Ans.")
-                                 : QCoreApplication::translate("quizlesson", "Question");
+    const QString field = answer ? texts::speakFieldAnswer() : texts::speakFieldQuestion();
     std::vector<SpokenQuestion> spoken;
     bool speechless = false;
     int kept = 0;
@@ -167,10 +155,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
         const QString text = record.text(answer ? CorrectAnswer : Question);
         QByteArray wav = speech::encodeWav(speaker.speak(text), speaker.sampleRate());
         if (wav.size() <= 44) {
-            err << problemLine(
-                       lessonPath,
-                       {k + 1, field, QCoreApplication::translate("quizlesson", "has nothing to speak")})
-                << '\n';
+            err << problemLine(lessonPath, {k + 1, field, texts::nothingToSpeak()}) << '\n';
             speechless = true;
         }
         spoken.push_back({k, std::move(wav)});
@@ -182,10 +167,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     const QString folder = lessonFolder + QLatin1Char('/') + folderName;
     if (!spoken.empty()) {
         if (const int error = makeFolder(folder); error != 0) {
-            err << kProgram << ": "
-                << QCoreApplication::translate("quizlesson", "%1: cannot be made: %2")
-                       .arg(folder, errorText(error))
-                << '\n';
+            err << kProgram << ": " << texts::folderCannotBeMade(folder, errorText(error)) << '\n';
             return kExitRefused;
         }
     }
@@ -193,10 +175,8 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
         const QString file =
             folder + QStringLiteral("/%1.wav").arg(question.question, 2, 10, QLatin1Char('0'));
         if (const int error = writeWhole(file, question.wav, true); error != 0) {
-            err << problemLine(lessonPath,
-                               {question.question + 1, field,
-                                QCoreApplication::translate("quizlesson", "%1 cannot be written: %2")
-                                    .arg(file, errorText(error))})
+            err << problemLine(lessonPath, {question.question + 1, field,
+                                            texts::soundCannotBeWritten(file, errorText(error))})
                 << '\n';
             return kExitRefused;
         }
@@ -207,20 +187,13 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     }
     if (!spoken.empty()) {
         if (const int error = writeWhole(lessonPath, bytes, true); error != 0) {
-            err << kProgram << ": "
-                << QCoreApplication::translate("quizlesson", "%1: cannot be written: %2")
-                       .arg(lessonPath, errorText(error))
-                << '\n';
+            err << kProgram << ": " << texts::cannotBeWritten(lessonPath, errorText(error)) << '\n';
             return kExitRefused;
         }
     }
     const QString questions = questionsText(int(spoken.size()));
-    out << (kept > 0
-                ? QCoreApplication::translate(
-                      "quizlesson", "%1: %2 spoken into %3; %4 kept their sound (--force speaks them anew)")
-                      .arg(lessonPath, questions, folder, QString::number(kept))
-                : QCoreApplication::translate("quizlesson", "%1: %2 spoken into %3")
-                      .arg(lessonPath, questions, folder))
+    out << (kept > 0 ? texts::spokenInto(lessonPath, questions, folder, kept)
+                     : texts::spokenInto(lessonPath, questions, folder))
         << '\n';
     return kExitOk;
 }
@@ -229,8 +202,7 @@ int listVoices(QTextStream& out, QTextStream& err)
 {
     const auto synthesiser = speech::Synthesiser::instance();
     if (!synthesiser) {
-        err << kProgram << ": "
-            << QCoreApplication::translate("quizlesson", "cannot speak: %1").arg(synthesiser.error()) << '\n';
+        err << kProgram << ": " << texts::cannotSpeak(synthesiser.error()) << '\n';
         return kExitRefused;
     }
     for (const speech::Voice& voice : (*synthesiser)->voices())

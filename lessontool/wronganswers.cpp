@@ -1,6 +1,6 @@
 #include "lessontool/wronganswers.h"
 
-#include <QCoreApplication>
+#include "lessontool/texts.h"
 
 #include <algorithm>
 #include <random>
@@ -43,13 +43,7 @@ common::Result<int, CsvError> drawWrongAnswers(std::vector<CsvRow>& rows, quint3
             QStringList left = answers;
             left.removeIf([&row](const QString& answer) { return hasAnswer(row, answer); });
             if (left.isEmpty())
-                return common::Failure{
-                    CsvError{row.front().place,
-                             QCoreApplication::translate(
-                                 "quizlesson",
-                                 "this entry needs wrong answers, but the file holds only %1 different "
-                                 "answers; a list of at least 4 gives three wrong answers to every entry")
-                                 .arg(answers.size())}};
+                return common::Failure{CsvError{row.front().place, texts::tooFewAnswers(answers.size())}};
             row[i].text = left[qsizetype(engine() % quint32(left.size()))];
             row[i].place = row.front().place;
             drew = true;

@@ -1,0 +1,379 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// Every text quizlesson writes, in one place.
+namespace lessontool::texts {
+
+// The usage lines, and the help that follows them on --help.
+inline QString usage()
+{
+    return QCoreApplication::translate(
+        "quizlesson",
+        "Usage: quizlesson check [--strict] LESSON...\n"
+        "       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]\n"
+        "                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
+        "                  [--help-text T] [--truncate] [--force]\n"
+        "       quizlesson export LESSON [-o CSV] [--force]\n"
+        "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
+        "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
+        "       quizlesson voices\n"
+        "       quizlesson --help | --version\n");
+}
+inline QString help()
+{
+    return QCoreApplication::translate(
+        "quizlesson",
+        "Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.\n"
+        "\n"
+        "  check      says for each LESSON whether quizrunner runs it, and if not, every reason\n"
+        "             as file:record:field: message; warns of what a learner would stumble on\n"
+        "  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:\n"
+        "             question, correct answer, three wrong answers, then optionally the sound\n"
+        "             files (.wav) of the question and of the four answers; or from a KVTML word\n"
+        "             list, an Anki \"Notes in Plain Text\" export or an Aiken quiz\n"
+        "  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:\n"
+        "             and #help: lines (to standard output without -o)\n"
+        "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now\n"
+        "  speak      speaks each question of LESSON into a WAV file in a folder beside it,\n"
+        "             named after it, and names the file in the question's sound slot; a slot\n"
+        "             that names a file already keeps it\n"
+        "  voices     lists the voices speak takes: identifier, language, name\n"
+        "\n"
+        "  --strict             check: warnings fail too\n"
+        "  -o, --output FILE    the file to write\n"
+        "  --from FORMAT        csv, kvtml, anki or aiken (told by the file's content)\n"
+        "  --separator C        CSV: comma, semicolon, tab or the character (found from the file)\n"
+        "  --header, --no-header  CSV: the first row names the columns, or is a question\n"
+        "  --columns Q,A        KVTML: the translations of the question and the answer (0,1)\n"
+        "  --seed N             the same N draws the same wrong answers for a word list\n"
+        "  --title T            the lesson's title\n"
+        "  --font-size N        points of the question and answer texts, 10 to 60 (20)\n"
+        "  --introduction T     the introduction shown on request\n"
+        "  --help-text T        the help shown after the introduction\n"
+        "  --truncate           keep the first 20 characters of a longer text instead of refusing\n"
+        "  --force              replace FILE if it exists; speak: speak every question anew\n"
+        "  --say WHAT           speak: the question (the default) or the correct answer\n"
+        "  --voice NAME         speak: a voice's identifier, name or language (en)\n"
+        "  --rate N             speak: words a minute, 80 to 450 (175)\n"
+        "\n"
+        "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
+        "written, 2 when the command line is wrong.\n");
+}
+// What quizlesson says of its command line.
+inline QString commandMissing()
+{
+    return QCoreApplication::translate("quizlesson", "a command is missing");
+}
+inline QString unknownCommand(const QString& command)
+{
+    return QCoreApplication::translate("quizlesson", "unknown command %1").arg(command);
+}
+inline QString checkNeedsALesson()
+{
+    return QCoreApplication::translate("quizlesson", "check needs at least one LESSON");
+}
+inline QString importNeedsFileAndLesson()
+{
+    return QCoreApplication::translate("quizlesson", "import needs one FILE and -o LESSON");
+}
+inline QString exportNeedsALesson()
+{
+    return QCoreApplication::translate("quizlesson", "export needs one LESSON");
+}
+inline QString historyTakesOptionsOnly()
+{
+    return QCoreApplication::translate("quizlesson", "history takes options only");
+}
+inline QString speakNeedsALesson()
+{
+    return QCoreApplication::translate("quizlesson", "speak needs one LESSON");
+}
+inline QString voicesTakeNothingMore()
+{
+    return QCoreApplication::translate("quizlesson", "voices takes nothing more");
+}
+inline QString fromTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--from takes csv, kvtml, anki or aiken");
+}
+inline QString separatorTakes()
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "--separator takes comma, semicolon, tab or one character");
+}
+inline QString columnsTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--columns takes two translation numbers, as 0,1");
+}
+inline QString seedTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--seed takes a whole number from 0 to 4294967295");
+}
+inline QString sayTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--say takes question or answer");
+}
+inline QString rateTakes(int slowest, int fastest)
+{
+    return QCoreApplication::translate("quizlesson", "--rate takes words a minute from %1 to %2")
+        .arg(slowest)
+        .arg(fastest);
+}
+// The files it reads and writes.
+inline QString fileExists(const QString& path)
+{
+    return QCoreApplication::translate("quizlesson", "%1 exists; --force replaces it").arg(path);
+}
+inline QString cannotBeWritten(const QString& path, const QString& error)
+{
+    return QCoreApplication::translate("quizlesson", "%1: cannot be written: %2").arg(path, error);
+}
+inline QString tooLargeForALesson(const QString& path, qint64 bytes)
+{
+    return QCoreApplication::translate("quizlesson", "%1: is larger than %2 bytes, too large for a lesson")
+        .arg(path, QString::number(bytes));
+}
+// check.
+inline QString warning(const QString& message)
+{
+    return QCoreApplication::translate("quizlesson", "warning: %1").arg(message);
+}
+inline QString readyForTheRunner(const QString& path, const QString& questions)
+{
+    return QCoreApplication::translate("quizlesson", "%1: ready for the runner: %2").arg(path, questions);
+}
+inline QString readyForTheRunner(const QString& path, const QString& questions, int warnings)
+{
+    return QCoreApplication::translate("quizlesson", "%1: ready for the runner: %2 (%n warning(s))", nullptr,
+                                       warnings)
+        .arg(path, questions);
+}
+// import: what it says of a file it takes all the same.
+inline QString note(const QString& message)
+{
+    return QCoreApplication::translate("quizlesson", "note: %1").arg(message);
+}
+inline QString notUtf8()
+{
+    return QCoreApplication::translate("quizlesson", "is not UTF-8 and was read as Windows-1252");
+}
+inline QString wrongAnswersDrawn(const QString& questions, quint32 seed)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "wrong answers of %1 drawn from the other entries; --seed %2 draws the same again")
+        .arg(questions, QString::number(seed));
+}
+inline QString firstRowIsHeading()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "the first row names the columns and is left out (--no-header keeps it)");
+}
+// import: why it refuses a file.
+inline QString notWindows1252(const QString& character, const QString& codePoint)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "\"%1\" (U+%2) is not in Windows-1252 and would be stored as \"?\"")
+        .arg(character, codePoint);
+}
+inline QString tooLong(const QString& text, qsizetype length, int width)
+{
+    return QCoreApplication::translate("quizlesson", "\"%1\" is %2 characters long, but a field keeps %3 (a "
+                                                     "line break counts two); --truncate keeps the first %3")
+        .arg(text, QString::number(length), QString::number(width));
+}
+inline QString notASetting(const QString& key)
+{
+    return QCoreApplication::translate("quizlesson", "#%1 is not a setting of a lesson; the settings are "
+                                                     "#title, #font-size, #introduction and #help")
+        .arg(key);
+}
+inline QString notAWavName(const QString& name)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "\"%1\" is not the name of a WAV file, but columns 6 to 10 hold the sound files "
+                             "of the question and its answers (a column of notes has no place here)")
+        .arg(name);
+}
+inline QString rowFields(const QString& count)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "this row has %1 fields, but a question has 5 (question, correct "
+                                       "answer, three wrong answers) and up to 5 sound-file names after them")
+        .arg(count);
+}
+inline QString rowFieldsSeparated(const QString& count, const QString& separator)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "this row has %1 fields separated by %2, but a question has 5 (question, "
+                             "correct answer, three wrong answers) and up to 5 sound-file names after them; "
+                             "--separator says which character separates them")
+        .arg(count, separator);
+}
+inline QString holdsNoQuestions()
+{
+    return QCoreApplication::translate("quizlesson", "holds no questions");
+}
+inline QString tooManyQuestions(int most)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "a lesson holds at most %1 questions, and this is question %2")
+        .arg(most)
+        .arg(most + 1);
+}
+// CSV files.
+inline QString noClosingQuote()
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "the quoted field that starts here has no closing quote");
+}
+inline QString goesOnAfterQuote(const QString& separator)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "a quoted field goes on after its closing quote, but fields here are "
+                                       "separated by %1; --separator says which character separates them")
+        .arg(separator);
+}
+inline QString commas()
+{
+    return QCoreApplication::translate("quizlesson", "commas");
+}
+inline QString semicolons()
+{
+    return QCoreApplication::translate("quizlesson", "semicolons");
+}
+inline QString tabs()
+{
+    return QCoreApplication::translate("quizlesson", "tabs");
+}
+// Aiken quizzes.
+inline QString answersOutOfOrder(const QString& letter, QChar expected)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "the answers go A, B, C, D, but this one is %1 where %2 belongs")
+        .arg(letter, expected);
+}
+inline QString noAnswerLineAfter(int line)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "the question that starts on line %1 has no \"ANSWER: X\" line after its answers")
+        .arg(line);
+}
+inline QString answerCount(qsizetype answers)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "this question has %1 answers, but a lesson's question has 4 (A to D)")
+        .arg(answers);
+}
+inline QString notAnAnswer(const QString& letter)
+{
+    return QCoreApplication::translate("quizlesson", "\"%1\" is not one of the answers A to D").arg(letter);
+}
+inline QString noAnswerLine()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "the question that starts here has no \"ANSWER: X\" line after its answers");
+}
+// Anki notes, KVTML word lists, and the wrong answers drawn for them.
+inline QString noteFields(qsizetype fields)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "this note has %1 fields, but a question is a note of 2 (front and back; the wrong answers "
+               "are drawn from the other notes) or of 5 (question, correct answer, three wrong answers)")
+        .arg(fields);
+}
+inline QString noTranslation(int id, const QString& role)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "this entry has no translation %1 for its %2 (--columns picks others)")
+        .arg(QString::number(id), role);
+}
+inline QString notKvtml2()
+{
+    return QCoreApplication::translate("quizlesson", "this is not a KVTML 2 word list");
+}
+inline QString tooFewAnswers(qsizetype answers)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "this entry needs wrong answers, but the file holds only %1 different answers; "
+                             "a list of at least 4 gives three wrong answers to every entry")
+        .arg(answers);
+}
+// speak and voices.
+inline QString nothingToSpeak()
+{
+    return QCoreApplication::translate("quizlesson", "has nothing to speak");
+}
+inline QString speakFieldQuestion()
+{
+    return QCoreApplication::translate("quizlesson", "Question");
+}
+inline QString speakFieldAnswer()
+{
+    return QCoreApplication::translate("quizlesson", "Correct Ans.");
+}
+inline QString largerThanALesson(const QString& path)
+{
+    return QCoreApplication::translate("quizlesson", "%1: is larger than a lesson of 99 questions").arg(path);
+}
+inline QString cannotSpeakLesson(const QString& path, const QString& error)
+{
+    return QCoreApplication::translate("quizlesson", "%1: cannot speak: %2").arg(path, error);
+}
+inline QString cannotSpeak(const QString& error)
+{
+    return QCoreApplication::translate("quizlesson", "cannot speak: %1").arg(error);
+}
+inline QString noSuchVoice(const QString& path, const QString& voice)
+{
+    return QCoreApplication::translate("quizlesson", "%1: there is no voice %2; quizlesson voices lists them")
+        .arg(path, voice);
+}
+inline QString folderCannotBeMade(const QString& folder, const QString& error)
+{
+    return QCoreApplication::translate("quizlesson", "%1: cannot be made: %2").arg(folder, error);
+}
+inline QString soundCannotBeWritten(const QString& file, const QString& error)
+{
+    return QCoreApplication::translate("quizlesson", "%1 cannot be written: %2").arg(file, error);
+}
+inline QString spokenInto(const QString& path, const QString& questions, const QString& folder)
+{
+    return QCoreApplication::translate("quizlesson", "%1: %2 spoken into %3").arg(path, questions, folder);
+}
+inline QString spokenInto(const QString& path, const QString& questions, const QString& folder, int kept)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "%1: %2 spoken into %3; %4 kept their sound (--force speaks them anew)")
+        .arg(path, questions, folder, QString::number(kept));
+}
+// export.
+inline QString questionNumberNote(const QString& number, qsizetype question)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "Question Number: note: is %1; import of the export makes it %2")
+        .arg(number, QString::number(question));
+}
+// The names over the columns of an exported lesson; import takes them back in any language.
+inline QStringList columnNames(bool withSounds)
+{
+    QStringList names = {QCoreApplication::translate("quizlesson", "Question"),
+                         QCoreApplication::translate("quizlesson", "Correct answer"),
+                         QCoreApplication::translate("quizlesson", "Wrong answer 1"),
+                         QCoreApplication::translate("quizlesson", "Wrong answer 2"),
+                         QCoreApplication::translate("quizlesson", "Wrong answer 3")};
+    if (withSounds)
+        names << QCoreApplication::translate("quizlesson", "Question sound")
+              << QCoreApplication::translate("quizlesson", "Correct sound")
+              << QCoreApplication::translate("quizlesson", "Wrong sound 1")
+              << QCoreApplication::translate("quizlesson", "Wrong sound 2")
+              << QCoreApplication::translate("quizlesson", "Wrong sound 3");
+    return names;
+}
+
+} // namespace lessontool::texts
