@@ -3,6 +3,7 @@
 #include "editor/messages.h"
 #include "runner/core/texts.h"
 #include "tests/lessontool/runquizlesson.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,6 +31,11 @@ const char* const kGermanTs = R"(<?xml version="1.0" encoding="utf-8"?>
 </context>
 <context><name>quizlesson</name>
 <message><source>a command is missing</source><translation>ein Befehl fehlt</translation></message>
+<message><source>Question</source><translation>Frage</translation></message>
+<message><source>Correct answer</source><translation>Richtige Antwort</translation></message>
+<message><source>Wrong answer 1</source><translation>Falsche Antwort 1</translation></message>
+<message><source>Wrong answer 2</source><translation>Falsche Antwort 2</translation></message>
+<message><source>Wrong answer 3</source><translation>Falsche Antwort 3</translation></message>
 </context>
 <context><name>common</name>
 <message numerus="yes"><source>%n question(s)</source>
@@ -132,6 +138,26 @@ TEST_F(GermanFolder, QtsOwnTextsFollowTheProgramsLanguage)
     EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
     ASSERT_TRUE(install({QStringLiteral("de-DE")}));
     EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+}
+
+// A lesson exported with German column names comes back whole: the heading row is not a question.
+TEST_F(GermanFolder, ALessonExportedInGermanImportsBackWhole)
+{
+    ASSERT_TRUE(install({QStringLiteral("de-DE")}));
+    const support::TempLesson lesson(
+        support::LessonBuilder()
+            .header(QStringLiteral("Tiere"), QStringLiteral("20"), QString(), QString(), QStringLiteral("1"))
+            .question(QStringLiteral("Hund"), QStringLiteral("dog"), QStringLiteral("cat"),
+                      QStringLiteral("cow"), QStringLiteral("pig"), QStringLiteral("1"))
+            .bytes());
+    const Outcome exported = quizlesson({QStringLiteral("export"), lesson.path()});
+    ASSERT_EQ(exported.status, 0) << qPrintable(exported.err);
+    ASSERT_TRUE(exported.out.contains(QStringLiteral("Frage,Richtige Antwort"))) << qPrintable(exported.out);
+    const QString csv = lesson.addFile(QStringLiteral("tiere.csv"), exported.out.toUtf8());
+    const QString back = lesson.folder() + QStringLiteral("/back.txt");
+    const Outcome imported = quizlesson({QStringLiteral("import"), csv, QStringLiteral("-o"), back});
+    ASSERT_EQ(imported.status, 0) << qPrintable(imported.err);
+    EXPECT_EQ(support::contentsOf(back), lesson.contents());
 }
 
 } // namespace
