@@ -4,26 +4,13 @@
 #include "common/lessonrules.h"
 #include "common/numbers.h"
 #include "common/soundfilelookup.h"
+#include "common/texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace lesson {
 namespace {
-
-// The fields by their labels in the editor.
-QString fontSizeLabel()
-{
-    return QCoreApplication::translate("common", "Font Size");
-}
-QString totalQuestionsLabel()
-{
-    return QCoreApplication::translate("common", "Total Number of Questions");
-}
-QString questionNumberLabel()
-{
-    return QCoreApplication::translate("common", "Question Number");
-}
 
 // A slot's text in quotes, control characters spelled out so that a terminal shows them.
 QString quoted(const QString& text)
@@ -42,8 +29,8 @@ QString quoted(const QString& text)
 QString notANumber(const QString& text)
 {
     if (text.isEmpty())
-        return QCoreApplication::translate("common", "is blank, but must be a number");
-    return QCoreApplication::translate("common", "%1 is not a number").arg(quoted(text));
+        return common::texts::blankButNumber();
+    return common::texts::notANumber(quoted(text));
 }
 
 void checkFontSize(const LessonRecord& header, std::vector<LessonProblem>& problems)
@@ -51,11 +38,9 @@ void checkFontSize(const LessonRecord& header, std::vector<LessonProblem>& probl
     const QString text = header.text(FontSize);
     if (lessonFontSize(text))
         return;
-    problems.push_back({1, fontSizeLabel(),
-                        strictNumber(text) ? QCoreApplication::translate(
-                                                 "common", "%1 is out of range; use a size from 10 to 60")
-                                                 .arg(quoted(text))
-                                           : notANumber(text)});
+    problems.push_back(
+        {1, common::texts::fontSizeLabel(),
+         strictNumber(text) ? common::texts::fontSizeOutOfRange(quoted(text)) : notANumber(text)});
 }
 
 // The number of question records the runner reads, or nothing when TotalQuestions refuses the lesson.
@@ -64,14 +49,12 @@ std::optional<int> checkTotalQuestions(const LessonRecord& header, std::vector<L
     const QString text = header.text(TotalQuestions);
     const auto total = wholeNumber(text);
     if (!total) {
-        problems.push_back({1, totalQuestionsLabel(), notANumber(text)});
+        problems.push_back({1, common::texts::totalQuestionsLabel(), notANumber(text)});
         return std::nullopt;
     }
     if (*total < 1) {
         problems.push_back(
-            {1, totalQuestionsLabel(),
-             QCoreApplication::translate("common", "is %1, but a lesson needs at least 1 question")
-                 .arg(text)});
+            {1, common::texts::totalQuestionsLabel(), common::texts::lessThanOneQuestion(text)});
         return std::nullopt;
     }
     return int(*total); // at most 99: the slot holds two characters
@@ -106,13 +89,11 @@ void checkAnswers(int recordNumber, const LessonRecord& record, const std::optio
     for (const Slot& answer : answers) {
         const QString text = record.text(answer.text);
         if (text.isEmpty())
-            warnings.push_back({recordNumber, QCoreApplication::translate("common", answer.label),
-                                QCoreApplication::translate("common", "is blank")});
+            warnings.push_back(
+                {recordNumber, QCoreApplication::translate("common", answer.label), common::texts::blank()});
         else if (seen.contains(text))
             warnings.push_back({recordNumber, QCoreApplication::translate("common", answer.label),
-                                QCoreApplication::translate(
-                                    "common", "%1 is an answer already; a learner sees two answers alike")
-                                    .arg(quoted(text))});
+                                common::texts::answerAlready(quoted(text))});
         seen << text;
     }
     if (!soundFolder)
@@ -125,7 +106,7 @@ void checkAnswers(int recordNumber, const LessonRecord& record, const std::optio
             continue;
         if (!namesSoundFile(name, *soundFolder))
             warnings.push_back({recordNumber, QCoreApplication::translate("common", slot.soundLabel),
-                                QCoreApplication::translate("common", "%1 names no file").arg(quoted(name))});
+                                common::texts::namesNoFile(quoted(name))});
     }
 }
 
@@ -137,12 +118,9 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
     auto& problems = checked.problems;
     LessonRecord header;
     if (const int error = read(1, header); error != 0) {
-        problems.push_back({1, QString(),
-                            error == kPastEndOfFile
-                                ? QCoreApplication::translate(
-                                      "common", "is missing: the file is shorter than one record of %1 bytes")
-                                      .arg(kRecordLength)
-                                : cannotBeRead(error)});
+        problems.push_back(
+            {1, QString(),
+             error == kPastEndOfFile ? common::texts::headerMissing(kRecordLength) : cannotBeRead(error)});
         return checked;
     }
     checked.records.push_back(header);
@@ -156,18 +134,15 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
         if (const int error = read(k + 1, record); error != 0) {
             const int held = k - 1;
             if (error == kPastEndOfFile)
-                problems.push_back(
-                    {1, totalQuestionsLabel(),
-                     QCoreApplication::translate(
-                         "common", "is %1, but the file holds only %n question record(s)", nullptr, held)
-                         .arg(header.text(TotalQuestions))});
+                problems.push_back({1, common::texts::totalQuestionsLabel(),
+                                    common::texts::fewerQuestionRecords(header.text(TotalQuestions), held)});
             else
                 problems.push_back({k + 1, QString(), cannotBeRead(error)});
             return checked;
         }
         const QString number = record.text(QuestionNumber);
         if (!wholeNumber(number))
-            problems.push_back({k + 1, questionNumberLabel(), notANumber(number)});
+            problems.push_back({k + 1, common::texts::questionNumberLabel(), notANumber(number)});
         checkAnswers(k + 1, record, soundFolder, checked.warnings);
         checked.records.push_back(record);
     }
@@ -178,14 +153,10 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
 CheckedLesson checkLessonFile(const QString& path, FileOps& ops, SoundNames soundNames)
 {
     if (path.isEmpty())
-        return {{{0, QString(), QCoreApplication::translate("common", "no lesson file was chosen")}}, {}, {}};
+        return {{{0, QString(), common::texts::noLessonChosen()}}, {}, {}};
     const auto file = LessonFile::open(path, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, ops);
     if (!file)
-        return {
-            {{0, QString(),
-              QCoreApplication::translate("common", "cannot be opened: %1").arg(errorText(file.error()))}},
-            {},
-            {}};
+        return {{{0, QString(), common::texts::cannotBeOpened(errorText(file.error()))}}, {}, {}};
     return checkLesson(
         [&file](int recordNumber, LessonRecord& into) { return file->read(recordNumber, into); },
         soundNames == SoundNames::LookedUp ? std::optional<QString>(folderOf(path)) : std::nullopt);
@@ -193,12 +164,12 @@ CheckedLesson checkLessonFile(const QString& path, FileOps& ops, SoundNames soun
 
 QString cannotBeRead(int error)
 {
-    return QCoreApplication::translate("common", "cannot be read: %1").arg(errorText(error));
+    return common::texts::cannotBeRead(errorText(error));
 }
 
 QString questionsText(int count)
 {
-    return QCoreApplication::translate("common", "%n question(s)", nullptr, count);
+    return common::texts::questions(count);
 }
 
 QString problemLine(const QString& fileName, const LessonProblem& problem)

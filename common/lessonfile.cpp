@@ -1,8 +1,7 @@
 #include "common/lessonfile.h"
 
 #include "common/filename.h"
-
-#include <QCoreApplication>
+#include "common/texts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -154,9 +153,9 @@ int LessonFile::lock()
 QString errorText(int error)
 {
     if (error == kPastEndOfFile)
-        return QCoreApplication::translate("common", "Input past end of file");
+        return common::texts::pastEndOfFile();
     if (error == kNotAtItsName)
-        return QCoreApplication::translate("common", "Another program has changed or moved this lesson.");
+        return common::texts::notAtItsName();
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

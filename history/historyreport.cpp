@@ -1,10 +1,10 @@
 #include "history/historyreport.h"
 
+#include "common/texts.h"
 #include "history/historystore.h"
 #include "history/lessondigest.h"
 #include "history/runtable.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace history {
@@ -16,9 +16,7 @@ bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextS
     if (request.lessonFile) {
         const QString digest = lessonSha256(*request.lessonFile);
         if (digest.isEmpty()) {
-            err << "quizlesson: "
-                << QCoreApplication::translate("common", "%1: cannot be read").arg(*request.lessonFile)
-                << '\n';
+            err << "quizlesson: " << common::texts::lessonCannotBeRead(*request.lessonFile) << '\n';
             return false;
         }
         filter.lessonSha256 = digest;

@@ -1,6 +1,7 @@
 #include "history/runtable.h"
 
-#include <QCoreApplication>
+#include "common/texts.h"
+
 #include <QVariant>
 
 #include <algorithm>
@@ -29,11 +30,9 @@ QString csvField(const QString& text)
 
 QStringList runHeadings()
 {
-    return {
-        QCoreApplication::translate("common", "Date"),    QCoreApplication::translate("common", "Learner"),
-        QCoreApplication::translate("common", "Lesson"),  QCoreApplication::translate("common", "Questions"),
-        QCoreApplication::translate("common", "Percent"), QCoreApplication::translate("common", "Grade"),
-        QCoreApplication::translate("common", "Time"),    QCoreApplication::translate("common", "Ended")};
+    return {common::texts::dateColumn(),      common::texts::learnerColumn(), common::texts::lessonColumn(),
+            common::texts::questionsColumn(), common::texts::percentColumn(), common::texts::gradeColumn(),
+            common::texts::timeColumn(),      common::texts::endedColumn()};
 }
 
 QString runCell(const RunRecord& run, int column)
@@ -54,8 +53,7 @@ QString runCell(const RunRecord& run, int column)
     case TimeColumn:
         return clockTime(run.seconds);
     case EndColumn:
-        return run.practice ? QCoreApplication::translate("common", "practice, %1").arg(runEndText(run.end))
-                            : runEndText(run.end);
+        return run.practice ? common::texts::practiceEnded(runEndText(run.end)) : runEndText(run.end);
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #include "history/storeerror.h"
 
-#include <QCoreApplication>
+#include "common/texts.h"
 
 namespace history {
 
@@ -8,20 +8,19 @@ QString errorText(StoreError error)
 {
     switch (error) {
     case StoreError::None:
-        return QCoreApplication::translate("common", "no error");
+        return common::texts::noStoreError();
     case StoreError::CannotOpen:
-        return QCoreApplication::translate("common", "the history file cannot be opened or written here");
+        return common::texts::historyCannotBeOpened();
     case StoreError::Locked:
-        return QCoreApplication::translate("common", "another program kept the history busy");
+        return common::texts::historyBusy();
     case StoreError::Corrupt:
-        return QCoreApplication::translate("common", "the history file is damaged");
+        return common::texts::historyDamaged();
     case StoreError::DiskFull:
-        return QCoreApplication::translate("common", "the disk is full");
+        return common::texts::diskFull();
     case StoreError::NewerSchema:
-        return QCoreApplication::translate("common",
-                                           "the history was written by a newer version of quizmaker");
+        return common::texts::historyTooNew();
     case StoreError::Failed:
-        return QCoreApplication::translate("common", "the history database failed");
+        return common::texts::historyFailed();
     }
     return {};
 }

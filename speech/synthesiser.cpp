@@ -1,6 +1,7 @@
 #include "speech/synthesiser.h"
 
-#include <QCoreApplication>
+#include "common/texts.h"
+
 #include <QLibrary>
 
 #include <espeak-ng/speak_lib.h>
@@ -46,23 +47,18 @@ common::Result<int, QString> start()
 {
     static QLibrary library(QStringLiteral("espeak-ng"), 1);
     if (!library.load())
-        return common::Failure{QCoreApplication::translate("common",
-                                                           "the speech library libespeak-ng is not installed "
-                                                           "(Debian package libespeak-ng1)")};
+        return common::Failure{common::texts::noSpeechLibrary()};
     Espeak e;
     if (!resolve(library, "espeak_Initialize", e.initialize) ||
         !resolve(library, "espeak_SetSynthCallback", e.setSynthCallback) ||
         !resolve(library, "espeak_SetVoiceByName", e.setVoiceByName) ||
         !resolve(library, "espeak_SetParameter", e.setParameter) ||
         !resolve(library, "espeak_Synth", e.synth) || !resolve(library, "espeak_ListVoices", e.listVoices))
-        return common::Failure{
-            QCoreApplication::translate("common", "the speech library libespeak-ng lacks %1")
-                .arg(library.errorString())};
+        return common::Failure{common::texts::speechLibraryLacks(library.errorString())};
     // Without DONT_EXIT the library ends the process when its voice data is missing.
     const int rate = e.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0)
-        return common::Failure{QCoreApplication::translate("common", "the speech library found no voice data "
-                                                                     "(Debian package espeak-ng-data)")};
+        return common::Failure{common::texts::noVoiceData()};
     e.setSynthCallback(collect);
     g_espeak = e;
     return rate;

@@ -1,6 +1,7 @@
 #include "common/ui/startup.h"
 
 #include "common/filename.h"
+#include "common/texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,17 +34,13 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(program.description);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("common", "Shows this help and ends."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, common::texts::helpOption());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("common", "Shows the version and ends."));
+                                     common::texts::versionOption());
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(
-        QStringLiteral("lesson"),
-        QCoreApplication::translate("common",
-                                    "A lesson file to open at once, as if chosen in the Open dialog."),
-        QStringLiteral("[lesson]"));
+    parser.addPositionalArgument(QStringLiteral("lesson"), common::texts::lessonArgument(),
+                                 QStringLiteral("[lesson]"));
 
     // Read before any QApplication exists, so Qt's usage line has no program name to take.
     const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), program.name);
@@ -58,9 +55,7 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
     }
     const QStringList lessons = parser.positionalArguments();
     if (!understood || lessons.size() > 1) {
-        const QString error = understood
-                                  ? QCoreApplication::translate("common", "Only one lesson can be opened.")
-                                  : parser.errorText();
+        const QString error = understood ? common::texts::onlyOneLesson() : parser.errorText();
         print(stderr, program.name + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage);
         return {std::nullopt, 2};
     }
@@ -85,11 +80,7 @@ CommandLine prepare(const Program& program, int argc, char** argv)
     const CommandLine commandLine = readCommandLine(program, arguments);
     if (commandLine.exitCode || hasPlatform())
         return commandLine;
-    print(stderr,
-          QCoreApplication::translate("common", "%1 needs a graphical desktop: no display found (DISPLAY and "
-                                                "WAYLAND_DISPLAY are unset)")
-                  .arg(program.name) +
-              QLatin1Char('\n'));
+    print(stderr, common::texts::noDisplay(program.name) + QLatin1Char('\n'));
     return {std::nullopt, 1};
 }
 
