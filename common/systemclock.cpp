@@ -1,7 +1,5 @@
 #include "common/systemclock.h"
 
-#include <QLocale>
-
 namespace common {
 
 QTime SystemClock::timeOfDay() const
@@ -16,7 +14,7 @@ QDate SystemClock::today() const
 
 QString SystemClock::shortDate(const QDate& date) const
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return m_dates.toString(date, QLocale::ShortFormat);
 }
 
 } // namespace common

@@ -38,7 +38,7 @@ void installEnglishForms()
     install(QStringLiteral(":/translations/quizmaker_en.qm"));
 }
 
-bool installTranslations(const QStringList& languages, const QString& folder)
+std::optional<QLocale> installTranslations(const QStringList& languages, const QString& folder)
 {
     installEnglishForms();
     // The first language of the list that has a translation, unless English, the texts' own
@@ -46,13 +46,18 @@ bool installTranslations(const QStringList& languages, const QString& folder)
     for (const QString& language : languages) {
         const QLocale wanted(language);
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
-            return false;
+            return std::nullopt;
         if (install(wanted, QStringLiteral("quizmaker"), folder)) {
             install(wanted, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            return true;
+            return wanted;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+QLocale datesLocale(const std::optional<QLocale>& shown, const QLocale& desktop)
+{
+    return shown && shown->language() != desktop.language() ? *shown : desktop;
 }
 
 QString translationsFolder(const QString& programFolder)

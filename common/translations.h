@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The programs' texts and Qt's own in the desktop's language.
 namespace common {
@@ -13,8 +16,12 @@ void installEnglishForms();
 // Installs the English forms, then the translation of the programs' texts for the first of the
 // languages (the desktop's: QLocale::system().uiLanguages()) that has one in `folder`
 // (quizmaker_de.qm...), and with it Qt's own texts in that language (qtbase_de.qm). English before
-// any of them keeps every text English. Whether a translation was installed.
-bool installTranslations(const QStringList& languages, const QString& folder);
+// any of them keeps every text English. The language installed, or nothing.
+std::optional<QLocale> installTranslations(const QStringList& languages, const QString& folder);
+
+// The formats of the dates shown with the texts: the desktop's, unless the texts are shown in
+// another language than the desktop's formats are for; then that language's.
+QLocale datesLocale(const std::optional<QLocale>& shown, const QLocale& desktop = QLocale::system());
 
 // Where the translations are beside a program in programFolder: installed under
 // share/quizmaker/translations, in the build tree in translations.

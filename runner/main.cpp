@@ -22,8 +22,8 @@ int main(int argc, char** argv)
         return *commandLine.exitCode;
 
     QApplication app(argc, argv);
-    common::installTranslations(QLocale::system().uiLanguages(),
-                                common::translationsFolder(QCoreApplication::applicationDirPath()));
+    const auto shown = common::installTranslations(
+        QLocale::system().uiLanguages(), common::translationsFolder(QCoreApplication::applicationDirPath()));
     startup::present(program);
     QApplication::setStyle(new runner::LazyIconStyle);
     // Every way out goes through the program end below, also closing a window by its frame.
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
 
     ui::QtPrompts prompts;
     prompts.setPlaces({startup::sampleLessonsFolder(QApplication::applicationDirPath())});
-    common::SystemClock clock;
+    common::SystemClock clock(common::datesLocale(shown));
     common::MtRandomSource random;
     runner::QtCertificatePrinter printer(prompts);
     // Sound names without a folder are looked up in the lesson's folder, which the question window

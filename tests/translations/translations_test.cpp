@@ -1,4 +1,5 @@
 #include "common/lessoncheck.h"
+#include "common/systemclock.h"
 #include "common/translations.h"
 #include "editor/messages.h"
 #include "runner/core/texts.h"
@@ -95,7 +96,7 @@ protected:
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
         common::installEnglishForms();
     }
-    static bool install(const QStringList& languages)
+    static std::optional<QLocale> install(const QStringList& languages)
     {
         return common::installTranslations(languages, s_folder->path());
     }
@@ -120,7 +121,7 @@ TEST_P(Translations, EnglishOrUntranslatedShowsEnglish)
                                     {QStringLiteral("C")},
                                     {}};
     for (const QStringList& languages : desktops) {
-        EXPECT_FALSE(install(languages)) << languages.join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(install(languages).has_value()) << languages.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(GetParam().text(), GetParam().english) << languages.join(QLatin1Char(',')).toStdString();
         TearDown();
     }
@@ -159,5 +160,36 @@ TEST_F(GermanFolder, ALessonExportedInGermanImportsBackWhole)
     ASSERT_EQ(imported.status, 0) << qPrintable(imported.err);
     EXPECT_EQ(support::contentsOf(back), lesson.contents());
 }
+
+struct DatesCase {
+    const char* name;
+    std::optional<QLocale> shown;
+    QLocale desktop;
+    QString date; // 22 December 2026
+};
+
+void PrintTo(const DatesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Dates : public ::testing::TestWithParam<DatesCase> {};
+
+// The results window's date: as the desktop writes it, unless the texts are in another language.
+TEST_P(Dates, FollowTheLanguageShown)
+{
+    const common::SystemClock clock(common::datesLocale(GetParam().shown, GetParam().desktop));
+    EXPECT_EQ(clock.shortDate(QDate(2026, 12, 22)), GetParam().date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Dates,
+    ::testing::Values(DatesCase{"EnglishOnAmericanFormats", std::nullopt, QLocale(QStringLiteral("en_US")),
+                                QStringLiteral("12/22/26")},
+                      DatesCase{"GermanOnAmericanFormats", QLocale(QStringLiteral("de_DE")),
+                                QLocale(QStringLiteral("en_US")), QStringLiteral("22.12.26")},
+                      DatesCase{"FrenchOnCanadianFrenchFormats", QLocale(QStringLiteral("fr_FR")),
+                                QLocale(QStringLiteral("fr_CA")), QStringLiteral("2026-12-22")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
