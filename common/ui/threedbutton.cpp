@@ -4,7 +4,7 @@
 
 namespace ui {
 
-ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : FittedButton(caption, parent)
 {
     applyStyle();
 }

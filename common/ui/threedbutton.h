@@ -1,13 +1,15 @@
 #pragma once
 
+#include "common/ui/fittedbutton.h"
+
 #include <QColor>
-#include <QPushButton>
 
 namespace ui {
 
 // The bevelled command button of the programs: a caption with an '&' mnemonic, its own font,
-// text colour and ground, and a click. Space or Return presses it when it has the focus.
-class ThreeDButton : public QPushButton {
+// text colour and ground, and a click. Space or Return presses it when it has the focus. A caption
+// too long for the button is drawn smaller.
+class ThreeDButton : public FittedButton {
     Q_OBJECT
 public:
     explicit ThreeDButton(const QString& caption, QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "editor/ui/lessontable.h"
 
+#include "common/ui/fittedlabel.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -49,7 +51,10 @@ LessonTable::LessonTable(LessonEditor& editor, QWidget* parent)
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(kHeaderFields[i].name));
         field->setMaxLength(lesson::slotWidth(kHeaderFields[i].slot));
-        auto* label = new QLabel(QCoreApplication::translate("editor", kHeaderFields[i].label), this);
+        auto* label = new ui::FittedLabel(this);
+        label->setText(QCoreApplication::translate("editor", kHeaderFields[i].label));
+        // Narrower than its text where the line is short of room: the text is drawn smaller then.
+        label->setMinimumWidth(1);
         label->setBuddy(field);
         headerLine->addWidget(label);
         headerLine->addWidget(field, kHeaderFields[i].slot == lesson::Title ? 4 : 1);

@@ -1,5 +1,7 @@
 #include "editor/ui/mnuedit.h"
 
+#include "common/ui/fittedbutton.h"
+#include "common/ui/fittedlabel.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "editor/messages.h"
@@ -121,7 +123,7 @@ void mnuedit::createFieldBoxes()
             box->setFont(boxFont(m_editor.layout().boxPoints[size_t(i)]));
         m_boxes[size_t(i)] = box;
 
-        auto* label = new QLabel(this);
+        auto* label = new ui::FittedLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setGeometry(placed(kLabelPlaces[size_t(i)]));
         label->setWordWrap(true);
@@ -134,7 +136,8 @@ void mnuedit::createFieldBoxes()
 
 void mnuedit::createButtons()
 {
-    auto* records = new QLabel(QCoreApplication::translate("editor", "RECORDS"), this);
+    auto* records = new ui::FittedLabel(this);
+    records->setText(QCoreApplication::translate("editor", "RECORDS"));
     records->setObjectName(QStringLiteral("Label12"));
     records->setGeometry(ui::twipsRect(8280, 60, 975, 255));
     records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -145,7 +148,7 @@ void mnuedit::createButtons()
     m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4635));
 
     const auto button = [](QWidget* parent, const char* name, const char* caption, QRect place) {
-        auto* b = new QPushButton(QCoreApplication::translate("editor", caption), parent);
+        auto* b = new ui::FittedButton(QCoreApplication::translate("editor", caption), parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(place);
         return b;
@@ -265,7 +268,7 @@ void mnuedit::TableButton_Click()
 
 void mnuedit::createStatusLine()
 {
-    m_status = new QLabel(this);
+    m_status = new ui::FittedLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_status->setGeometry(ui::twipsRect(0, 6480, 7995, 255));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
