@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -334,6 +335,36 @@ inline QString certificateNotSaved(const QString& problem, const QString& folder
 {
     return QStringLiteral("The certificate could not be printed: %1.\n\nIt could not be saved in %2 either.")
         .arg(problem, folder);
+}
+
+// The certificate's page, and the hint on the results window that leads to it.
+inline QString certificateHeading()
+{
+    return QCoreApplication::translate("runner", "CERTIFICATE");
+}
+inline QString certificateAwardedTo()
+{
+    return QCoreApplication::translate("runner", "This certificate is awarded to");
+}
+inline QString certificateForLesson()
+{
+    return QCoreApplication::translate("runner", "for the lesson");
+}
+inline QString certificateDate(const QString& date)
+{
+    return QCoreApplication::translate("runner", "Date: %1").arg(date);
+}
+inline QString certificateTimeTaken(const QString& time)
+{
+    return QCoreApplication::translate("runner", "Time taken: %1").arg(time);
+}
+inline QString certificateQuestions(int questions)
+{
+    return QCoreApplication::translate("runner", "Questions: %1").arg(questions);
+}
+inline QString certificateHint()
+{
+    return QCoreApplication::translate("runner", "Print a certificate with a name: F2 or PRINT");
 }
 
 } // namespace runner::texts
