@@ -54,10 +54,18 @@ Dest destinationFor(http_t* http, const QString& queue)
     return Dest(cupsGetNamedDest(http, queue.toUtf8().constData(), nullptr));
 }
 
+// The user's paper for the destination (lpoptions -o media), else the printer's default. libcups's
+// own default, asked without either, would take Letter on any printer that has it.
 Paper defaultPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
 {
+    const char* media = cupsGetOption("media", dest->num_options, dest->options);
+    if (!media)
+        media = ippGetString(cupsFindDestDefault(http, dest, info, "media"), 0, nullptr);
     cups_size_t size{};
-    if (!cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+    const bool found = media
+                           ? cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)
+                           : cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    if (!found)
         return {};
     return {QString::fromUtf8(size.media), size.width / 100.0, size.length / 100.0};
 }
@@ -103,9 +111,13 @@ std::optional<QString> sendToPrintServer(const PrintJob& job)
         if (!info)
             return late() ? texts::printerSilent() : texts::printerDidNotTakeIt(printer);
 
-        const QByteArray pdf = job.document(defaultPaper(http, dest.get(), info.get()));
+        const Paper paper = defaultPaper(http, dest.get(), info.get());
+        const QByteArray pdf = job.document(paper);
         cups_option_t* options = nullptr;
-        const int optionCount = jobOptions(http, dest.get(), info.get(), &options);
+        int optionCount = jobOptions(http, dest.get(), info.get(), &options);
+        // The paper the page was made for, said in so many words.
+        if (!paper.name.isEmpty())
+            optionCount = cupsAddOption("media", paper.name.toUtf8().constData(), optionCount, &options);
         const QByteArray title = job.name.toUtf8();
         int jobId = 0;
         const bool sent =
