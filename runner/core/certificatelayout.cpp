@@ -34,7 +34,7 @@ QString textOf(CertificateLine line, const Certificate& c)
     case CertificateLine::Heading:
         return texts::certificateHeading();
     case CertificateLine::AwardedTo:
-        return c.learnerName.isEmpty() ? QString() : texts::certificateAwardedTo();
+        return texts::certificateAwardedTo();
     case CertificateLine::Name:
         return c.learnerName;
     case CertificateLine::ForLesson:

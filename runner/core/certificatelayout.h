@@ -36,8 +36,8 @@ enum class CertificateLine {
 
 struct PlacedLine {
     CertificateLine line;
-    QRectF box;   // the text is centred in it, as high as the box and never wider
-    QString text; // empty for a line with nothing to say, which is left off the page
+    QRectF box; // the text is centred in it, as high as the box and never wider
+    QString text;
 };
 
 // Where everything goes on a landscape page, in points from the page's top left corner. Only the
