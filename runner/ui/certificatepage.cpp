@@ -63,8 +63,10 @@ QFont fittedFont(const PlacedLine& line, const QRectF& box, double most)
     font.setItalic(style.italic);
     if (line.line == CertificateLine::Heading)
         font.setLetterSpacing(QFont::PercentageSpacing, 115);
-    // Text grows in proportion to its size, so one measurement gives the size that fits.
-    constexpr int kMeasured = 1000;
+    // Unhinted text grows in proportion to its size, so one measurement at a small size (a large
+    // one costs more than the whole page) gives the size that fits.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    constexpr int kMeasured = 100;
     font.setPixelSize(kMeasured);
     const QFontMetricsF measured(font);
     const double size = std::min({most, box.height() * kMeasured / measured.height(),
