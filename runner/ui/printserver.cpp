@@ -27,6 +27,7 @@ struct FreeInfo {
 using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
 using DestInfo = std::unique_ptr<cups_dinfo_t, FreeInfo>;
 
+// Whether the print server has a queue of that name: one question, on the connection given.
 bool serverKnows(http_t* http, const QString& queue)
 {
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
