@@ -94,10 +94,10 @@ const QImage& programPicture()
 
 } // namespace
 
-QPageSize localePaper()
+QPageSize paperFor(const QLocale& locale)
 {
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                        : QPageSize::A4);
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
 }
 
 void drawCertificate(QPainter& painter, const CertificateLayout& layout, double pixelsPerPoint)

@@ -5,13 +5,14 @@
 #include <QByteArray>
 #include <QPageSize>
 
+class QLocale;
 class QPainter;
 
 namespace runner {
 
-// The paper a saved certificate takes where no printer has a say: Letter where the system's
-// locale measures in US units, A4 everywhere else.
-QPageSize localePaper();
+// The paper a saved certificate takes where no printer has a say: Letter where the locale
+// measures in US units, A4 everywhere else.
+QPageSize paperFor(const QLocale& locale);
 
 // The certificate as a one-page landscape PDF document on the paper given: a white page with a
 // border, the heading, the learner's name largest of all, the lesson, the result, the grade and

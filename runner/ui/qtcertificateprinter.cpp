@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -97,7 +98,7 @@ void QtCertificatePrinter::print(const Certificate& certificate)
             certificate,
             paper.widthMillimetres > 0
                 ? QPageSize(QSizeF(paper.widthMillimetres, paper.heightMillimetres), QPageSize::Millimeter)
-                : localePaper());
+                : paperFor(QLocale::system()));
     };
     m_jobs.push_back(std::async(
         std::launch::async, &sendThroughModule, m_settings.modulePaths,
@@ -116,8 +117,8 @@ void QtCertificatePrinter::print(const Certificate& certificate)
     }
 
     const QString title = certificate.lessonTitle;
-    if (const auto saved =
-            saveAsPdf(m_settings.pdfFolder, certificate, certificatePdf(certificate, localePaper()))) {
+    if (const auto saved = saveAsPdf(m_settings.pdfFolder, certificate,
+                                     certificatePdf(certificate, paperFor(QLocale::system())))) {
         m_prompts.message(texts::certificateSaved(problem, *saved), title, common::Buttons::Ok,
                           common::Icon::Information);
     } else {

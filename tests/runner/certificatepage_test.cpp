@@ -1,6 +1,7 @@
 #include "runner/ui/certificatepage.h"
 #include "tests/runner/pdfpage.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -124,3 +125,29 @@ INSTANTIATE_TEST_SUITE_P(Certificate, CertificatePage,
                                            PageCase{"ShortNameLongTitleLetter", "Jo", "Multiplication Table",
                                                     100, "A", QPageSize::Letter, QSizeF(792, 612)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct LocaleCase {
+    const char* locale;
+    QPageSize::PageSizeId paper;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out)
+{
+    *out << c.locale;
+}
+
+class SavedPaper : public ::testing::TestWithParam<LocaleCase> {};
+
+// Letter for US units alone: British imperial measures still take A4.
+TEST_P(SavedPaper, IsLetterWhereTheLocaleMeasuresInUsUnits)
+{
+    EXPECT_EQ(paperFor(QLocale(QString::fromLatin1(GetParam().locale))).id(), GetParam().paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(Certificate, SavedPaper,
+                         ::testing::Values(LocaleCase{"en_US", QPageSize::Letter},
+                                           LocaleCase{"es_US", QPageSize::Letter},
+                                           LocaleCase{"en_GB", QPageSize::A4},
+                                           LocaleCase{"de_DE", QPageSize::A4},
+                                           LocaleCase{"C", QPageSize::A4}),
+                         [](const auto& info) { return std::string(info.param.locale); });

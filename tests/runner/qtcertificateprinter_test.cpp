@@ -1,3 +1,4 @@
+#include "runner/ui/certificatepage.h"
 #include "runner/ui/qtcertificateprinter.h"
 #include "tests/runner/pdfpage.h"
 #include "tests/runner/printservers.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
@@ -64,6 +66,10 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     const QString second =
         QDir(settings.pdfFolder).filePath(QStringLiteral("Colours - Ann - 2026-12-22 (2).pdf"));
     EXPECT_EQ(readPdf(first).pages, 1);
+    QFile saved(first);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mediaBox(saved.readAll()), paperFor(QLocale::system()).size(QPageSize::Point).transposed())
+        << "landscape on the locale's paper";
     EXPECT_EQ(readPdf(second).pages, 1);
     ASSERT_EQ(prompts.asked.size(), 2u);
     EXPECT_TRUE(prompts.asked[0].text.contains(QString::fromLatin1(GetParam().says)))
