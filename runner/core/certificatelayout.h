@@ -36,12 +36,12 @@ enum class CertificateLine {
 
 struct PlacedLine {
     CertificateLine line;
-    QRectF box; // the text is centred in it, as high as the box and never wider
+    QRectF box; // the text is centred in it, at most as high as the box and never wider
     QString text;
 };
 
-// Where everything goes on a landscape page, in points from the page's top left corner. Only the
-// grade's letter may be as high as the name's box; every other line is lower.
+// Where everything goes on a landscape page, in points from the page's top left corner; the name's
+// box is the highest of all.
 struct CertificateLayout {
     QRectF border;    // the outer line, well inside what printers reach
     QRectF innerLine; // the thin line inside it
