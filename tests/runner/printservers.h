@@ -65,7 +65,8 @@ struct ServerJob {
     QString colourMode;
 };
 
-// The job titled `title`, after waiting up to ten seconds for it to finish; none when there is none.
+// The newest job titled `title`, after waiting up to ten seconds for it to finish; none when there is
+// none. (A test run that runs the suite twice leaves the first run's jobs on the server.)
 inline std::optional<ServerJob> finishedJob(const QString& title)
 {
     QElapsedTimer waited;
@@ -75,9 +76,11 @@ inline std::optional<ServerJob> finishedJob(const QString& title)
         const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
         std::optional<ServerJob> found;
         bool done = false;
+        int newest = 0;
         for (int i = 0; i < count; ++i) {
-            if (title != QString::fromUtf8(jobs[i].title))
+            if (title != QString::fromUtf8(jobs[i].title) || jobs[i].id < newest)
                 continue;
+            newest = jobs[i].id;
             done = jobs[i].state >= IPP_JSTATE_CANCELED;
             ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
             const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(jobs[i].id);
