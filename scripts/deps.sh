@@ -12,6 +12,8 @@ test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils
     lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev clang-format xvfb dbus
     libxcb-damage0-dev x11-utils espeak-ng qt6-translations-l10n)
+# gziptoany, the filter through which the test print server's Letter queue keeps a PDF as sent.
+test_packages+=(cups-core-drivers)
 
 wanted=("${build_packages[@]}")
 case "${1:-}" in

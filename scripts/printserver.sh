@@ -2,7 +2,10 @@
 # what it prints are in one folder, and it listens only on a socket there, which the tests reach
 # through CUPS_SERVER: the system's print server and its queues are never asked, and two runs at
 # once never meet. Its queues are those the tests use:
-#   QuizTestPDF       the default printer; each job lands in printed/certificate.pdf
+#   QuizTestPDF       the server's default printer, A4; each job lands in printed/certificate.pdf
+#   QuizTestLetter    the user's default (lpoptions -d in the run's HOME), Letter, printing in
+#                     grey by the user's choice (lpoptions -o); each job lands unchanged in
+#                     printed/letter.pdf
 #   QuizTestRefusing  a queue that refuses every job, as one an administrator has closed
 
 print_server_pid=""
@@ -60,6 +63,12 @@ DeviceURI file://$dir/printed/certificate.pdf
 State Idle
 Accepting Yes
 </DefaultPrinter>
+<Printer QuizTestLetter>
+Info PDF files on Letter paper in the test folder
+DeviceURI file://$dir/printed/letter.pdf
+State Idle
+Accepting Yes
+</Printer>
 <Printer QuizTestRefusing>
 Info A queue that refuses every job
 DeviceURI file:///dev/null
@@ -68,6 +77,7 @@ Accepting No
 </Printer>
 EOF
     cp "$scripts/pdf-printer.ppd" "$dir/conf/ppd/QuizTestPDF.ppd"
+    cp "$scripts/letter-printer.ppd" "$dir/conf/ppd/QuizTestLetter.ppd"
 
     # No system bus: the scheduler would otherwise tell the desktop's colour manager about the queues.
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/no-bus" \
@@ -83,7 +93,11 @@ EOF
         cat "$dir/log/error_log" >&2 2>/dev/null || true
         return 1
     fi
+    # The user's own choices, as lpoptions keeps them in HOME (the run's private one); the server
+    # root is the run's too, so that nothing lands in the system's lpoptions whoever runs this.
+    CUPS_SERVERROOT="$dir/conf" lpoptions -d QuizTestLetter -o print-color-mode=monochrome >/dev/null
     export QUIZ_TEST_PRINTER=QuizTestPDF QUIZ_TEST_REFUSING_PRINTER=QuizTestRefusing
+    export QUIZ_TEST_LETTER_PRINTER=QuizTestLetter QUIZ_TEST_LETTER_PDF="$dir/printed/letter.pdf"
 }
 
 # Waits for the jobs still printing, at most ten seconds.

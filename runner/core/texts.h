@@ -350,4 +350,34 @@ inline QString certificateNotSaved(const QString& problem, const QString& folder
         .arg(problem, folder);
 }
 
+// The certificate's page, and the hint on the results window that leads to it.
+inline QString certificateHeading()
+{
+    return QCoreApplication::translate("runner", "CERTIFICATE");
+}
+inline QString certificateAwardedTo()
+{
+    return QCoreApplication::translate("runner", "This certificate is awarded to");
+}
+inline QString certificateForLesson()
+{
+    return QCoreApplication::translate("runner", "for the lesson");
+}
+inline QString certificateDate(const QString& date)
+{
+    return QCoreApplication::translate("runner", "Date: %1").arg(date);
+}
+inline QString certificateTimeTaken(const QString& time)
+{
+    return QCoreApplication::translate("runner", "Time taken: %1").arg(time);
+}
+inline QString certificateQuestions(int questions)
+{
+    return QCoreApplication::translate("runner", "Questions: %1").arg(questions);
+}
+inline QString certificateHint()
+{
+    return QCoreApplication::translate("runner", "Print a certificate with a name: F2 or PRINT");
+}
+
 } // namespace runner::texts

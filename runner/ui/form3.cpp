@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPicture>
 
 #include <algorithm>
 
@@ -26,11 +25,10 @@ const QColor kLightGreen(128, 255, 128);
 const QColor kLightCyan(128, 255, 255);
 const QColor kGrey(128, 128, 128);
 const QColor kPaleYellow(255, 255, 200);
+const QColor kDarkGrey(64, 64, 64);
 
-// The certificate's panels span 360 to 9255 by 120 to 6735 twips, with those margins all round;
-// the missed questions stand in a column to the right of them, off the certificate, with the same
-// margins again.
-constexpr QSize kCertificateSize(ui::twips(9615), ui::twips(6855));
+// The results' panels span 360 to 9255 by 120 to 6735 twips, with those margins all round; the
+// missed questions stand in a column to the right of them, with the same margins again.
 constexpr int kMissedLeft = 9615;
 constexpr int kMissedWidth = 3600;
 constexpr qint16 kListPoints = 18;
@@ -129,12 +127,14 @@ void Form3::Form_Load()
     setPalette(ground);
     setAutoFillBackground(true);
 
-    const RunResults results = finishRun(m_state, m_services.clock.timeOfDay());
-    m_percentage->setText(texts::percentage(results.percent));
-    m_grade->setText(results.grade);
-    m_name->clear();
-    m_elapsed->setText(texts::elapsed(results.elapsed));
-    m_questions->setText(texts::questionCount(results.questions));
+    m_results = finishRun(m_state, m_services.clock.timeOfDay());
+    m_percentage->setText(texts::percentage(m_results.percent));
+    m_grade->setText(m_results.grade);
+    // Until a name is given the name's panel says how to give one, dark enough to read.
+    m_name->setColors(kDarkGrey, kLightYellow);
+    m_name->setText(texts::certificateHint());
+    m_elapsed->setText(texts::elapsed(m_results.elapsed));
+    m_questions->setText(texts::questionCount(m_results.questions));
     m_date->setText(texts::todaysDate(m_services.clock.shortDate(m_services.clock.today())));
     m_title->setText(m_state.LessonTitle);
 
@@ -155,20 +155,22 @@ void Form3::Form_Load()
                                    common::Icon::None);
 }
 
+QString Form3::askName()
+{
+    return m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
+}
+
 void Form3::printCertificate(const QString& name)
 {
+    m_name->setColors(kGrey, kLightYellow);
     m_name->setText(name);
     m_exit->hide();
     m_print->hide();
     m_practise->hide();
     repaint();
-    // The certificate's part of the design area alone, drawn as drawing commands, so that the
-    // printer draws it again at its own resolution; the margins of the maximised window and the
-    // missed questions stay off the paper.
-    const QRect certificate(m_area->area().topLeft(), kCertificateSize * m_area->scale());
-    QPicture page;
-    render(&page, QPoint(), QRegion(certificate));
-    m_services.printer.print({page, certificate.size(), m_state.LessonTitle, name, m_services.clock.today()});
+    const QDate today = m_services.clock.today();
+    m_services.printer.print(
+        {m_state.LessonTitle, name, today, m_services.clock.shortDate(today), m_results});
 }
 
 void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
@@ -178,7 +180,7 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
         return PractiseMissed_Click();
     if (m_missed->scrollFor(keyCode) || keyCode != Qt::Key_F2)
         return;
-    const QString name = m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
+    const QString name = askName();
     if (name.isEmpty())
         return;
     printCertificate(name);
@@ -191,9 +193,13 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     m_services.end();
 }
 
+// PRINT asks for the name as F2 does, and an empty answer prints nothing; it offers no other run.
 void Form3::Panel3D3_Click()
 {
-    printCertificate(m_services.prompts.input(texts::namePrompt(), m_state.LessonTitle, m_state.Learner));
+    const QString name = askName();
+    if (name.isEmpty())
+        return;
+    printCertificate(name);
     m_services.end();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/core/results.h"
 #include "runner/core/sessionstate.h"
 #include "runner/ui/runnerservices.h"
 
@@ -44,10 +45,12 @@ private:
                               const QColor& ground);
     ui::ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place,
                                 const QFont& font);
+    QString askName();
     void printCertificate(const QString& name);
 
     SessionState& m_state;
     RunnerServices& m_services;
+    RunResults m_results;
     ui::ThreeDPanel* m_title = nullptr;
     ui::ThreeDPanel* m_date = nullptr;
     ui::ThreeDPanel* m_elapsed = nullptr;

@@ -5,6 +5,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace runner {
 namespace {
@@ -17,21 +18,69 @@ int beforeDeadline(http_t*, void* deadline)
     return Clock::now() < *static_cast<const Clock::time_point*>(deadline) ? 1 : 0;
 }
 
-// One question to the print server about the queue, or about its default one: its name, whether
-// it is stopped and whether it accepts jobs. (The lookups of libcups that list every queue also
-// browse the network, which no deadline of ours would bound.)
-ipp_t* printerRequest(const QString& queue)
+struct FreeDest {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+struct FreeInfo {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
+using DestInfo = std::unique_ptr<cups_dinfo_t, FreeInfo>;
+
+// Whether the print server has a queue of that name: one question, on the connection given.
+bool serverKnows(http_t* http, const QString& queue)
 {
-    ipp_t* request = ippNewRequest(queue.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES);
-    if (!queue.isEmpty()) {
-        char uri[HTTP_MAX_URI];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                         queue.toUtf8().constData());
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    ipp_t* answer = cupsDoRequest(http, request, "/");
+    const bool known = ippFindAttribute(answer, "printer-name", IPP_TAG_NAME) != nullptr;
+    ippDelete(answer);
+    return known;
+}
+
+// The destination with the user's options for it (lpoptions), asked on the connection given. A name
+// the server does not know sends libcups browsing the network, which no deadline of ours would
+// bound, so a named queue is looked up first.
+Dest destinationFor(http_t* http, const QString& queue)
+{
+    if (queue.isEmpty())
+        return Dest(cupsGetNamedDest(http, nullptr, nullptr));
+    if (!serverKnows(http, queue))
+        return nullptr;
+    return Dest(cupsGetNamedDest(http, queue.toUtf8().constData(), nullptr));
+}
+
+// The user's paper for the destination (lpoptions -o media), else the printer's default. libcups's
+// own default, asked without either, would take Letter on any printer that has it.
+Paper defaultPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
+{
+    const char* media = cupsGetOption("media", dest->num_options, dest->options);
+    if (!media)
+        media = ippGetString(cupsFindDestDefault(http, dest, info, "media"), 0, nullptr);
+    cups_size_t size{};
+    const bool found = media
+                           ? cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)
+                           : cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    if (!found)
+        return {};
+    return {QString::fromUtf8(size.media), size.width / 100.0, size.length / 100.0};
+}
+
+// The destination's options, the user's among them, that the printer takes for a job.
+int jobOptions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, cups_option_t** options)
+{
+    int count = 0;
+    for (int i = 0; i < dest->num_options; ++i) {
+        const cups_option_t& option = dest->options[i];
+        if (cupsCheckDestSupported(http, dest, info, option.name, nullptr))
+            count = cupsAddOption(option.name, option.value, count, options);
     }
-    static const char* const wanted[] = {"printer-name", "printer-state", "printer-is-accepting-jobs"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    return request;
+    return count;
 }
 
 } // namespace
@@ -49,37 +98,42 @@ std::optional<QString> sendToPrintServer(const PrintJob& job)
     if (!http)
         return unanswered();
     httpSetTimeout(http, 0.1, &beforeDeadline, &deadline);
+    const auto problemWith = [&]() -> std::optional<QString> {
+        const Dest dest = destinationFor(http, job.queue);
+        if (!dest)
+            return unanswered();
+        const QString printer = QString::fromUtf8(dest->name);
+        if (qstrcmp(cupsGetOption("printer-state", dest->num_options, dest->options), "5") == 0)
+            return texts::printerStopped(printer);
+        if (qstrcmp(cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options), "false") ==
+            0)
+            return texts::printerRefuses(printer);
+        const DestInfo info(cupsCopyDestInfo(http, dest.get()));
+        if (!info)
+            return late() ? texts::printerSilent() : texts::printerDidNotTakeIt(printer);
 
-    std::optional<QString> problem;
-    ipp_t* answer = cupsDoRequest(http, printerRequest(job.queue), "/");
-    const QString printer = answer ? QString::fromUtf8(ippGetString(
-                                         ippFindAttribute(answer, "printer-name", IPP_TAG_NAME), 0, nullptr))
-                                   : QString();
-    ipp_attribute_t* accepting = ippFindAttribute(answer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if (printer.isEmpty()) {
-        problem = unanswered();
-    } else if (ippGetInteger(ippFindAttribute(answer, "printer-state", IPP_TAG_ENUM), 0) ==
-               IPP_PSTATE_STOPPED) {
-        problem = texts::printerStopped(printer);
-    } else if (accepting && !ippGetBoolean(accepting, 0)) {
-        problem = texts::printerRefuses(printer);
-    } else {
-        const QByteArray name = printer.toUtf8();
+        const Paper paper = defaultPaper(http, dest.get(), info.get());
+        const QByteArray pdf = job.document(paper);
         cups_option_t* options = nullptr;
-        const int optionCount = cupsAddOption("print-color-mode", "color", 0, &options);
+        int optionCount = jobOptions(http, dest.get(), info.get(), &options);
+        // The paper the page was made for, said in so many words.
+        if (!paper.name.isEmpty())
+            optionCount = cupsAddOption("media", paper.name.toUtf8().constData(), optionCount, &options);
         const QByteArray title = job.name.toUtf8();
-        const int jobId = cupsCreateJob(http, name.constData(), title.constData(), optionCount, options);
+        int jobId = 0;
         const bool sent =
-            jobId > 0 &&
-            cupsStartDocument(http, name.constData(), jobId, title.constData(), CUPS_FORMAT_PDF, 1) ==
-                HTTP_STATUS_CONTINUE &&
-            cupsWriteRequestData(http, job.pdf.constData(), size_t(job.pdf.size())) == HTTP_STATUS_CONTINUE &&
-            cupsFinishDocument(http, name.constData()) == IPP_STATUS_OK;
+            cupsCreateDestJob(http, dest.get(), info.get(), &jobId, title.constData(), optionCount,
+                              options) <= IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED &&
+            cupsStartDestDocument(http, dest.get(), info.get(), jobId, title.constData(), CUPS_FORMAT_PDF, 0,
+                                  nullptr, 1) == HTTP_STATUS_CONTINUE &&
+            cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE &&
+            cupsFinishDestDocument(http, dest.get(), info.get()) <= IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED;
         cupsFreeOptions(optionCount, options);
         if (!sent)
-            problem = late() ? texts::printerSilent() : texts::printerDidNotTakeIt(printer);
-    }
-    ippDelete(answer);
+            return late() ? texts::printerSilent() : texts::printerDidNotTakeIt(printer);
+        return std::nullopt;
+    };
+    const std::optional<QString> problem = problemWith();
     httpClose(http);
     return problem;
 }

@@ -4,20 +4,33 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace runner {
 
+// A printer's paper as the print server names and measures it, upright; no name when the printer
+// did not say.
+struct Paper {
+    QString name;
+    double widthMillimetres = 0;
+    double heightMillimetres = 0;
+};
+
 struct PrintJob {
-    QByteArray pdf;
-    QString queue; // empty for the print server's default
+    // Makes the document for the printer's paper; called on the job's thread once the printer has
+    // said what it takes.
+    std::function<QByteArray(const Paper& paper)> document;
+    QString queue; // empty for the user's default destination
     QString name;
     std::chrono::steady_clock::time_point deadline;
 };
 
-// Nothing when the print server took the job, otherwise why it did not. Runs off the window thread,
-// on a connection of its own that gives up at the deadline. It lives in the print module with
-// libcups, loaded with the first certificate, so that a run that prints nothing never loads it.
+// Nothing when the print server took the job, otherwise why it did not. The job goes to the user's
+// default destination (what `lpoptions -d` chose, else the server's default) with the user's
+// options for it, on the printer's default paper. Runs off the window thread, on a connection of
+// its own that gives up at the deadline. It lives in the print module with libcups, loaded with the
+// first certificate, so that a run that prints nothing never loads it.
 std::optional<QString> sendToPrintServer(const PrintJob& job);
 
 // The print module's entry point: sendToPrintServer.

@@ -3,14 +3,13 @@
 #include "common/module.h"
 #include "runner/core/certificatefilename.h"
 #include "runner/core/texts.h"
+#include "runner/ui/certificatepage.h"
 #include "runner/ui/printserver.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -19,9 +18,6 @@ namespace runner {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kResolution = 600;
-constexpr double kPageMarginMillimetres = 20;
 
 std::optional<QString> sendThroughModule(const QStringList& modulePaths, const PrintJob& job)
 {
@@ -91,45 +87,22 @@ PrintSettings QtCertificatePrinter::defaultSettings()
     return settings;
 }
 
-QByteArray certificatePdf(const Certificate& certificate)
-{
-    QByteArray pdf;
-    QBuffer out(&pdf);
-    out.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&out);
-    writer.setResolution(kResolution);
-    writer.setTitle(certificate.lessonTitle);
-    const bool wide = certificate.size.width() > certificate.size.height();
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     wide ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF() + kPageMarginMillimetres, QPageLayout::Millimeter));
-    QPainter painter(&writer);
-    const QRect page = painter.viewport();
-    const QSize shown = certificate.size.scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(QRect(page.x() + (page.width() - shown.width()) / 2,
-                              page.y() + (page.height() - shown.height()) / 2, shown.width(),
-                              shown.height()));
-    painter.setWindow(QRect(QPoint(), certificate.size));
-    painter.setClipRect(QRect(QPoint(), certificate.size));
-    // A picture plays itself scaled from the screen's resolution to the device's; the window and
-    // viewport above already do that.
-    painter.scale(certificate.page.logicalDpiX() / double(writer.logicalDpiX()),
-                  certificate.page.logicalDpiY() / double(writer.logicalDpiY()));
-    painter.drawPicture(0, 0, certificate.page);
-    painter.end();
-    return pdf;
-}
-
 void QtCertificatePrinter::print(const Certificate& certificate)
 {
     std::erase_if(m_jobs, [](const std::future<std::optional<QString>>& job) {
         return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    const QByteArray pdf = certificatePdf(certificate);
     const Clock::time_point deadline = Clock::now() + m_settings.patience;
+    const auto onPaper = [certificate](const Paper& paper) {
+        return certificatePdf(
+            certificate,
+            paper.widthMillimetres > 0
+                ? QPageSize(QSizeF(paper.widthMillimetres, paper.heightMillimetres), QPageSize::Millimeter)
+                : paperFor(QLocale::system()));
+    };
     m_jobs.push_back(std::async(
         std::launch::async, &sendThroughModule, m_settings.modulePaths,
-        PrintJob{pdf, m_settings.printer,
+        PrintJob{onPaper, m_settings.printer,
                  certificate.lessonTitle + QStringLiteral(" - ") + certificate.learnerName, deadline}));
     std::future<std::optional<QString>>& job = m_jobs.back();
     waitFor(job, deadline);
@@ -144,7 +117,8 @@ void QtCertificatePrinter::print(const Certificate& certificate)
     }
 
     const QString title = certificate.lessonTitle;
-    if (const auto saved = saveAsPdf(m_settings.pdfFolder, certificate, pdf)) {
+    if (const auto saved = saveAsPdf(m_settings.pdfFolder, certificate,
+                                     certificatePdf(certificate, paperFor(QLocale::system())))) {
         m_prompts.message(texts::certificateSaved(problem, *saved), title, common::Buttons::Ok,
                           common::Icon::Information);
     } else {

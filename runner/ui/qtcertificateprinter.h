@@ -11,7 +11,7 @@
 namespace runner {
 
 struct PrintSettings {
-    // The print queue to use; empty for the print server's default.
+    // The print queue to use; empty for the user's default destination.
     QString printer;
     // Where a certificate goes as a PDF file when it cannot be printed.
     QString pdfFolder;
@@ -21,11 +21,11 @@ struct PrintSettings {
     QStringList modulePaths = common::modulePaths(QStringLiteral("quizrunner-print.so"));
 };
 
-// Prints the certificate on the default printer: one page, the results as large as fits within
-// the margins, centred, in colour. The print server is asked on a thread of its own while the
-// window goes on repainting; when there is no printer, or it is stopped, refuses the job or does not
-// answer in time, the certificate is saved as a PDF file in the documents folder and the learner is
-// told where.
+// Prints the certificate on the user's default printer with the user's options for it, landscape on
+// the printer's default paper. The print server is asked, and the page made, on a thread of its own
+// while the window goes on repainting; when there is no printer, or it is stopped, refuses the job
+// or does not answer in time, the certificate is saved as a PDF file on the locale's paper in the
+// documents folder and the learner is told where.
 class QtCertificatePrinter final : public CertificatePrinter {
 public:
     explicit QtCertificatePrinter(common::Prompts& prompts, PrintSettings settings = defaultSettings());
@@ -40,8 +40,5 @@ private:
     PrintSettings m_settings;
     std::vector<std::future<std::optional<QString>>> m_jobs;
 };
-
-// The certificate as a one-page PDF document, made without asking the print server.
-QByteArray certificatePdf(const Certificate& certificate);
 
 } // namespace runner

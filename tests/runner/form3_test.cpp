@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,20 +40,6 @@ protected:
     void pressF2()
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_F2);
-    }
-    // Where a control stands on the certificate, which begins at the design area's corner.
-    QPoint onPage(const char* name, QPoint inside) const
-    {
-        const auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
-        return control->geometry().topLeft() + inside - ui::ScaledArea::of(*window)->area().topLeft();
-    }
-    static QImage imageOf(const Certificate& printed)
-    {
-        QImage image(printed.size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.drawPicture(0, 0, printed.page);
-        return image;
     }
 
     FakeServices fakes;
@@ -91,7 +76,8 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
         {"Panel3D4", ui::twipsRect(2280, 960, 4935, 615), "TODAY'S DATE : 22/12/2026", 18, red, yellow},
         {"Panel3D8", ui::twipsRect(1680, 1680, 6135, 615), "TOTAL TIME ELAPSED : 00:01:05", 18, red, yellow},
         {"Panel3D6", ui::twipsRect(1440, 2400, 6615, 645), "TOTAL NUMBER OF QUESTION : 10", 18, red, yellow},
-        {"Panel3D7", ui::twipsRect(1200, 3120, 6975, 855), "", 24, QColor(128, 128, 128), yellow},
+        {"Panel3D7", ui::twipsRect(1200, 3120, 6975, 855), "Print a certificate with a name: F2 or PRINT", 24,
+         QColor(64, 64, 64), yellow},
         {"Panel3D9", ui::twipsRect(600, 4080, 8415, 735), "YOU MADE 70%, YOUR GRADE IS:", 18.75, red, green},
         {"Panel3D2", ui::twipsRect(3840, 4920, 1935, 1815), "C", 78, red, green},
     };
@@ -140,7 +126,7 @@ TEST_F(ResultsWindow, F2CancelChangesNothingAndF2AsksAgain)
     }
     EXPECT_TRUE(fakes.printer.printed.empty());
     EXPECT_TRUE(button("Panel3D3")->isVisible());
-    EXPECT_EQ(panel("Panel3D7")->text(), QString());
+    EXPECT_EQ(panel("Panel3D7")->text(), QStringLiteral("Print a certificate with a name: F2 or PRINT"));
     EXPECT_EQ(fakes.ends, 0);
 }
 
@@ -154,6 +140,7 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     pressF2();
 
     EXPECT_EQ(panel("Panel3D7")->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(panel("Panel3D7")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     EXPECT_FALSE(button("Panel3D3")->isVisible());
     EXPECT_FALSE(button("Panel3D1")->isVisible());
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
@@ -161,16 +148,11 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     EXPECT_EQ(printed.learnerName, QStringLiteral("Ann"));
     EXPECT_EQ(printed.lessonTitle, QStringLiteral("Colours"));
     EXPECT_EQ(printed.date, QDate(2026, 12, 22));
-    const QRect area = ui::ScaledArea::of(*window)->area();
-    EXPECT_EQ(printed.size.height(), area.height()) << "the design area, not the window";
-    EXPECT_GT(area.left() + printed.size.width(), button("Panel3D1")->geometry().right()) << "every panel";
-    EXPECT_LE(area.left() + printed.size.width(), panel("MissedHeading")->x()) << "no missed questions";
-    const QImage image = imageOf(printed);
-    const QColor ground(0, 128, 255);
-    EXPECT_EQ(image.pixelColor(QPoint(1, 1)), ground) << "the page begins at the design area's corner";
-    EXPECT_EQ(image.pixelColor(onPage("Panel3D3", QPoint(20, 20))), ground) << "PRINT is not on paper";
-    EXPECT_EQ(image.pixelColor(onPage("Panel3D1", QPoint(20, 20))), ground) << "EXIT is not on paper";
-    EXPECT_EQ(image.pixelColor(onPage("Panel3D7", QPoint(8, 8))), QColor(255, 255, 128));
+    EXPECT_EQ(printed.shownDate, QStringLiteral("22/12/2026")) << "the date as the window shows it";
+    EXPECT_EQ(printed.results.percent, 70);
+    EXPECT_EQ(printed.results.grade, QStringLiteral("C"));
+    EXPECT_EQ(printed.results.elapsed, QStringLiteral("00:01:05"));
+    EXPECT_EQ(printed.results.questions, 10);
 
     ASSERT_EQ(fakes.prompts.asked.size(), 2u);
     const auto& question = fakes.prompts.asked[1];
@@ -182,16 +164,25 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     EXPECT_EQ(fakes.ends, 1);
 }
 
-TEST_F(ResultsWindow, PrintThenCancelPrintsAnEmptyNameAndEnds)
+// PRINT asks for the name as F2 does; without one nothing is printed and the window stays, with a
+// name the certificate is printed and the program ends without offering another run.
+TEST_F(ResultsWindow, PrintAsksForTheNameAsF2DoesAndPrintsNothingWithoutOne)
 {
     open();
     QTest::mouseClick(button("Panel3D3"), Qt::LeftButton);
     ASSERT_EQ(fakes.prompts.asked.size(), 1u);
     EXPECT_EQ(fakes.prompts.asked[0].text, QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"));
-    EXPECT_EQ(fakes.prompts.asked[0].title, QStringLiteral("Colours"));
+    EXPECT_EQ(fakes.prompts.asked[0].title, QStringLiteral("ENTER YOUR NAME"));
+    EXPECT_TRUE(fakes.printer.printed.empty());
+    EXPECT_TRUE(button("Panel3D1")->isVisible());
+    EXPECT_EQ(fakes.ends, 0);
+
+    fakes.prompts.inputs = {QStringLiteral("Ann")};
+    QTest::mouseClick(button("Panel3D3"), Qt::LeftButton);
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
-    EXPECT_EQ(fakes.printer.printed[0].learnerName, QString());
+    EXPECT_EQ(fakes.printer.printed[0].learnerName, QStringLiteral("Ann"));
     EXPECT_FALSE(button("Panel3D1")->isVisible());
+    EXPECT_EQ(fakes.prompts.asked.size(), 2u) << "no other run is offered";
     EXPECT_EQ(fakes.ends, 1);
 }
 
@@ -233,7 +224,7 @@ TEST_F(ResultsWindow, PrintAndExitAreButtonsTheKeyboardReaches)
 }
 
 // A print server that takes the connection and never answers: the window goes on repainting and
-// its timers keep time, and after five seconds the certificate is a PDF file of the design area.
+// its timers keep time, and after five seconds the certificate is a PDF file.
 TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLosesTheCertificate)
 {
     const TestPrintServer server(TestPrintServer::Silent);
@@ -273,22 +264,7 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
     const PdfPage pdf = readPdf(path);
     EXPECT_EQ(pdf.pages, 1);
     ASSERT_FALSE(pdf.image.isNull()) << path.toStdString();
-
-    // The background colour lies only in the design's own narrow margins, never in bands wider
-    // than the page margin, as a grab of the maximised window would put there.
-    const QImage& page = pdf.image;
-    const QColor ground(0, 128, 255);
-    const QRect drawn = boundsOf(page, [&](const QColor& c) { return near(c, ground); });
-    const QRect panels = boundsOf(page, [&](const QColor& c) {
-        return near(c, QColor(255, 255, 128)) || near(c, QColor(128, 255, 128));
-    });
-    const double margin = 20 / 25.4 * 30;
-    EXPECT_GT(page.width(), page.height());
-    EXPECT_LE(panels.left() - drawn.left(), margin);
-    EXPECT_LE(drawn.right() - panels.right(), margin);
-    EXPECT_LE(panels.top() - drawn.top(), margin);
-    EXPECT_LE(drawn.bottom() - panels.bottom(), margin);
-    EXPECT_GE(drawn.height(), page.height() - 2 * margin - 2) << "the results across the page";
+    EXPECT_GT(pdf.image.width(), pdf.image.height()) << "landscape";
 }
 
 class ResultsWindowSize : public ResultsWindow, public ::testing::WithParamInterface<QSize> {};

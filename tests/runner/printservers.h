@@ -1,6 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <optional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -50,3 +57,46 @@ private:
     int m_socket = -1;
     int m_port = 0;
 };
+
+// A job as the test run's print server keeps it once it is done.
+struct ServerJob {
+    QString queue;
+    QString media;
+    QString colourMode;
+};
+
+// The newest job titled `title`, after waiting up to ten seconds for it to finish; none when there is
+// none. (A test run that runs the suite twice leaves the first run's jobs on the server.)
+inline std::optional<ServerJob> finishedJob(const QString& title)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        std::optional<ServerJob> found;
+        bool done = false;
+        int newest = 0;
+        for (int i = 0; i < count; ++i) {
+            if (title != QString::fromUtf8(jobs[i].title) || jobs[i].id < newest)
+                continue;
+            newest = jobs[i].id;
+            done = jobs[i].state >= IPP_JSTATE_CANCELED;
+            ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+            const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(jobs[i].id);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+            ipp_t* answer = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+            const auto text = [answer](const char* name) {
+                return QString::fromUtf8(
+                    ippGetString(ippFindAttribute(answer, name, IPP_TAG_ZERO), 0, nullptr));
+            };
+            found = ServerJob{QString::fromUtf8(jobs[i].dest), text("media"), text("print-color-mode")};
+            ippDelete(answer);
+        }
+        cupsFreeJobs(count, jobs);
+        if (found && done)
+            return found;
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}

@@ -1,3 +1,4 @@
+#include "runner/ui/certificatepage.h"
 #include "runner/ui/qtcertificateprinter.h"
 #include "tests/runner/pdfpage.h"
 #include "tests/runner/printservers.h"
@@ -6,7 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
@@ -18,17 +19,10 @@ using namespace runner;
 
 namespace {
 
-const QColor kGround(0, 128, 255);
-
-// A blue page with a yellow box in the middle, 600 by 400.
 Certificate certificateOf(const QString& name)
 {
-    QPicture page;
-    QPainter painter(&page);
-    painter.fillRect(0, 0, 600, 400, kGround);
-    painter.fillRect(100, 100, 400, 200, QColor(255, 255, 128));
-    painter.end();
-    return {page, QSize(600, 400), QStringLiteral("Colours"), name, QDate(2026, 12, 22)};
+    return {QStringLiteral("Colours"), name, QDate(2026, 12, 22), QStringLiteral("22/12/2026"),
+            RunResults{10, 70, QStringLiteral("C"), QStringLiteral("00:01:05")}};
 }
 
 QString savedPdf(const QString& folder)
@@ -37,30 +31,6 @@ QString savedPdf(const QString& folder)
 }
 
 } // namespace
-
-// One landscape page; the certificate as large as the margins allow, centred, its proportions kept.
-TEST(CertificatePrinter, DrawsTheCertificateAcrossOnePage)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("page.pdf"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(certificatePdf(certificateOf(QStringLiteral("Ann"))));
-    file.close();
-
-    const PdfPage pdf = readPdf(path);
-    EXPECT_EQ(pdf.pages, 1);
-    ASSERT_FALSE(pdf.image.isNull()) << "poppler could not draw the page";
-    const QImage& page = pdf.image;
-    EXPECT_GT(page.width(), page.height()) << "a wide certificate goes on a wide page";
-    const QRect drawn = boundsOf(page, [](const QColor& c) { return near(c, kGround); });
-    const double margin = 20 / 25.4 * 30; // in pixels at 30 dots an inch
-    EXPECT_NEAR(drawn.width() / double(drawn.height()), 1.5, 0.04);
-    EXPECT_NEAR(drawn.height(), page.height() - 2 * margin, 2) << "fills the page between its margins";
-    EXPECT_NEAR(drawn.center().x(), page.width() / 2.0, 2);
-    EXPECT_NEAR(drawn.center().y(), page.height() / 2.0, 2);
-    EXPECT_TRUE(near(page.pixelColor(drawn.center()), QColor(255, 255, 128))) << "in colour";
-}
 
 struct FailureCase {
     const char* name;
@@ -96,6 +66,10 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     const QString second =
         QDir(settings.pdfFolder).filePath(QStringLiteral("Colours - Ann - 2026-12-22 (2).pdf"));
     EXPECT_EQ(readPdf(first).pages, 1);
+    QFile saved(first);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mediaBox(saved.readAll()), paperFor(QLocale::system()).size(QPageSize::Point).transposed())
+        << "landscape on the locale's paper";
     EXPECT_EQ(readPdf(second).pages, 1);
     ASSERT_EQ(prompts.asked.size(), 2u);
     EXPECT_TRUE(prompts.asked[0].text.contains(QString::fromLatin1(GetParam().says)))
@@ -190,3 +164,68 @@ TEST_P(RealQueue, PrintsOrSavesThePdf)
 INSTANTIATE_TEST_SUITE_P(CertificatePrinter, RealQueue,
                          ::testing::Values(QueueCase{"QUIZ_TEST_PRINTER", true},
                                            QueueCase{"QUIZ_TEST_REFUSING_PRINTER", false}));
+
+// The job goes where the user sends their printing (lpoptions -d, over the server's default) with
+// the options they chose for that printer (lpoptions -o), on the printer's own paper; the test print
+// server's user has made the Letter queue their default and chose grey for it.
+struct DestinationCase {
+    const char* name;
+    const char* queue; // the variable naming the queue asked for; none for the user's default
+    const char* landsOn;
+    const char* media;
+    const char* colourMode;
+    const char* printedFile; // where the queue puts the PDF file as sent, if it does
+    QSizeF page;
+};
+
+void PrintTo(const DestinationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Destination : public ::testing::TestWithParam<DestinationCase> {};
+
+TEST_P(Destination, TakesTheUsersPrinterOptionsAndPaper)
+{
+    const DestinationCase& c = GetParam();
+    const QString landsOn = qEnvironmentVariable(c.landsOn);
+    if (landsOn.isEmpty()) {
+        if (support::servicesRequired())
+            FAIL() << "no test print queue " << c.landsOn;
+        GTEST_SKIP() << "no test print queue (" << c.landsOn << ")";
+    }
+    QTemporaryDir folder;
+    support::ScriptedPrompts prompts;
+    PrintSettings settings;
+    settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
+    settings.printer = c.queue ? qEnvironmentVariable(c.queue) : QString();
+    settings.pdfFolder = folder.path();
+    const QString learner = QString::fromLatin1(c.name);
+    QtCertificatePrinter(prompts, settings).print(certificateOf(learner));
+    ASSERT_TRUE(prompts.asked.empty()) << prompts.asked.front().text.toStdString();
+
+    const std::optional<ServerJob> job = finishedJob(QStringLiteral("Colours - ") + learner);
+    ASSERT_TRUE(job) << "no finished job on the test print server";
+    EXPECT_EQ(job->queue, landsOn);
+    EXPECT_EQ(job->media, QString::fromLatin1(c.media));
+    EXPECT_EQ(job->colourMode, QString::fromLatin1(c.colourMode));
+    if (c.printedFile) {
+        const QString path = qEnvironmentVariable(c.printedFile);
+        QFile printed(path);
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << c.printedFile;
+        EXPECT_EQ(mediaBox(printed.readAll()), c.page) << "landscape on the printer's paper";
+        QString text;
+        for (const PdfWord& word : pdfWords(path))
+            text += word.text;
+        EXPECT_TRUE(text.contains(learner)) << "this certificate";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CertificatePrinter, Destination,
+    ::testing::Values(DestinationCase{"UsersDefaultLetterInGrey", nullptr, "QUIZ_TEST_LETTER_PRINTER",
+                                      "na_letter_8.5x11in", "monochrome", "QUIZ_TEST_LETTER_PDF",
+                                      QSizeF(792, 612)},
+                      DestinationCase{"NamedQueueA4InItsColour", "QUIZ_TEST_PRINTER", "QUIZ_TEST_PRINTER",
+                                      "iso_a4_210x297mm", "color", nullptr, QSizeF(842, 595)}),
+    [](const auto& info) { return std::string(info.param.name); });
