@@ -261,6 +261,10 @@ inline QString recordingLevel()
 {
     return QCoreApplication::translate("editor", "Recording level");
 }
+inline QString voicePlaceholder()
+{
+    return QCoreApplication::translate("editor", "Voice");
+}
 inline QString voiceChooserName()
 {
     return QCoreApplication::translate("editor", "Voice that Speak speaks in");

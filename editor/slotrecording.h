@@ -28,7 +28,7 @@ public:
     };
     // Takes what has come since the last step.
     Step step();
-    // The loudest of the samples the last step took, from 0 to 1.
+    // The meter's level of the loudest of the samples the last step that took any took.
     double level() const { return m_level; }
     // What has been recorded, silence trimmed at both ends; nothing when it was all silence.
     speech::Samples trimmed() const;
@@ -41,6 +41,9 @@ private:
     speech::Samples m_samples;
     double m_level = 0;
 };
+
+// Where a peak (0 to 1 of full scale) stands on a level meter, from 0 to 1.
+double meterLevel(double peak);
 
 // The monotonic clock of the system.
 std::chrono::milliseconds steadyElapsed();

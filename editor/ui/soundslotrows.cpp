@@ -90,6 +90,7 @@ SoundSlotRows::SoundSlotRows(LessonEditor& editor, SlotServices services, QWidge
     m_voice = new VoiceChooser(*m_services.speech, &window);
     m_voice->setObjectName(QStringLiteral("SpeechVoice"));
     m_voice->setAccessibleName(texts::voiceChooserName());
+    m_voice->setPlaceholderText(texts::voicePlaceholder());
     m_voice->setToolTip(texts::voiceChooserName());
     m_voice->setGeometry(ui::twipsRect(8040, 6600, 1515, kRowHeight));
 

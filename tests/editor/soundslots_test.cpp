@@ -234,7 +234,7 @@ TEST_F(SoundSlots, RecordThenStopSavesTheVoiceWithoutItsSilence)
         QTest::qWait(20);
         loudest = std::max(loudest, level->value());
     }
-    EXPECT_EQ(loudest, 50) << "the level showed the tone at half of full scale";
+    EXPECT_EQ(loudest, 90) << "the level showed the tone at half of full scale, 6 dB under the top";
 
     record->click();
     EXPECT_EQ(record->text(), editor::texts::recordButton());
