@@ -232,7 +232,7 @@ void mnuedit::createTable()
 {
     m_table = new LessonTable(m_editor, this);
     m_table->setObjectName(QStringLiteral("LessonTable"));
-    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6435));
+    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6855));
     m_table->hide();
     connect(m_table, &LessonTable::headerChanged, this, &mnuedit::showEditor);
     connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
