@@ -1,8 +1,11 @@
 #include "editor/soundslots.h"
 
+#include "common/codepage.h"
 #include "common/lessonfile.h"
+#include "common/lessonrecord.h"
 #include "common/module.h"
 #include "common/soundfilelookup.h"
+#include "editor/lessonbytes.h"
 #include "editor/messages.h"
 #include "editor/slotfile.h"
 #include "sound/deferredbackend.h"
@@ -34,8 +37,13 @@ SlotServices systemSlotServices()
 }
 
 SlotOutcome speakIntoSlot(SlotSpeech& speech, const QString& voice, const SlotPlace& place,
-                          const QString& text)
+                          const QString& boxText)
 {
+    // What the learner will read: the text as the slot keeps it, not what was typed past its end.
+    lesson::LessonRecord record;
+    const int textSlot = textBoxOf(place.slot) + 1;
+    record.setText(textSlot, lesson::storedLineBreaks(withoutControlCharacters(boxText)));
+    const QString text = record.text(textSlot);
     if (text.trimmed().isEmpty())
         return {std::nullopt, texts::nothingToSpeak()};
     const auto spoken = speech.speak(text, voice);

@@ -38,9 +38,9 @@ struct SlotOutcome {
     QString message;
 };
 
-// Speaks the text into the slot's file.
+// Speaks the text of the slot's box, as the record will keep it, into the slot's file.
 SlotOutcome speakIntoSlot(SlotSpeech& speech, const QString& voice, const SlotPlace& place,
-                          const QString& text);
+                          const QString& boxText);
 // Saves a finished recording into the slot's file; a recording of silence alone is not saved.
 SlotOutcome saveIntoSlot(const SlotPlace& place, const speech::Samples& samples, int rate);
 // Plays the file the slot names to its end; what went wrong, or nothing when it played.

@@ -134,6 +134,16 @@ TEST_F(SoundSlots, SpeakingAgainReplacesTheSlotsOwnFile)
     EXPECT_EQ(speech->spoken.back().first, QStringLiteral("Sea"));
 }
 
+TEST_F(SoundSlots, SpeaksWhatTheRecordKeepsOfTheText)
+{
+    type(0, QStringLiteral("Twenty-five characters!!"));
+    button("SpeakSound", 0)->click();
+    EXPECT_EQ(speech->spoken.back().first, QStringLiteral("Twenty-five characte"));
+    type(2, QStringLiteral("two\nlines"));
+    button("SpeakSound", 1)->click();
+    EXPECT_EQ(speech->spoken.back().first, QStringLiteral("two\r\nlines"));
+}
+
 TEST_F(SoundSlots, TheVoiceIsListedWhenFirstNeededAndKeptForTheSession)
 {
     EXPECT_EQ(speech->listed, 0) << "the synthesiser is not loaded at start-up";
