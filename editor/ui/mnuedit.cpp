@@ -6,6 +6,7 @@
 #include "editor/statusline.h"
 #include "editor/ui/fieldboxes.h"
 #include "editor/ui/lessontable.h"
+#include "editor/ui/soundslotrows.h"
 #include "editor/ui/typingmarks.h"
 
 #include <QCloseEvent>
@@ -55,9 +56,9 @@ constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
     {3960, 0, 675, 315},
 }};
 
-// The controls reach 9555 twips across and 7395 down: the window's old outer size and a row of
-// buttons for changes to the lesson as a whole.
-constexpr QSize kDesignSize(ui::twips(9555), ui::twips(7395));
+// The controls reach 9555 twips across and 7695 down: the window's old outer size, a row of
+// buttons for changes to the lesson as a whole, and the status line under them.
+constexpr QSize kDesignSize(ui::twips(9555), ui::twips(7695));
 
 constexpr int kMultiLineLimit = 512;
 constexpr int kSingleLineLimit = 20;
@@ -80,7 +81,8 @@ bool isMultiLine(int box)
 
 } // namespace
 
-mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent)
+mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end, SlotServices sounds,
+                 QWidget* parent)
     : QWidget(parent), m_prompts(prompts), m_editor(ops, m_prompts), m_end(std::move(end))
 {
     setObjectName(QStringLiteral("mnuedit"));
@@ -90,6 +92,13 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     createButtons();
     createStatusLine();
     createTable();
+    m_soundSlots = new SoundSlotRows(m_editor, std::move(sounds), *this);
+    m_soundSlots->followInTabOrder(m_boxes);
+    connect(m_soundSlots, &SoundSlotRows::changed, this, [this](const QString& message) {
+        showEditor();
+        if (!message.isEmpty())
+            m_status->setText(message);
+    });
     m_area = new ui::ScaledArea(*this, kDesignSize);
     // An author who was told that the record could not be saved stays on it, and keeps the session.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -223,7 +232,7 @@ void mnuedit::createTable()
 {
     m_table = new LessonTable(m_editor, this);
     m_table->setObjectName(QStringLiteral("LessonTable"));
-    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6435));
+    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6855));
     m_table->hide();
     connect(m_table, &LessonTable::headerChanged, this, &mnuedit::showEditor);
     connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
@@ -254,7 +263,7 @@ void mnuedit::createStatusLine()
 {
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
-    m_status->setGeometry(ui::twipsRect(0, 6480, 7995, 255));
+    m_status->setGeometry(ui::twipsRect(0, 7380, 7995, 255));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setTextFormat(Qt::PlainText);
 }
@@ -412,6 +421,7 @@ void mnuedit::showEditor()
     m_moveUp->setEnabled(open && shown > 2);
     m_moveDown->setEnabled(open && shown > 1 && shown < m_editor.state().RecordsInFile);
     m_tableButton->setEnabled(open);
+    m_soundSlots->showEditor(m_table->isVisibleTo(this));
     if (m_table->isVisibleTo(this)) {
         if (!open)
             TableButton_Click();

@@ -1,4 +1,4 @@
-#include "runner/sound/sounderror.h"
+#include "sound/sounderror.h"
 
 namespace sound {
 
@@ -35,6 +35,8 @@ QString soundErrorText(unsigned number)
         return QStringLiteral("No sound server");
     case SoundError::PlaybackFailed:
         return QStringLiteral("Playback failed");
+    case SoundError::RecordingFailed:
+        return QStringLiteral("Recording failed");
     }
     return QStringLiteral("Unknown error");
 }
