@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -334,6 +335,16 @@ inline QString certificateNotSaved(const QString& problem, const QString& folder
 {
     return QStringLiteral("The certificate could not be printed: %1.\n\nIt could not be saved in %2 either.")
         .arg(problem, folder);
+}
+
+// What a screen reader says after an answer, as the eye sees the mark appear.
+inline QString rightMarkAnnouncement(int position)
+{
+    return QCoreApplication::translate("runner", "%1: right").arg(answerCaption(position));
+}
+inline QString wrongMarkAnnouncement(int position)
+{
+    return QCoreApplication::translate("runner", "%1: wrong, try again").arg(answerCaption(position));
 }
 
 } // namespace runner::texts
