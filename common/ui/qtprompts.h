@@ -9,7 +9,7 @@ class QWidget;
 
 namespace ui {
 
-// The real Prompts: modal Qt dialogs.
+// The real Prompts: modal Qt dialogs at the scale of the window they are shown over.
 class QtPrompts final : public common::Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -22,6 +22,7 @@ public:
                            common::Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const common::OpenFileRequest& request) override;
+    common::Answer savedFile(const QString& text, const QString& title, const QString& path) override;
 
 private:
     // The given parent, or else the window in front, so boxes open over what the person sees.

@@ -6,6 +6,17 @@ common::Answer ScriptedPrompts::message(const QString& text, const QString& titl
                                         common::Icon icon)
 {
     asked.push_back({Kind::Message, text, title, buttons, icon, {}, {}});
+    return nextAnswer();
+}
+
+common::Answer ScriptedPrompts::savedFile(const QString& text, const QString& title, const QString& path)
+{
+    asked.push_back({Kind::SavedFile, text, title, common::Buttons::Ok, common::Icon::Information, path, {}});
+    return nextAnswer();
+}
+
+common::Answer ScriptedPrompts::nextAnswer()
+{
     if (whileAsking)
         whileAsking(asked.back());
     if (answers.empty())

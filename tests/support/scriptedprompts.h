@@ -9,17 +9,18 @@
 namespace support {
 
 // Answers from queues and remembers every question, so a test can check texts and titles
-// exactly. An unscripted message is answered OK, an unscripted input or Open dialog as Cancel.
+// exactly. An unscripted message or saved file's notice is answered OK, an unscripted input or Open
+// dialog as Cancel.
 class ScriptedPrompts final : public common::Prompts {
 public:
-    enum class Kind { Message, Input, OpenFile };
+    enum class Kind { Message, Input, OpenFile, SavedFile };
     struct Asked {
         Kind kind;
         QString text; // message text, input prompt, or dialog title
         QString title;
         common::Buttons buttons = common::Buttons::Ok;
         common::Icon icon = common::Icon::None;
-        QString initial;
+        QString initial; // an input's initial text, or the saved file's path
         common::OpenFileRequest request;
     };
 
@@ -34,10 +35,16 @@ public:
                            common::Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const common::OpenFileRequest& request) override;
+    // Answered from `answers` as a message is: Open, ShowInFolder or Ok.
+    common::Answer savedFile(const QString& text, const QString& title, const QString& path) override;
 
     std::vector<QString> messageTexts() const;
     // Every question asked, one line each: a box's text and title, or the Open dialog's title.
     QStringList transcript() const;
+
+private:
+    // Runs whileAsking on the question just asked and takes the next scripted answer.
+    common::Answer nextAnswer();
 };
 
 } // namespace support

@@ -1,0 +1,197 @@
+#include "common/ui/scaleddialogs.h"
+
+#include "common/texts.h"
+#include "common/ui/fittedlabel.h"
+#include "common/ui/scaledarea.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Some of the owner stays in sight around a dialog.
+constexpr double kRoomShare = 0.9;
+
+QMessageBox::StandardButtons standardButtons(common::Buttons buttons)
+{
+    switch (buttons) {
+    case common::Buttons::Ok:
+        return QMessageBox::Ok;
+    case common::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case common::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case common::Buttons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(common::Icon icon)
+{
+    switch (icon) {
+    case common::Icon::None:
+        return QMessageBox::NoIcon;
+    case common::Icon::Warning:
+        return QMessageBox::Warning;
+    case common::Icon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+bool showsText(const QWidget& control)
+{
+    if (!control.isVisible())
+        return false;
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return !button->text().isEmpty();
+    return false;
+}
+
+QFont dialogFont(const QWidget* owner)
+{
+    QFont font = QApplication::font("QMessageBox");
+    const ScaledArea* area = owner ? ScaledArea::of(*owner) : nullptr;
+    if (!area)
+        return font;
+    double smallest = 0;
+    for (const QWidget* control : owner->window()->findChildren<QWidget*>()) {
+        const double points = area->designFont(*control).pointSizeF();
+        if (points > 0 && showsText(*control) && (smallest == 0 || points < smallest))
+            smallest = points;
+    }
+    font.setPointSizeF(std::max(font.pointSizeF(), smallest * area->scale()));
+    return font;
+}
+
+QSize dialogRoom(const QWidget* owner)
+{
+    const QSize whole =
+        owner ? owner->window()->size() : QApplication::primaryScreen()->availableGeometry().size();
+    return whole * kRoomShare;
+}
+
+QFont titleFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return font;
+}
+
+int titleWidth(const QString& title)
+{
+    const QFontMetrics metrics(titleFont());
+    // The frame's icon, close, maximise and minimise buttons take about a line's height each.
+    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
+
+ScaledMessageBox::ScaledMessageBox(Icon icon, const QString& title, const QString& text,
+                                   StandardButtons buttons, QWidget* owner)
+    : QMessageBox(icon, title, text, buttons, owner), m_room(dialogRoom(owner))
+{
+    // Texts from a lesson file are shown as they stand, never read as markup.
+    setTextFormat(Qt::PlainText);
+    setFont(largestFittingFont(dialogFont(owner), [this](const QFont& font) {
+        setFont(font);
+        return fittedSize().height() <= m_room.height();
+    }));
+}
+
+void ScaledMessageBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    // The box sized itself for a desktop-sized font and may have let its text break inside words;
+    // the text set again is laid out afresh, at word breaks.
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QString shown = label->text();
+        label->clear();
+        label->setText(shown);
+    }
+    fit();
+}
+
+bool ScaledMessageBox::event(QEvent* event)
+{
+    const bool handled = QMessageBox::event(event);
+    // The box sizes itself again whenever its layout asks; the fitted size is put back.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        fit();
+    return handled;
+}
+
+QSize ScaledMessageBox::fittedSize()
+{
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return size();
+    label->setWordWrap(false);
+    layout()->activate();
+    const int natural = layout()->totalMinimumSize().width();
+    label->setWordWrap(true);
+    const int width = std::max(titleWidth(windowTitle()), std::min(natural, m_room.width()));
+    layout()->activate();
+    return {width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                 : layout()->totalMinimumSize().height()};
+}
+
+void ScaledMessageBox::fit()
+{
+    const QSize fitted = fittedSize();
+    if (size() != fitted || minimumSize() != maximumSize())
+        setFixedSize(fitted);
+}
+
+std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& title, common::Buttons buttons,
+                                        common::Icon icon, QWidget* owner)
+{
+    return std::make_unique<ScaledMessageBox>(boxIcon(icon), title, text, standardButtons(buttons), owner);
+}
+
+std::unique_ptr<QMessageBox> savedFileBox(const QString& text, const QString& title, QWidget* owner)
+{
+    auto box =
+        std::make_unique<ScaledMessageBox>(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+    QPushButton* open = box->addButton(common::texts::openSavedFile(), QMessageBox::ActionRole);
+    open->setObjectName(QStringLiteral("open"));
+    QPushButton* folder = box->addButton(common::texts::showSavedFileInFolder(), QMessageBox::ActionRole);
+    folder->setObjectName(QStringLiteral("showInFolder"));
+    // As the plain notice was: Return and Escape close it.
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
+std::unique_ptr<QInputDialog> inputDialog(const QString& prompt, const QString& title, const QString& initial,
+                                          QWidget* owner)
+{
+    auto dialog = std::make_unique<QInputDialog>(owner);
+    dialog->setWindowTitle(title);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(initial);
+    const QSize room = dialogRoom(owner);
+    dialog->setFont(dialogFont(owner));
+    // A prompt too wide for the room is wrapped rather than made smaller.
+    if (auto* label = dialog->findChild<QLabel*>()) {
+        const int natural = dialog->sizeHint().width();
+        label->setWordWrap(true);
+        dialog->setMinimumWidth(std::max(titleWidth(title), std::min(natural, room.width())));
+    }
+    return dialog;
+}
+
+} // namespace ui
