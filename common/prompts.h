@@ -11,7 +11,9 @@ namespace common {
 // directly, so that a test can answer for the person.
 enum class Buttons { Ok, OkCancel, YesNo, RetryCancel };
 enum class Icon { None, Warning, Information };
-enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort, Open, ShowInFolder };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort };
+// What the person did with the notice of a saved file.
+enum class FileChoice { Close, Open, ShowInFolder };
 
 // An entry of the Open dialog's file type list: what it says, and the names it lists.
 struct NameFilter {
@@ -36,12 +38,12 @@ public:
     // A name that does not exist yet is accepted; nothing after Cancel.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
     // A notice of a file the program has just saved at `path`, which the person may open or see in
-    // its folder: Open, ShowInFolder, or Ok when closed. Where nothing can open a file, the notice
-    // is a plain message.
-    virtual Answer savedFile(const QString& text, const QString& title, const QString& path)
+    // its folder. Where nothing can open a file, the notice is a plain message.
+    virtual FileChoice savedFile(const QString& text, const QString& title, const QString& path)
     {
         Q_UNUSED(path);
-        return message(text, title, Buttons::Ok, Icon::Information);
+        message(text, title, Buttons::Ok, Icon::Information);
+        return FileChoice::Close;
     }
 };
 

@@ -11,7 +11,8 @@ package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils
     lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev clang-format xvfb dbus
-    libxcb-damage0-dev x11-utils espeak-ng)
+    libxcb-damage0-dev x11-utils espeak-ng
+    at-spi2-core)
 
 wanted=("${build_packages[@]}")
 case "${1:-}" in

@@ -31,18 +31,19 @@ bool SystemDesktop::showItem(const QUrl& file)
     return bus.call(call, QDBus::Block, kFileManagerPatienceMs).type() == QDBusMessage::ReplyMessage;
 }
 
-bool actOnSavedFile(Desktop& desktop, common::Answer choice, const QString& path)
+bool actOnSavedFile(Desktop& desktop, common::FileChoice choice, const QString& path)
 {
     const QFileInfo file(path);
     switch (choice) {
-    case common::Answer::Open:
+    case common::FileChoice::Open:
         return desktop.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-    case common::Answer::ShowInFolder:
+    case common::FileChoice::ShowInFolder:
         return desktop.showItem(QUrl::fromLocalFile(file.absoluteFilePath())) ||
                desktop.openUrl(QUrl::fromLocalFile(file.absolutePath()));
-    default:
+    case common::FileChoice::Close:
         return true;
     }
+    return true;
 }
 
 } // namespace ui

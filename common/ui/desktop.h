@@ -30,6 +30,6 @@ public:
 // Acts on the choice made in a saved file's notice: Open opens the file, ShowInFolder shows it in
 // the file manager or, without one, opens its folder. False when the desktop took none of it, true
 // also when there was nothing to do.
-bool actOnSavedFile(Desktop& desktop, common::Answer choice, const QString& path);
+bool actOnSavedFile(Desktop& desktop, common::FileChoice choice, const QString& path);
 
 } // namespace ui

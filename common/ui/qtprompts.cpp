@@ -55,14 +55,15 @@ QString QtPrompts::input(const QString& prompt, const QString& title, const QStr
     return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
-common::Answer QtPrompts::savedFile(const QString& text, const QString& title, const QString& path)
+common::FileChoice QtPrompts::savedFile(const QString& text, const QString& title, const QString& path)
 {
     const auto box = savedFileBox(text, title, owner());
     box->exec();
     const QString clicked = box->clickedButton() ? box->clickedButton()->objectName() : QString();
-    const common::Answer choice = clicked == QStringLiteral("open")           ? common::Answer::Open
-                                  : clicked == QStringLiteral("showInFolder") ? common::Answer::ShowInFolder
-                                                                              : common::Answer::Ok;
+    const common::FileChoice choice = clicked == QStringLiteral("open") ? common::FileChoice::Open
+                                      : clicked == QStringLiteral("showInFolder")
+                                          ? common::FileChoice::ShowInFolder
+                                          : common::FileChoice::Close;
     SystemDesktop desktop;
     if (!actOnSavedFile(desktop, choice, path))
         message(common::texts::savedFileNotOpened(path), title, common::Buttons::Ok, common::Icon::Warning);

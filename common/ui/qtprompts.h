@@ -22,7 +22,7 @@ public:
                            common::Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const common::OpenFileRequest& request) override;
-    common::Answer savedFile(const QString& text, const QString& title, const QString& path) override;
+    common::FileChoice savedFile(const QString& text, const QString& title, const QString& path) override;
 
 private:
     // The given parent, or else the window in front, so boxes open over what the person sees.

@@ -33,7 +33,7 @@ private:
 
 struct SavedFileCase {
     const char* name;
-    common::Answer choice;
+    common::FileChoice choice;
     bool viewer;
     bool fileManager;
     QStringList asked;
@@ -63,23 +63,23 @@ TEST_P(SavedFileChoice, AsksTheDesktopInTurn)
 INSTANTIATE_TEST_SUITE_P(
     SavedFile, SavedFileChoice,
     ::testing::Values(
-        SavedFileCase{"OpenInTheViewer", common::Answer::Open, true, true, {"open " + kFile}, true},
-        SavedFileCase{"OpenWithoutAViewer", common::Answer::Open, false, true, {"open " + kFile}, false},
+        SavedFileCase{"OpenInTheViewer", common::FileChoice::Open, true, true, {"open " + kFile}, true},
+        SavedFileCase{"OpenWithoutAViewer", common::FileChoice::Open, false, true, {"open " + kFile}, false},
         SavedFileCase{
-            "ShowInTheFileManager", common::Answer::ShowInFolder, true, true, {"show " + kFile}, true},
+            "ShowInTheFileManager", common::FileChoice::ShowInFolder, true, true, {"show " + kFile}, true},
         SavedFileCase{"ShowOpensTheFolderWithoutAFileManager",
-                      common::Answer::ShowInFolder,
+                      common::FileChoice::ShowInFolder,
                       true,
                       false,
                       {"show " + kFile, "open " + kFolder},
                       true},
         SavedFileCase{"ShowWithNeither",
-                      common::Answer::ShowInFolder,
+                      common::FileChoice::ShowInFolder,
                       false,
                       false,
                       {"show " + kFile, "open " + kFolder},
                       false},
-        SavedFileCase{"ClosedAsksNothing", common::Answer::Ok, false, false, {}, true}),
+        SavedFileCase{"ClosedAsksNothing", common::FileChoice::Close, false, false, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The notice offers both, and the keyboard closes it as it closed the plain notice.

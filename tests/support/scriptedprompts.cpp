@@ -6,17 +6,6 @@ common::Answer ScriptedPrompts::message(const QString& text, const QString& titl
                                         common::Icon icon)
 {
     asked.push_back({Kind::Message, text, title, buttons, icon, {}, {}});
-    return nextAnswer();
-}
-
-common::Answer ScriptedPrompts::savedFile(const QString& text, const QString& title, const QString& path)
-{
-    asked.push_back({Kind::SavedFile, text, title, common::Buttons::Ok, common::Icon::Information, path, {}});
-    return nextAnswer();
-}
-
-common::Answer ScriptedPrompts::nextAnswer()
-{
     if (whileAsking)
         whileAsking(asked.back());
     if (answers.empty())
@@ -73,6 +62,18 @@ QStringList ScriptedPrompts::transcript() const
         lines << (a.kind == Kind::OpenFile ? QStringLiteral("Open dialog: ") + a.text
                                            : a.text + QStringLiteral(" / ") + a.title);
     return lines;
+}
+
+common::FileChoice ScriptedPrompts::savedFile(const QString& text, const QString& title, const QString& path)
+{
+    asked.push_back({Kind::SavedFile, text, title, common::Buttons::Ok, common::Icon::Information, path, {}});
+    if (whileAsking)
+        whileAsking(asked.back());
+    if (fileChoices.empty())
+        return common::FileChoice::Close;
+    const common::FileChoice choice = fileChoices.front();
+    fileChoices.pop_front();
+    return choice;
 }
 
 } // namespace support

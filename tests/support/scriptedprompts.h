@@ -9,8 +9,8 @@
 namespace support {
 
 // Answers from queues and remembers every question, so a test can check texts and titles
-// exactly. An unscripted message or saved file's notice is answered OK, an unscripted input or Open
-// dialog as Cancel.
+// exactly. An unscripted message is answered OK, an unscripted input or Open dialog as Cancel, an
+// unscripted saved file's notice closed.
 class ScriptedPrompts final : public common::Prompts {
 public:
     enum class Kind { Message, Input, OpenFile, SavedFile };
@@ -27,6 +27,7 @@ public:
     std::deque<common::Answer> answers;
     std::deque<QString> inputs;
     std::deque<std::optional<QString>> files;
+    std::deque<common::FileChoice> fileChoices;
     std::vector<Asked> asked;
     // Runs while a question is open, as if the person did something meanwhile.
     std::function<void(const Asked&)> whileAsking;
@@ -35,16 +36,11 @@ public:
                            common::Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const common::OpenFileRequest& request) override;
-    // Answered from `answers` as a message is: Open, ShowInFolder or Ok.
-    common::Answer savedFile(const QString& text, const QString& title, const QString& path) override;
+    common::FileChoice savedFile(const QString& text, const QString& title, const QString& path) override;
 
     std::vector<QString> messageTexts() const;
     // Every question asked, one line each: a box's text and title, or the Open dialog's title.
     QStringList transcript() const;
-
-private:
-    // Runs whileAsking on the question just asked and takes the next scripted answer.
-    common::Answer nextAnswer();
 };
 
 } // namespace support
