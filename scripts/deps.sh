@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build of the programs needs; with "package", also what making the
 # Debian package needs; with "test", also what the test run needs: the test libraries, the sound and
-# print servers, the packaging checks and the format check.
+# print servers, the accessibility bus, the packaging checks and the format check.
 # Asks apt only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
