@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -39,7 +40,15 @@ common::Answer answerFor(int button)
 
 QWidget* QtPrompts::owner() const
 {
-    return m_parent ? m_parent : QApplication::activeWindow();
+    if (m_parent)
+        return m_parent;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // At start-up the window manager may not have made any window active yet: the one on screen.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !qobject_cast<QDialog*>(window))
+            return window;
+    return nullptr;
 }
 
 common::Answer QtPrompts::message(const QString& text, const QString& title, common::Buttons buttons,

@@ -25,7 +25,8 @@ public:
     common::FileChoice savedFile(const QString& text, const QString& title, const QString& path) override;
 
 private:
-    // The given parent, or else the window in front, so boxes open over what the person sees.
+    // The given parent, or else the window in front (or on screen), so boxes open over what the
+    // person sees and at its scale.
     QWidget* owner() const;
     QWidget* m_parent;
     QStringList m_places;

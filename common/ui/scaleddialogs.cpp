@@ -62,26 +62,52 @@ bool showsText(const QWidget& control)
     return false;
 }
 
+namespace {
+
+// The size the window is shown at: a maximised window the window manager has not grown yet is
+// taken at the size it is about to have, as a dialog opened at start-up would otherwise be drawn
+// for a window of the design's size.
+QSize shownSize(const QWidget& window)
+{
+    const QSize now = window.size();
+    if (!(window.windowState() & Qt::WindowMaximized) || !window.screen())
+        return now;
+    return now.expandedTo(window.screen()->availableGeometry().size());
+}
+
+// The scale of the window's design area once the window is shown at shownSize.
+double shownScale(const QWidget& window, const ScaledArea& area)
+{
+    const QWidget& host = *static_cast<const QWidget*>(area.parent());
+    const QSizeF design = QSizeF(area.area().size()) / area.scale();
+    const QSize grown = shownSize(window) - window.size();
+    const QSize room = host.size() + grown;
+    return std::max(area.scale(), std::min(room.width() / design.width(), room.height() / design.height()));
+}
+
+} // namespace
+
 QFont dialogFont(const QWidget* owner)
 {
     QFont font = QApplication::font("QMessageBox");
     const ScaledArea* area = owner ? ScaledArea::of(*owner) : nullptr;
     if (!area)
         return font;
+    const QWidget& window = *owner->window();
     double smallest = 0;
-    for (const QWidget* control : owner->window()->findChildren<QWidget*>()) {
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
         const double points = area->designFont(*control).pointSizeF();
         if (points > 0 && showsText(*control) && (smallest == 0 || points < smallest))
             smallest = points;
     }
-    font.setPointSizeF(std::max(font.pointSizeF(), smallest * area->scale()));
+    font.setPointSizeF(std::max(font.pointSizeF(), smallest * shownScale(window, *area)));
     return font;
 }
 
 QSize dialogRoom(const QWidget* owner)
 {
     const QSize whole =
-        owner ? owner->window()->size() : QApplication::primaryScreen()->availableGeometry().size();
+        owner ? shownSize(*owner->window()) : QApplication::primaryScreen()->availableGeometry().size();
     return whole * kRoomShare;
 }
 
@@ -126,11 +152,15 @@ void ScaledMessageBox::showEvent(QShowEvent* event)
 
 bool ScaledMessageBox::event(QEvent* event)
 {
-    const bool handled = QMessageBox::event(event);
-    // The box sizes itself again whenever its layout asks; the fitted size is put back.
-    if (event->type() == QEvent::LayoutRequest && isVisible())
-        fit();
-    return handled;
+    // The box would size itself again for a desktop-sized font whenever its layout asks; the
+    // fitted size is kept instead.
+    if (event->type() == QEvent::LayoutRequest) {
+        const bool handled = QDialog::event(event);
+        if (isVisible())
+            fit();
+        return handled;
+    }
+    return QMessageBox::event(event);
 }
 
 QSize ScaledMessageBox::fittedSize()
@@ -138,12 +168,13 @@ QSize ScaledMessageBox::fittedSize()
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label)
         return size();
-    label->setWordWrap(false);
-    layout()->activate();
-    const int natural = layout()->totalMinimumSize().width();
     label->setWordWrap(true);
-    const int width = std::max(titleWidth(windowTitle()), std::min(natural, m_room.width()));
     layout()->activate();
+    // Everything beside the text (margins, icon, spacing), and the text on lines of its own.
+    const int least = layout()->totalMinimumSize().width();
+    const int beside = least - label->minimumSizeHint().width();
+    const int natural = QFontMetrics(label->font()).size(0, label->text()).width() + 1 + beside;
+    const int width = std::max({titleWidth(windowTitle()), least, std::min(natural, m_room.width())});
     return {width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                  : layout()->totalMinimumSize().height()};
 }
@@ -185,11 +216,14 @@ std::unique_ptr<QInputDialog> inputDialog(const QString& prompt, const QString& 
     dialog->setTextValue(initial);
     const QSize room = dialogRoom(owner);
     dialog->setFont(dialogFont(owner));
-    // A prompt too wide for the room is wrapped rather than made smaller.
+    // A prompt too wide for the room is wrapped rather than made smaller. The dialog's layout
+    // sets the dialog's own minimum, so the width is asked of the label.
     if (auto* label = dialog->findChild<QLabel*>()) {
-        const int natural = dialog->sizeHint().width();
+        const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+        const int sides = margins.left() + margins.right();
+        const int natural = QFontMetrics(dialog->font()).horizontalAdvance(prompt) + 1;
         label->setWordWrap(true);
-        dialog->setMinimumWidth(std::max(titleWidth(title), std::min(natural, room.width())));
+        label->setMinimumWidth(std::max(titleWidth(title) - sides, std::min(natural, room.width() - sides)));
     }
     return dialog;
 }

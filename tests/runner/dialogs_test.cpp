@@ -154,6 +154,12 @@ TEST_P(DialogScale, ReadsAtTheWindowsScaleWithItsTitleWhole)
         if (screen.width() >= 1920) {
             EXPECT_GE(height, 20) << part->metaObject()->className();
         }
+        // A line that the screen has room for is not wrapped.
+        const QFontMetrics metrics(part->font());
+        if (label && !label->text().contains(u'\n') &&
+            metrics.horizontalAdvance(label->text()) < screen.width() * 3 / 4) {
+            EXPECT_LT(label->height(), 2 * metrics.lineSpacing()) << "wrapped needlessly";
+        }
         if (label && label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "text cut";
         } else if (label) {
