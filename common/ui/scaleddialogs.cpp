@@ -49,21 +49,6 @@ QMessageBox::Icon boxIcon(common::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-} // namespace
-
-bool showsText(const QWidget& control)
-{
-    if (!control.isVisible())
-        return false;
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
-        return !label->text().isEmpty();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return !button->text().isEmpty();
-    return false;
-}
-
-namespace {
-
 // The size the window is shown at: a maximised window the window manager has not grown yet is
 // taken at the size it is about to have, as a dialog opened at start-up would otherwise be drawn
 // for a window of the design's size.
@@ -86,6 +71,17 @@ double shownScale(const QWidget& window, const ScaledArea& area)
 }
 
 } // namespace
+
+bool showsText(const QWidget& control)
+{
+    if (!control.isVisible())
+        return false;
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return !button->text().isEmpty();
+    return false;
+}
 
 QFont dialogFont(const QWidget* owner)
 {
