@@ -60,6 +60,33 @@ QSize shownSize(const QWidget& window)
     return now.expandedTo(window.screen()->availableGeometry().size());
 }
 
+// Puts a shown dialog in the middle of the window it belongs to, as that window is shown: Qt
+// centred it on the window as it was when the dialog opened, which at start-up is a corner of the
+// screen.
+void centreOverOwner(QDialog& dialog)
+{
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (!owner || shownSize(*owner) == owner->size())
+        return;
+    const QRect area = owner->screen()->availableGeometry();
+    QRect placed(QPoint(), dialog.frameGeometry().size());
+    placed.moveCenter(area.center());
+    dialog.move(placed.topLeft());
+}
+
+// An input dialog that takes its place once it has its size.
+class CentredInputDialog final : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QInputDialog::showEvent(event);
+        centreOverOwner(*this);
+    }
+};
+
 // The scale of the window's design area once the window is shown at shownSize.
 double shownScale(const QWidget& window, const ScaledArea& area)
 {
@@ -144,6 +171,7 @@ void ScaledMessageBox::showEvent(QShowEvent* event)
         label->setText(shown);
     }
     fit();
+    centreOverOwner(*this);
 }
 
 bool ScaledMessageBox::event(QEvent* event)
@@ -205,7 +233,7 @@ std::unique_ptr<QMessageBox> savedFileBox(const QString& text, const QString& ti
 std::unique_ptr<QInputDialog> inputDialog(const QString& prompt, const QString& title, const QString& initial,
                                           QWidget* owner)
 {
-    auto dialog = std::make_unique<QInputDialog>(owner);
+    std::unique_ptr<QInputDialog> dialog = std::make_unique<CentredInputDialog>(owner);
     dialog->setWindowTitle(title);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setLabelText(prompt);
