@@ -1,5 +1,6 @@
 #include "editor/ui/mnuedit.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "editor/messages.h"
@@ -266,6 +267,7 @@ void mnuedit::createStatusLine()
     m_status->setGeometry(ui::twipsRect(0, 7380, 7995, 255));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setTextFormat(Qt::PlainText);
+    ui::exposeAs(*m_status, QAccessible::StatusBar);
 }
 
 void mnuedit::Form_Load(const std::optional<QString>& lesson)
@@ -449,7 +451,12 @@ void mnuedit::showUnstoredText()
         typing = changes.join(QStringLiteral("; "));
     if (typing.isEmpty() && m_editor.state().LessonHandle)
         typing = lessonStatus(m_editor.checkAsStored());
-    m_status->setText(typing);
+    if (typing != m_status->text()) {
+        m_status->setText(typing);
+        // A refusal matters most while the author types elsewhere, so it is told, not waited for.
+        if (!typing.isEmpty())
+            ui::announce(*m_status, typing);
+    }
     const std::optional<qint64> total = m_editor.totalToSet();
     m_setTotal->setVisible(total.has_value());
     if (total)
