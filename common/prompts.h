@@ -12,6 +12,8 @@ namespace common {
 enum class Buttons { Ok, OkCancel, YesNo, RetryCancel };
 enum class Icon { None, Warning, Information };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort };
+// What the person did with the notice of a saved file.
+enum class FileChoice { Close, Open, ShowInFolder };
 
 // An entry of the Open dialog's file type list: what it says, and the names it lists.
 struct NameFilter {
@@ -35,6 +37,14 @@ public:
     virtual QString input(const QString& prompt, const QString& title, const QString& initial) = 0;
     // A name that does not exist yet is accepted; nothing after Cancel.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+    // A notice of a file the program has just saved at `path`, which the person may open or see in
+    // its folder. Where nothing can open a file, the notice is a plain message.
+    virtual FileChoice savedFile(const QString& text, const QString& title, const QString& path)
+    {
+        Q_UNUSED(path);
+        message(text, title, Buttons::Ok, Icon::Information);
+        return FileChoice::Close;
+    }
 };
 
 } // namespace common

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Every text of the layer the programs share (the lesson files and their check, the command line,
-// the learners' history, speech), in one place.
+// the learners' history, speech, the shared dialogs), in one place.
 namespace common::texts {
 
 // The lesson check's fields, by their labels in the editor.
@@ -197,6 +197,22 @@ inline QString noVoiceData()
 {
     return QCoreApplication::translate(
         "common", "the speech library found no voice data (Debian package espeak-ng-data)");
+}
+
+// The shared dialogs.
+inline QString openSavedFile()
+{
+    return QCoreApplication::translate("common", "&Open");
+}
+inline QString showSavedFileInFolder()
+{
+    return QCoreApplication::translate("common", "Show in &Folder");
+}
+inline QString savedFileNotOpened(const QString& path)
+{
+    return QCoreApplication::translate("common",
+                                       "Nothing on this computer could show %1. The file is saved there.")
+        .arg(path);
 }
 
 } // namespace common::texts

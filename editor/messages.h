@@ -202,4 +202,139 @@ inline QString deleteLastRecordWarning()
                   "Record Editor will also be closed. Choose OK to delete the file.");
 }
 
+// The Speak, Record and Play buttons of the sound slots, and what they put on the status line.
+inline QString speakButton()
+{
+    return QCoreApplication::translate("editor", "Speak");
+}
+inline QString recordButton()
+{
+    return QCoreApplication::translate("editor", "Record");
+}
+inline QString stopButton()
+{
+    return QCoreApplication::translate("editor", "Stop");
+}
+inline QString playButton()
+{
+    return QCoreApplication::translate("editor", "Play");
+}
+// What a screen reader calls each button: slot 0 is the question, 1 the correct answer, 2 to 4
+// the wrong ones.
+inline QString speakButtonName(int slot)
+{
+    switch (slot) {
+    case 0:
+        return QCoreApplication::translate("editor", "Speak the question into its sound file");
+    case 1:
+        return QCoreApplication::translate("editor", "Speak the correct answer into its sound file");
+    default:
+        return QCoreApplication::translate("editor", "Speak wrong answer %1 into its sound file")
+            .arg(slot - 1);
+    }
+}
+inline QString recordButtonName(int slot)
+{
+    switch (slot) {
+    case 0:
+        return QCoreApplication::translate("editor", "Record the question from the microphone");
+    case 1:
+        return QCoreApplication::translate("editor", "Record the correct answer from the microphone");
+    default:
+        return QCoreApplication::translate("editor", "Record wrong answer %1 from the microphone")
+            .arg(slot - 1);
+    }
+}
+inline QString playButtonName(int slot)
+{
+    switch (slot) {
+    case 0:
+        return QCoreApplication::translate("editor", "Play the question's sound file");
+    case 1:
+        return QCoreApplication::translate("editor", "Play the correct answer's sound file");
+    default:
+        return QCoreApplication::translate("editor", "Play the sound file of wrong answer %1").arg(slot - 1);
+    }
+}
+inline QString soundNameLabel()
+{
+    return QCoreApplication::translate("editor", "Sound file of the text above");
+}
+inline QString noSoundFile()
+{
+    return QCoreApplication::translate("editor", "(no sound)");
+}
+inline QString recordingLevel()
+{
+    return QCoreApplication::translate("editor", "Recording level");
+}
+inline QString voicePlaceholder()
+{
+    return QCoreApplication::translate("editor", "Voice");
+}
+inline QString voiceChooserName()
+{
+    return QCoreApplication::translate("editor", "Voice that Speak speaks in");
+}
+inline QString nothingToSpeak()
+{
+    return QCoreApplication::translate("editor", "There is nothing to speak: the box holds no words.");
+}
+inline QString cannotSpeak(const QString& reason)
+{
+    return QCoreApplication::translate("editor", "The words cannot be spoken: %1.").arg(reason);
+}
+inline QString noSuchVoice(const QString& voice)
+{
+    return QCoreApplication::translate("editor", "there is no voice %1").arg(voice);
+}
+inline QString spokenInto(const QString& name)
+{
+    return QCoreApplication::translate("editor", "Spoken into %1.").arg(name);
+}
+inline QString recordedInto(const QString& name)
+{
+    return QCoreApplication::translate("editor", "Recorded into %1.").arg(name);
+}
+inline QString noFreeSoundName()
+{
+    return QCoreApplication::translate("editor",
+                                       "The lesson's sound folder has no free name left for this sound.");
+}
+inline QString soundNotSaved(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("editor", "The sound cannot be saved as %1: %2").arg(path, reason);
+}
+inline QString nothingToPlay()
+{
+    return QCoreApplication::translate("editor", "This slot names no sound file to play.");
+}
+inline QString cannotPlay(const QString& name, const QString& reason)
+{
+    return QCoreApplication::translate("editor", "%1 cannot be played: %2.").arg(name, reason);
+}
+inline QString noSoundServer()
+{
+    return QCoreApplication::translate("editor",
+                                       "There is no sound server: nothing can be played or recorded.");
+}
+inline QString recordingNow()
+{
+    return QCoreApplication::translate(
+        "editor", "Recording: press Stop when done; it stops by itself after 15 seconds.");
+}
+inline QString recordingSilent()
+{
+    return QCoreApplication::translate("editor", "The recording held only silence; nothing was saved.");
+}
+inline QString recordingFailed()
+{
+    return QCoreApplication::translate("editor",
+                                       "The recording stopped: the sound server went away or refused it.");
+}
+inline QString recordingDropped()
+{
+    return QCoreApplication::translate("editor", "The recording was dropped: another record is shown.");
+}
+
 } // namespace editor::texts

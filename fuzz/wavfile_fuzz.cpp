@@ -1,7 +1,7 @@
 // The runner's WAV path on any bytes: the signature check, libsndfile's WAV reader and the
 // decoding of every sample, as a play would decode them.
 #include "fuzz/memoryfile.h"
-#include "runner/sound/wavfile.h"
+#include "sound/wavfile.h"
 
 #include <vector>
 

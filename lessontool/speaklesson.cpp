@@ -4,6 +4,7 @@
 #include "common/lessoncheck.h"
 #include "common/lessonfile.h"
 #include "common/soundfilelookup.h"
+#include "common/soundfolder.h"
 #include "lessontool/quizlesson.h"
 #include "lessontool/texts.h"
 #include "lessontool/toolfiles.h"
@@ -23,8 +24,6 @@ using namespace lesson;
 
 const QString kProgram = QStringLiteral("quizlesson");
 
-// "\07.WAV" after the folder's name leaves this much of a sound slot's 20 characters.
-constexpr int kLongestFolderName = kTextSlotWidth - 7;
 // A lesson holds 100 records; anything longer is not one quizlesson rewrites.
 constexpr qsizetype kLargestLesson = 100 * kRecordLength;
 
@@ -32,28 +31,6 @@ QString folderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-bool plainName(const QString& name)
-{
-    if (name.isEmpty() || name.size() > kLongestFolderName)
-        return false;
-    for (const QChar c : name) {
-        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
-              c == u'_') ||
-            c.unicode() > 0x7f)
-            return false;
-    }
-    return true;
-}
-
-// FNV-1a: stable across runs and builds, which a folder's name must be.
-quint32 nameHash(const QByteArray& bytes)
-{
-    quint32 hash = 2166136261u;
-    for (const char c : bytes)
-        hash = (hash ^ quint8(c)) * 16777619u;
-    return hash;
 }
 
 // The lesson's records from its bytes, read as the file layer reads them.
@@ -85,27 +62,6 @@ struct SpokenQuestion {
 };
 
 } // namespace
-
-QString soundFolderName(const QString& lessonPath)
-{
-    const QString fileName = lessonPath.section(QLatin1Char('/'), -1);
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? fileName.left(dot) : fileName;
-    if (plainName(base))
-        return base.toLower();
-    QString kept;
-    for (const QChar c : base) {
-        if (kept.size() < kLongestFolderName - 5 && c.unicode() < 0x80 && c.isLetterOrNumber())
-            kept += c.toLower();
-    }
-    return kept + QLatin1Char('~') +
-           QStringLiteral("%1").arg(nameHash(pathBytes(base)) & 0xffff, 4, 16, QLatin1Char('0'));
-}
-
-QString soundSlotName(const QString& folderName, int question)
-{
-    return QStringLiteral("%1\\%2.WAV").arg(folderName.toUpper()).arg(question, 2, 10, QLatin1Char('0'));
-}
 
 int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStream& out, QTextStream& err)
 {

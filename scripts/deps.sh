@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build of the programs needs; with "package", also what making the
 # Debian package needs; with "test", also what the test run needs: the test libraries, the sound and
-# print servers, the packaging checks and the format check.
+# print servers, the accessibility bus, the packaging checks and the format check.
 # Asks apt only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
@@ -11,7 +11,8 @@ package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils
     lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev clang-format xvfb dbus
-    libxcb-damage0-dev x11-utils espeak-ng qt6-translations-l10n)
+    libxcb-damage0-dev x11-utils espeak-ng qt6-translations-l10n
+    at-spi2-core)
 # gziptoany, the filter through which the test print server's Letter queue keeps a PDF as sent.
 test_packages+=(cups-core-drivers)
 

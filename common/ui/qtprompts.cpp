@@ -1,45 +1,20 @@
 #include "common/ui/qtprompts.h"
 
 #include "common/nameondisk.h"
+#include "common/texts.h"
+#include "common/ui/desktop.h"
+#include "common/ui/scaleddialogs.h"
 
 #include <QApplication>
 
+#include <QDialog>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace ui {
 
 namespace {
-
-QMessageBox::StandardButtons standardButtons(common::Buttons buttons)
-{
-    switch (buttons) {
-    case common::Buttons::Ok:
-        return QMessageBox::Ok;
-    case common::Buttons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case common::Buttons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case common::Buttons::RetryCancel:
-        return QMessageBox::Retry | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon boxIcon(common::Icon icon)
-{
-    switch (icon) {
-    case common::Icon::None:
-        return QMessageBox::NoIcon;
-    case common::Icon::Warning:
-        return QMessageBox::Warning;
-    case common::Icon::Information:
-        return QMessageBox::Information;
-    }
-    return QMessageBox::NoIcon;
-}
 
 common::Answer answerFor(int button)
 {
@@ -65,24 +40,43 @@ common::Answer answerFor(int button)
 
 QWidget* QtPrompts::owner() const
 {
-    return m_parent ? m_parent : QApplication::activeWindow();
+    if (m_parent)
+        return m_parent;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // At start-up the window manager may not have made any window active yet: the one on screen.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !qobject_cast<QDialog*>(window))
+            return window;
+    return nullptr;
 }
 
 common::Answer QtPrompts::message(const QString& text, const QString& title, common::Buttons buttons,
                                   common::Icon icon)
 {
-    QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons), owner());
-    // Texts from a lesson file are shown as they stand, never read as markup.
-    box.setTextFormat(Qt::PlainText);
     // Closing the box by its title bar answers as its last button does (Cancel, No) or OK.
-    return answerFor(box.exec());
+    return answerFor(messageBox(text, title, buttons, icon, owner())->exec());
 }
 
 QString QtPrompts::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, initial, &ok);
-    return ok ? text : QString();
+    const auto dialog = inputDialog(prompt, title, initial, owner());
+    return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
+}
+
+common::FileChoice QtPrompts::savedFile(const QString& text, const QString& title, const QString& path)
+{
+    const auto box = savedFileBox(text, title, owner());
+    box->exec();
+    const QString clicked = box->clickedButton() ? box->clickedButton()->objectName() : QString();
+    const common::FileChoice choice = clicked == QStringLiteral("open") ? common::FileChoice::Open
+                                      : clicked == QStringLiteral("showInFolder")
+                                          ? common::FileChoice::ShowInFolder
+                                          : common::FileChoice::Close;
+    SystemDesktop desktop;
+    if (!actOnSavedFile(desktop, choice, path))
+        message(common::texts::savedFileNotOpened(path), title, common::Buttons::Ok, common::Icon::Warning);
+    return choice;
 }
 
 void setUpOpenDialog(QFileDialog& dialog, const common::OpenFileRequest& request, const QStringList& places)

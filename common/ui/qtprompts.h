@@ -9,7 +9,7 @@ class QWidget;
 
 namespace ui {
 
-// The real Prompts: modal Qt dialogs.
+// The real Prompts: modal Qt dialogs at the scale of the window they are shown over.
 class QtPrompts final : public common::Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -22,9 +22,11 @@ public:
                            common::Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
     std::optional<QString> openFile(const common::OpenFileRequest& request) override;
+    common::FileChoice savedFile(const QString& text, const QString& title, const QString& path) override;
 
 private:
-    // The given parent, or else the window in front, so boxes open over what the person sees.
+    // The given parent, or else the window in front (or on screen), so boxes open over what the
+    // person sees and at its scale.
     QWidget* owner() const;
     QWidget* m_parent;
     QStringList m_places;

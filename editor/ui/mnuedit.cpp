@@ -1,5 +1,6 @@
 #include "editor/ui/mnuedit.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/fittedbutton.h"
 #include "common/ui/fittedlabel.h"
 #include "common/ui/geometry.h"
@@ -8,6 +9,7 @@
 #include "editor/statusline.h"
 #include "editor/ui/fieldboxes.h"
 #include "editor/ui/lessontable.h"
+#include "editor/ui/soundslotrows.h"
 #include "editor/ui/typingmarks.h"
 
 #include <QCloseEvent>
@@ -57,9 +59,9 @@ constexpr std::array<Place, kFieldBoxCount> kBoxPlaces = {{
     {3960, 0, 675, 315},
 }};
 
-// The controls reach 9555 twips across and 7395 down: the window's old outer size and a row of
-// buttons for changes to the lesson as a whole.
-constexpr QSize kDesignSize(ui::twips(9555), ui::twips(7395));
+// The controls reach 9555 twips across and 7695 down: the window's old outer size, a row of
+// buttons for changes to the lesson as a whole, and the status line under them.
+constexpr QSize kDesignSize(ui::twips(9555), ui::twips(7695));
 
 constexpr int kMultiLineLimit = 512;
 constexpr int kSingleLineLimit = 20;
@@ -82,7 +84,8 @@ bool isMultiLine(int box)
 
 } // namespace
 
-mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end, QWidget* parent)
+mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end, SlotServices sounds,
+                 QWidget* parent)
     : QWidget(parent), m_prompts(prompts), m_editor(ops, m_prompts), m_end(std::move(end))
 {
     setObjectName(QStringLiteral("mnuedit"));
@@ -92,6 +95,13 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     createButtons();
     createStatusLine();
     createTable();
+    m_soundSlots = new SoundSlotRows(m_editor, std::move(sounds), *this);
+    m_soundSlots->followInTabOrder(m_boxes);
+    connect(m_soundSlots, &SoundSlotRows::changed, this, [this](const QString& message) {
+        showEditor();
+        if (!message.isEmpty())
+            m_status->setText(message);
+    });
     m_area = new ui::ScaledArea(*this, kDesignSize);
     // An author who was told that the record could not be saved stays on it, and keeps the session.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -238,7 +248,7 @@ void mnuedit::createTable()
 {
     m_table = new LessonTable(m_editor, this);
     m_table->setObjectName(QStringLiteral("LessonTable"));
-    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6435));
+    m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6855));
     m_table->hide();
     connect(m_table, &LessonTable::headerChanged, this, &mnuedit::showEditor);
     connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
@@ -270,9 +280,10 @@ void mnuedit::createStatusLine()
 {
     m_status = new ui::FittedLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
-    m_status->setGeometry(ui::twipsRect(0, 6480, 7995, 255));
+    m_status->setGeometry(ui::twipsRect(0, 7380, 7995, 255));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setTextFormat(Qt::PlainText);
+    ui::exposeAs(*m_status, QAccessible::StatusBar);
 }
 
 void mnuedit::Form_Load(const std::optional<QString>& lesson)
@@ -428,6 +439,7 @@ void mnuedit::showEditor()
     m_moveUp->setEnabled(open && shown > 2);
     m_moveDown->setEnabled(open && shown > 1 && shown < m_editor.state().RecordsInFile);
     m_tableButton->setEnabled(open);
+    m_soundSlots->showEditor(m_table->isVisibleTo(this));
     if (m_table->isVisibleTo(this)) {
         if (!open)
             TableButton_Click();
@@ -455,7 +467,12 @@ void mnuedit::showUnstoredText()
         typing = changes.join(QStringLiteral("; "));
     if (typing.isEmpty() && m_editor.state().LessonHandle)
         typing = lessonStatus(m_editor.checkAsStored());
-    m_status->setText(typing);
+    if (typing != m_status->text()) {
+        m_status->setText(typing);
+        // A refusal matters most while the author types elsewhere, so it is told, not waited for.
+        if (!typing.isEmpty())
+            ui::announce(*m_status, typing);
+    }
     const std::optional<qint64> total = m_editor.totalToSet();
     m_setTotal->setVisible(total.has_value());
     if (total)

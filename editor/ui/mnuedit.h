@@ -2,6 +2,7 @@
 
 #include "common/programend.h"
 #include "editor/lessoneditor.h"
+#include "editor/soundslots.h"
 
 #include <QWidget>
 
@@ -21,6 +22,7 @@ class ScaledArea;
 namespace editor {
 
 class LessonTable;
+class SoundSlotRows;
 
 // The editor's one window: eleven field boxes with their labels, the four record buttons in
 // FileIOFrame, Open File and Exit. It shows what the LessonEditor holds after every command.
@@ -28,7 +30,7 @@ class mnuedit : public QWidget {
     Q_OBJECT
 public:
     mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end,
-            QWidget* parent = nullptr);
+            SlotServices sounds = systemSlotServices(), QWidget* parent = nullptr);
 
     const LessonEditor& editor() const { return m_editor; }
 
@@ -111,6 +113,7 @@ private:
     QPushButton* m_insert = nullptr;
     QPushButton* m_moveUp = nullptr;
     QPushButton* m_moveDown = nullptr;
+    SoundSlotRows* m_soundSlots = nullptr; // Speak, Record and Play under a question's texts
     ui::ScaledArea* m_area = nullptr;
 };
 

@@ -379,5 +379,14 @@ inline QString certificateHint()
 {
     return QCoreApplication::translate("runner", "Print a certificate with a name: F2 or PRINT");
 }
+// What a screen reader says after an answer, as the eye sees the mark appear.
+inline QString rightMarkAnnouncement(int position)
+{
+    return QCoreApplication::translate("runner", "%1: right").arg(answerCaption(position));
+}
+inline QString wrongMarkAnnouncement(int position)
+{
+    return QCoreApplication::translate("runner", "%1: wrong, try again").arg(answerCaption(position));
+}
 
 } // namespace runner::texts

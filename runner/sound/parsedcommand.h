@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/result.h"
-#include "runner/sound/sounderror.h"
+#include "sound/sounderror.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "runner/sound/playwav.h"
 
-#include "runner/sound/sounderror.h"
+#include "sound/sounderror.h"
 
 namespace sound {
 namespace {

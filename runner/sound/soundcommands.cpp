@@ -3,7 +3,7 @@
 #include "common/filename.h"
 #include "common/soundfilelookup.h"
 #include "runner/sound/parsedcommand.h"
-#include "runner/sound/workerthread.h"
+#include "sound/workerthread.h"
 
 #include <sys/stat.h>
 

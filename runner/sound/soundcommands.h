@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runner/sound/audiobackend.h"
 #include "runner/sound/commandsink.h"
-#include "runner/sound/sounderror.h"
+#include "sound/audiobackend.h"
+#include "sound/sounderror.h"
 
 #include <QString>
 

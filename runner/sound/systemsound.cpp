@@ -1,7 +1,7 @@
 #include "runner/sound/systemsound.h"
 
 #include "common/module.h"
-#include "runner/sound/deferredbackend.h"
+#include "sound/deferredbackend.h"
 
 namespace sound {
 

@@ -1,6 +1,7 @@
 #include "runner/ui/form1.h"
 
 #include "common/codepage.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/fittedlabel.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
@@ -124,6 +125,7 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
     m_counter = makeButton(QStringLiteral("Command3D7"), QString(), ui::twipsRect(4440, 5880, 1815, 495),
                            ui::namedFont(QStringLiteral("MS Serif"), 12, ui::Weight::Bold), this);
     m_counter->setFocusPolicy(Qt::NoFocus);
+    ui::exposeAs(*m_counter, QAccessible::StaticText);
 
     auto* exit = makeButton(QStringLiteral("Command3D6"), texts::questionExitCaption(),
                             ui::twipsRect(6600, 5880, 2355, 495),
@@ -179,6 +181,9 @@ void Form1::answer(int position)
     setGround(shown, paletteColor(mark.colour));
     shown.raise();
     shown.show();
+    // The focus stays where it was, so the mark is told rather than found.
+    ui::announce(shown, mark.right ? texts::rightMarkAnnouncement(position)
+                                   : texts::wrongMarkAnnouncement(position));
 }
 
 void Form1::Command3D1_Click()

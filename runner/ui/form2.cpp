@@ -1,5 +1,6 @@
 #include "runner/ui/form2.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
@@ -58,6 +59,7 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     banner->setGeometry(ui::twipsRect(0, 5760, 9525, 735));
     banner->setFont(ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold));
     banner->setFocusPolicy(Qt::NoFocus);
+    ui::exposeAs(*banner, QAccessible::StaticText);
 
     new ui::ScaledArea(*client, kDesignSize);
     // A fixed frame: never smaller than the design, whatever the window manager makes of a

@@ -119,8 +119,7 @@ void QtCertificatePrinter::print(const Certificate& certificate)
     const QString title = certificate.lessonTitle;
     if (const auto saved = saveAsPdf(m_settings.pdfFolder, certificate,
                                      certificatePdf(certificate, paperFor(QLocale::system())))) {
-        m_prompts.message(texts::certificateSaved(problem, *saved), title, common::Buttons::Ok,
-                          common::Icon::Information);
+        m_prompts.savedFile(texts::certificateSaved(problem, *saved), title, *saved);
     } else {
         m_prompts.message(texts::certificateNotSaved(problem, QDir::toNativeSeparators(m_settings.pdfFolder)),
                           title, common::Buttons::Ok, common::Icon::Warning);

@@ -239,7 +239,7 @@ class EditorWindowPlaces : public EditorWindowTest,
 TEST_P(EditorWindowPlaces, PutControlsAtTheirPixels)
 {
     window->show();
-    support::expectPlaced(*window, QSize(637, 493), GetParam());
+    support::expectPlaced(*window, QSize(637, 513), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowPlaces,

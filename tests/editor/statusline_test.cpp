@@ -1,6 +1,7 @@
 #include "editor/statusline.h"
 #include "tests/editor/editorwindowtest.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -106,6 +107,17 @@ TEST_F(StatusLineWindow, AFontSizeWithAUnitIsNamedAsItIsTyped)
     EXPECT_EQ(status(), QStringLiteral("Not ready: record 1, Font Size: \"12pt\" is not a number"));
     type(1, QStringLiteral("12"));
     EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 4 questions"));
+}
+
+// A screen reader finds the status line as the window's status bar, saying what it shows.
+TEST_F(StatusLineWindow, IsTheWindowsStatusBar)
+{
+    const support::TempLesson lesson = colourLesson("Pick one", "Click").write();
+    startWith(lesson.path());
+    QAccessibleInterface* line =
+        QAccessible::queryAccessibleInterface(window->findChild<QLabel*>(QStringLiteral("StatusLine")));
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Ready for the runner: 4 questions"));
 }
 
 TEST_F(StatusLineWindow, OneClickSetsTheTotalToTheQuestions)

@@ -1,6 +1,6 @@
 #include "common/lessoncheck.h"
 #include "common/soundfilelookup.h"
-#include "runner/sound/wavfile.h"
+#include "sound/wavfile.h"
 
 #include <QDir>
 #include <QFileInfo>

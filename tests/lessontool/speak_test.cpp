@@ -1,7 +1,8 @@
 #include "common/soundfilelookup.h"
+#include "common/soundfolder.h"
 #include "lessontool/quizlesson.h"
 #include "lessontool/speaklesson.h"
-#include "runner/sound/wavfile.h"
+#include "sound/wavfile.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
 
@@ -152,7 +153,8 @@ class SoundSlotName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SoundSlotName, FitsTheSlot)
 {
-    const QString slot = soundSlotName(soundFolderName(QString::fromUtf8(GetParam().lesson)), 7);
+    const QString slot =
+        lesson::soundSlotName(lesson::soundFolderName(QString::fromUtf8(GetParam().lesson)), 7);
     EXPECT_EQ(slot, QString::fromUtf8(GetParam().slot));
     EXPECT_LE(slot.size(), lesson::kTextSlotWidth);
 }

@@ -398,6 +398,12 @@ TEST_F(QuestionWindow, ScreenReadersHearTheAnswersWithTheirLetters)
         EXPECT_EQ(button->role(), QAccessible::Button);
         EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(names[i]));
     }
+    // The counter is drawn as a button but nothing presses it: it is read as text.
+    QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(child("Command3D7"));
+    EXPECT_EQ(counter->role(), QAccessible::StaticText);
+    EXPECT_EQ(counter->text(QAccessible::Name), QStringLiteral("Question # 1"));
+    EXPECT_FALSE(counter->state().focusable);
+    EXPECT_TRUE(counter->actionInterface()->actionNames().isEmpty()) << "nothing to press";
 }
 
 struct FitCase {

@@ -75,6 +75,10 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     QAccessibleInterface* described = QAccessible::queryAccessibleInterface(picture);
     ASSERT_TRUE(described);
     EXPECT_EQ(described->role(), QAccessible::Graphic);
+    // The banner is drawn as a button but nothing presses it: it is read as text.
+    QAccessibleInterface* bannerRead = QAccessible::queryAccessibleInterface(banner);
+    EXPECT_EQ(bannerRead->role(), QAccessible::StaticText);
+    EXPECT_EQ(bannerRead->text(QAccessible::Name), QString(banner->text()).remove(u'&'));
 
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mfile"))->title(), QStringLiteral("&File"));
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mhelp"))->title(), QStringLiteral("&Helps"));

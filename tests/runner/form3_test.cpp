@@ -241,7 +241,8 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
     window->resize(1920, 1080);
     QCoreApplication::processEvents();
     fakes.prompts.inputs = {QStringLiteral("Ann")};
-    fakes.prompts.answers = {common::Answer::Ok, common::Answer::No};
+    // The saved file's notice is closed unscripted; "another session?" is answered No.
+    fakes.prompts.answers = {common::Answer::No};
 
     QElapsedTimer clock;
     clock.start();

@@ -78,6 +78,9 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     EXPECT_TRUE(prompts.asked[1].text.endsWith(second));
     EXPECT_EQ(prompts.asked[0].title, QStringLiteral("Colours"));
     EXPECT_EQ(prompts.asked[0].icon, common::Icon::Information);
+    // The notice offers to open the file it names.
+    EXPECT_EQ(prompts.asked[0].kind, support::ScriptedPrompts::Kind::SavedFile);
+    EXPECT_EQ(prompts.asked[0].initial, first);
 }
 
 INSTANTIATE_TEST_SUITE_P(CertificatePrinter, PrintFailure,

@@ -1,5 +1,5 @@
 #include "runner/sound/playwav.h"
-#include "runner/sound/sounderror.h"
+#include "sound/sounderror.h"
 #include "tests/sound/qstringprinting.h"
 #include "tests/sound/recordingsink.h"
 

@@ -2,6 +2,7 @@
 #include "runner/sound/systemsound.h"
 #include "tests/sound/qstringprinting.h"
 #include "tests/sound/tonefile.h"
+#include "tests/support/environmentoverride.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/services.h"
 
@@ -35,28 +36,6 @@ constexpr unsigned number(SoundError error)
 {
     return errorNumber(error);
 }
-
-// Sets an environment variable for as long as it lives; libpulse reads its server and sink there.
-class EnvironmentOverride {
-public:
-    EnvironmentOverride(const char* name, const QByteArray& value) : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_before = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~EnvironmentOverride()
-    {
-        if (m_before)
-            qputenv(m_name, *m_before);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<QByteArray> m_before;
-};
 
 // Records a sink's monitor, from when it is made until stop(), as 16-bit mono samples.
 class SinkRecorder {
@@ -162,7 +141,7 @@ protected:
     }
 
     const QByteArray sink = qgetenv("QUIZ_TEST_SINK");
-    EnvironmentOverride playInto{"PULSE_SINK", sink};
+    support::EnvironmentOverride playInto{"PULSE_SINK", sink};
 };
 
 } // namespace
@@ -203,7 +182,8 @@ TEST_F(SystemSound, WithoutASoundServerAPlayFailsAtOnce)
 {
     addTone(QStringLiteral("tone.wav"), Tone{});
     const QTemporaryDir nowhere;
-    const EnvironmentOverride server("PULSE_SERVER", "unix:" + QFile::encodeName(nowhere.path()) + "/native");
+    const support::EnvironmentOverride server("PULSE_SERVER",
+                                              "unix:" + QFile::encodeName(nowhere.path()) + "/native");
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -304,7 +284,7 @@ protected:
 
     const QTemporaryDir runtime;
     QProcess server;
-    std::optional<EnvironmentOverride> onThatServer;
+    std::optional<support::EnvironmentOverride> onThatServer;
 };
 
 TEST_F(PrivateSoundServer, AServerThatGoesAwayEndsThePlayAtOnce)

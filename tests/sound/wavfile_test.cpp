@@ -1,5 +1,5 @@
-#include "runner/sound/wavbackend.h"
-#include "runner/sound/wavfile.h"
+#include "sound/wavbackend.h"
+#include "sound/wavfile.h"
 #include "tests/sound/tonefile.h"
 #include "tests/support/endlessfifo.h"
 #include "tests/support/lessonbuilder.h"

@@ -64,4 +64,16 @@ QStringList ScriptedPrompts::transcript() const
     return lines;
 }
 
+common::FileChoice ScriptedPrompts::savedFile(const QString& text, const QString& title, const QString& path)
+{
+    asked.push_back({Kind::SavedFile, text, title, common::Buttons::Ok, common::Icon::Information, path, {}});
+    if (whileAsking)
+        whileAsking(asked.back());
+    if (fileChoices.empty())
+        return common::FileChoice::Close;
+    const common::FileChoice choice = fileChoices.front();
+    fileChoices.pop_front();
+    return choice;
+}
+
 } // namespace support

@@ -1,4 +1,4 @@
-#include "runner/sound/deferredbackend.h"
+#include "sound/deferredbackend.h"
 
 #include "common/module.h"
 

@@ -1,4 +1,4 @@
-#include "runner/sound/wavfile.h"
+#include "sound/wavfile.h"
 
 #include "common/filename.h"
 

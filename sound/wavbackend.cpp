@@ -1,7 +1,7 @@
-#include "runner/sound/wavbackend.h"
+#include "sound/wavbackend.h"
 
-#include "runner/sound/pulseplayback.h"
-#include "runner/sound/wavfile.h"
+#include "sound/pulseplayback.h"
+#include "sound/wavfile.h"
 
 #include <algorithm>
 #include <memory>

@@ -21,6 +21,7 @@ enum class SoundError : unsigned {
     Busy,
     NoSoundServer,
     PlaybackFailed,
+    RecordingFailed,
 };
 
 constexpr unsigned errorNumber(SoundError error)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/sound/sounderror.h"
+#include "sound/sounderror.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/sound/audiobackend.h"
+#include "sound/audiobackend.h"
 
 #include <QStringList>
 

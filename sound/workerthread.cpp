@@ -1,4 +1,4 @@
-#include "runner/sound/workerthread.h"
+#include "sound/workerthread.h"
 
 #include <QEventLoop>
 

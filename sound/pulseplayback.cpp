@@ -1,4 +1,4 @@
-#include "runner/sound/pulseplayback.h"
+#include "sound/pulseplayback.h"
 
 #include <pulse/channelmap.h>
 #include <pulse/context.h>

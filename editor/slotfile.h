@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace editor {
+
+// The five texts of a question that have a sound slot: the question, the correct answer and the
+// three wrong ones. Slot s is spoken from box 2s and named in box 2s + 1.
+inline constexpr int kSoundSlotCount = 5;
+constexpr int textBoxOf(int slot)
+{
+    return slot * 2;
+}
+constexpr int soundBoxOf(int slot)
+{
+    return slot * 2 + 1;
+}
+
+// Where a slot's new sound goes: the file in the folder beside the lesson, and the name the slot
+// says, which the runner finds.
+struct SlotFile {
+    QString path;
+    QString name;
+};
+
+// The file for `slot` of question `question` (from 1). A slot that already names a file of that
+// folder keeps it, so that speaking or recording again replaces its sound; otherwise the name is
+// one that no file has yet: "SPELLING\07.WAV" for the question, as quizlesson speak names it,
+// "SPELLING\07A.WAV" to "07D" for the answers, and where that does not fit or is taken, a free
+// one of two letters. Nothing when every name is taken.
+std::optional<SlotFile> slotFile(const QString& lessonPath, int question, int slot, const QString& slotText);
+
+// Puts the bytes at path through a new file renamed over it, making the folder first; 0 or an
+// errno value.
+int writeSlotFile(const QString& path, const QByteArray& bytes);
+
+} // namespace editor

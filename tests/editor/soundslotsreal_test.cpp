@@ -1,0 +1,97 @@
+#include "editor/messages.h"
+#include "sound/deferredbackend.h"
+#include "sound/record/deferredcapture.h"
+#include "sound/wavfile.h"
+#include "speech/synthesiser.h"
+#include "tests/editor/editorwindowtest.h"
+#include "tests/record/tonesource.h"
+#include "tests/support/environmentoverride.h"
+#include "tests/support/services.h"
+#include "tests/support/tones.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The editor with the desktop's own sound and speech, the sound module taken from the build.
+class RealSoundSlots : public EditorWindowTest {
+protected:
+    RealSoundSlots()
+    {
+        editor::SlotServices services = editor::systemSlotServices();
+        const QStringList module{QStringLiteral(QUIZ_SOUND_MODULE)};
+        services.playback = std::make_shared<sound::DeferredBackend>(module);
+        services.capture = std::make_shared<sound::DeferredCapture>(module);
+        window = std::make_unique<editor::mnuedit>(
+            ops, prompts, [this] { ++ends; }, std::move(services));
+    }
+    QPushButton* button(const QString& name) const { return window->findChild<QPushButton*>(name); }
+    QString status() const { return window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text(); }
+
+    support::TempLesson lesson = support::LessonBuilder()
+                                     .header("Spelling", "14", "", "", "1")
+                                     .question("Extraordinarily wide", "wide", "wyde", "whide", "wid", "1")
+                                     .write(QStringLiteral("spelling.txt"));
+};
+
+TEST_F(RealSoundSlots, SpeakAnswersInUnder300MillisecondsForATwentyCharacterWord)
+{
+    startWith(lesson.path());
+    click("NextRecord");
+    ASSERT_EQ(box(0).size(), 20);
+    QElapsedTimer clock;
+    clock.start();
+    button(QStringLiteral("SpeakSound0"))->click();
+    const qint64 first = clock.elapsed();
+    if (box(1).isEmpty() && !speech::Synthesiser::instance())
+        GTEST_SKIP() << "no libespeak-ng: " << status().toStdString();
+    ASSERT_EQ(box(1), QStringLiteral("SPELLING\\01.WAV")) << status().toStdString();
+    clock.restart();
+    button(QStringLiteral("SpeakSound0"))->click();
+    const qint64 again = clock.elapsed();
+    // The first includes loading the synthesiser and its voice.
+    EXPECT_LT(first, 300);
+    EXPECT_LT(again, 300);
+    std::printf("Speak of a 20-character word: %lld ms the first time, %lld ms again\n", first, again);
+    auto spoken = sound::WavFile::open(lesson.folder() + QStringLiteral("/spelling/01.wav"));
+    ASSERT_TRUE(spoken) << "the runner's sound layer opens what Speak made";
+}
+
+TEST_F(RealSoundSlots, RecordHoldsTheToneOfTheDefaultMicrophone)
+{
+    ToneSource tone(440);
+    if (!tone.loaded()) {
+        if (support::servicesRequired())
+            FAIL() << "no sound server to load a tone source into";
+        GTEST_SKIP() << "no sound server to load a tone source into";
+    }
+    // The desktop's default microphone, as libpulse takes it.
+    const support::EnvironmentOverride microphone("PULSE_SOURCE", tone.name());
+    startWith(lesson.path());
+    click("NextRecord");
+    QPushButton* record = button(QStringLiteral("RecordSound1"));
+    record->click();
+    ASSERT_EQ(record->text(), editor::texts::stopButton()) << status().toStdString();
+    QTest::qWait(700);
+    record->click();
+    ASSERT_EQ(box(3), QStringLiteral("SPELLING\\01A.WAV")) << status().toStdString();
+
+    auto saved = sound::WavFile::open(lesson.folder() + QStringLiteral("/spelling/01a.wav"));
+    ASSERT_TRUE(saved);
+    const int rate = saved->info().samplerate;
+    std::vector<float> samples(size_t(saved->info().frames));
+    samples.resize(size_t(std::max(0LL, saved->read(samples.data(), saved->info().frames))));
+    std::vector<std::int16_t> whole;
+    for (const float s : samples)
+        whole.push_back(std::int16_t(std::lround(s * 32767)));
+    // At least the time it ran; the server's tone source may send ahead of the clock.
+    EXPECT_GT(double(whole.size()) / rate, 0.6);
+    EXPECT_LE(double(whole.size()) / rate, 15);
+    EXPECT_NEAR(support::zeroCrossingFrequency(whole, rate), 440, 440 * 0.02);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sound/record/capture.h"
+
+#include <deque>
+#include <optional>
+
+// Recordings whose samples the test scripts: each step of a recording takes the next chunk, and
+// nothing once they are used up, or the failure when failWhenDone is set.
+class FakeCaptureBackend final : public sound::CaptureBackend {
+public:
+    std::deque<sound::CapturedSamples> chunks;
+    std::optional<sound::SoundError> startError;
+    bool failWhenDone = false;
+    int started = 0;
+
+    StartResult start(int, const QByteArray&) override
+    {
+        if (startError)
+            return common::Failure{*startError};
+        ++started;
+        return std::unique_ptr<sound::Capture>(std::make_unique<Capture>(*this));
+    }
+
+private:
+    class Capture final : public sound::Capture {
+    public:
+        explicit Capture(FakeCaptureBackend& backend) : m_backend(backend) {}
+        common::Result<sound::CapturedSamples, sound::SoundError> take() override
+        {
+            if (m_backend.chunks.empty()) {
+                if (m_backend.failWhenDone)
+                    return common::Failure{sound::SoundError::RecordingFailed};
+                return sound::CapturedSamples();
+            }
+            sound::CapturedSamples chunk = std::move(m_backend.chunks.front());
+            m_backend.chunks.pop_front();
+            return chunk;
+        }
+
+    private:
+        FakeCaptureBackend& m_backend;
+    };
+};

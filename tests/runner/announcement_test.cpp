@@ -1,0 +1,47 @@
+#include "common/ui/threedbutton.h"
+#include "runner/ui/form1.h"
+#include "tests/runner/bankfixture.h"
+#include "tests/runner/fakeservices.h"
+#include "tests/support/atspilistener.h"
+#include "tests/support/services.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace runner;
+
+// The question window as a screen reader's user meets it: on a real accessibility bus, with a
+// listener that hears what a screen reader would.
+class ScreenReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!support::accessibilityActive()) {
+            if (support::servicesRequired())
+                FAIL() << "no accessibility bus: run the test through tests/support/atspisession.sh";
+            GTEST_SKIP() << "no accessibility bus";
+        }
+        ASSERT_TRUE(listener.connected());
+        fakes.random.numbers = {rowNumber(0, bank.rowCount()), 0.1}; // the right answer at A
+        window = std::make_unique<Form1>(state, bank, fakes.services);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    support::AtSpiListener listener;
+    FakeServices fakes;
+    QuestionBank bank = bankOf(4);
+    SessionState state = stateFor(4, 3);
+    std::unique_ptr<Form1> window;
+};
+
+TEST_F(ScreenReader, HearsWhetherEachAnswerWasRight)
+{
+    fakes.random.numbers = {0.4};
+    window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D2"))->click();
+    EXPECT_TRUE(listener.heard(QStringLiteral("B: wrong, try again")))
+        << listener.texts.join(u'|').toStdString();
+    window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D1"))->click();
+    EXPECT_TRUE(listener.heard(QStringLiteral("A: right"))) << listener.texts.join(u'|').toStdString();
+}
