@@ -2,6 +2,7 @@
 #include "common/translations.h"
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
+#include "editor/messages.h"
 #include "editor/ui/mnuedit.h"
 
 #include <QApplication>
@@ -9,10 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    const startup::Program program{
-        QStringLiteral("quizbuilder"),
-        QCoreApplication::translate("editor", "Writes multiple-choice lessons for quizrunner."),
-        QStringLiteral("org.quizmaker.quizbuilder")};
+    const startup::Program program{QStringLiteral("quizbuilder"), editor::texts::programDescription,
+                                   QStringLiteral("org.quizmaker.quizbuilder")};
     const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
     if (commandLine.exitCode)
         return *commandLine.exitCode;

@@ -14,6 +14,10 @@ inline QString programTitle()
     //: The program's name; keep it.
     return QCoreApplication::translate("editor", "Quillmark");
 }
+inline QString programDescription()
+{
+    return QCoreApplication::translate("editor", "Writes multiple-choice lessons for quizrunner.");
+}
 inline QString startCaption()
 {
     return QCoreApplication::translate("editor", "Record Editor");

@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv)
 {
-    const startup::Program program{QStringLiteral("quizrunner"), runner::texts::programDescription(),
+    const startup::Program program{QStringLiteral("quizrunner"), runner::texts::programDescription,
                                    QStringLiteral("org.quizmaker.quizrunner")};
     const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
     if (commandLine.exitCode)

@@ -136,7 +136,7 @@ done
 version=$(dpkg-deb -f "$deb" Version)
 env -u LD_LIBRARY_PATH "$root/usr/bin/quizrunner" --version | grep -qx "quizrunner $version" \
     || fail "quizrunner --version"
-env -u LD_LIBRARY_PATH "$root/usr/bin/quizbuilder" --help | grep -q "^Usage: quizbuilder" \
+env -u LD_LIBRARY_PATH LANGUAGE=en "$root/usr/bin/quizbuilder" --help | grep -q "^Usage: quizbuilder" \
     || fail "quizbuilder --help"
 env -u LD_LIBRARY_PATH "$root/usr/bin/quizlesson" check "$root"/usr/share/quizmaker/lessons/*.txt \
     || fail "quizlesson check of the installed sample lessons"

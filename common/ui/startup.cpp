@@ -2,13 +2,16 @@
 
 #include "common/filename.h"
 #include "common/texts.h"
+#include "common/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <unistd.h>
@@ -33,7 +36,7 @@ bool hasPlatform()
 CommandLine readCommandLine(const Program& program, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(program.description);
+    parser.setApplicationDescription(program.description());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, common::texts::helpOption());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      common::texts::versionOption());
@@ -42,8 +45,11 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
     parser.addPositionalArgument(QStringLiteral("lesson"), common::texts::lessonArgument(),
                                  QStringLiteral("[lesson]"));
 
-    // Read before any QApplication exists, so Qt's usage line has no program name to take.
-    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), program.name);
+    // Qt's usage line names the program as it was started, or with a placeholder before any
+    // application exists: either way it says the command's name.
+    const QString executable = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                            : QStringLiteral("<executable_name>");
+    const QString usage = parser.helpText().replace(executable, program.name);
     const bool understood = parser.parse(arguments);
     if (understood && parser.isSet(help)) {
         print(stdout, usage);
@@ -77,8 +83,23 @@ CommandLine prepare(const Program& program, int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << lesson::pathFromBytes(argv[i]);
+    const bool display = hasPlatform();
+    // The translations need an application of Qt's, made here only for a start that prints: an
+    // option, more than one lesson, no display.
+    const QStringList given = arguments.mid(1);
+    const bool prints =
+        !display || given.size() > 1 || std::any_of(given.begin(), given.end(), [](const QString& argument) {
+            return argument.startsWith(QLatin1Char('-'));
+        });
+    int count = argc;
+    std::optional<QCoreApplication> words;
+    if (prints && !QCoreApplication::instance()) {
+        words.emplace(count, argv);
+        common::installTranslations(QLocale::system().uiLanguages(),
+                                    common::translationsFolder(QCoreApplication::applicationDirPath()));
+    }
     const CommandLine commandLine = readCommandLine(program, arguments);
-    if (commandLine.exitCode || hasPlatform())
+    if (commandLine.exitCode || display)
         return commandLine;
     print(stderr, common::texts::noDisplay(program.name) + QLatin1Char('\n'));
     return {std::nullopt, 1};

@@ -11,9 +11,9 @@
 namespace startup {
 
 struct Program {
-    QString name;        // the command, as in "quizrunner"
-    QString description; // the first line of --help
-    QString iconName;    // the icon's name in the desktop's theme, also its desktop entry's id
+    QString name;             // the command, as in "quizrunner"
+    QString (*description)(); // the first line of --help, in the language the texts are in
+    QString iconName;         // the icon's name in the desktop's theme, also its desktop entry's id
 };
 
 // A lesson to open at once (an absolute path), or the exit code when the command line has been
@@ -25,7 +25,8 @@ struct CommandLine {
 CommandLine readCommandLine(const Program& program, const QStringList& arguments);
 
 // Everything before Qt starts: the command line, then the display. Qt would abort with a text of
-// its own without one.
+// its own without one. What is printed (the help, a refusal, the missing display) is in the
+// desktop's language.
 CommandLine prepare(const Program& program, int argc, char** argv);
 
 // After QApplication: the name, version and icon every window and dialog carries. The icon comes

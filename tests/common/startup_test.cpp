@@ -11,7 +11,7 @@
 
 namespace {
 
-const startup::Program kProgram{QStringLiteral("quizrunner"), QStringLiteral("Runs a lesson."),
+const startup::Program kProgram{QStringLiteral("quizrunner"), [] { return QStringLiteral("Runs a lesson."); },
                                 QStringLiteral("org.quizmaker.quizrunner")};
 
 struct CommandLineCase {
@@ -94,7 +94,7 @@ TEST_F(SampleLessons, AreNothingWhereThereAreNone)
 TEST(ProgramIcon, IsThereWithoutAnInstalledTheme)
 {
     for (const char* id : {"org.quizmaker.quizrunner", "org.quizmaker.quizbuilder"}) {
-        const startup::Program program{QString(), QString(), QString::fromLatin1(id)};
+        const startup::Program program{QString(), [] { return QString(); }, QString::fromLatin1(id)};
         EXPECT_FALSE(startup::programIcon(program).pixmap(QSize(48, 48)).isNull()) << id;
     }
 }
