@@ -10,6 +10,7 @@
 #include "tests/support/tones.h"
 
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +77,9 @@ TEST_F(RealSoundSlots, RecordHoldsTheToneOfTheDefaultMicrophone)
     QPushButton* record = button(QStringLiteral("RecordSound1"));
     record->click();
     ASSERT_EQ(record->text(), editor::texts::stopButton()) << status().toStdString();
+    // On a loaded machine the server may take a while to send; the time counts from the tone heard.
+    auto* level = window->findChild<QProgressBar*>(QStringLiteral("SoundLevel1"));
+    QTRY_VERIFY_WITH_TIMEOUT(level->value() > 0, 5000);
     QTest::qWait(700);
     record->click();
     ASSERT_EQ(box(3), QStringLiteral("SPELLING\\01A.WAV")) << status().toStdString();
