@@ -7,6 +7,7 @@
 #include "tests/support/lessonbuilder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -159,6 +160,19 @@ TEST_F(GermanFolder, ALessonExportedInGermanImportsBackWhole)
     const Outcome imported = quizlesson({QStringLiteral("import"), csv, QStringLiteral("-o"), back});
     ASSERT_EQ(imported.status, 0) << qPrintable(imported.err);
     EXPECT_EQ(support::contentsOf(back), lesson.contents());
+}
+
+// Installed, the programs are in bin and the translations in share/quizmaker/translations; in the
+// build tree each program is in a folder of its own beside translations.
+TEST(TranslationsFolder, IsTheInstalledOneOrTheBuildTreesOne)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    EXPECT_EQ(common::translationsFolder(bin), prefix.filePath(QStringLiteral("translations")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/quizmaker/translations")));
+    EXPECT_EQ(common::translationsFolder(bin),
+              prefix.filePath(QStringLiteral("share/quizmaker/translations")));
 }
 
 struct DatesCase {
