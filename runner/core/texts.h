@@ -202,6 +202,10 @@ inline QString everyone()
 {
     return QCoreApplication::translate("runner", "Everyone");
 }
+inline QString lessonFilterLabel()
+{
+    return QCoreApplication::translate("runner", "Le&sson");
+}
 inline QString allLessons()
 {
     return QCoreApplication::translate("runner", "All lessons");

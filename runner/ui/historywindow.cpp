@@ -83,7 +83,7 @@ HistoryWindow::HistoryWindow(SessionState& state, QuestionBank& bank, RunnerServ
     auto* filters = new QHBoxLayout;
     auto* learnerLabel = new QLabel(texts::learnerMenu(), this);
     learnerLabel->setBuddy(m_learner);
-    auto* lessonLabel = new QLabel(QCoreApplication::translate("runner", "Le&sson"), this);
+    auto* lessonLabel = new QLabel(texts::lessonFilterLabel(), this);
     lessonLabel->setBuddy(m_lesson);
     filters->addWidget(learnerLabel);
     filters->addWidget(m_learner, 1);
