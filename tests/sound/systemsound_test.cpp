@@ -241,7 +241,7 @@ TEST_F(SystemSoundIntoTestSink, PlaysTheWholeSoundBeforeItReturns)
     EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")), QStringLiteral("  "));
     EXPECT_GE(elapsed.elapsed(), 950);
     EXPECT_LT(elapsed.elapsed(), 1500);
-    QThread::msleep(200); // what the monitor still has to hand over
+    QThread::msleep(600); // what the monitor still has to hand over, also on a loaded machine
     EXPECT_NEAR(soundingSeconds(recorder.stop()), 1.0, 0.05);
 }
 
