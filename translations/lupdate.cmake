@@ -2,7 +2,7 @@
 # that folder instead, and fails when a copy comes out different from its .ts file.
 #
 # Without line numbers (-locations none), so that a .ts file changes only when a text does.
-set(source_dirs common editor history lessontool runner speech)
+set(source_dirs common editor history lessontool runner sound speech)
 foreach(ts IN LISTS TS_FILES)
     get_filename_component(name ${ts} NAME)
     string(REGEX REPLACE "^quizmaker_(.*)\\.ts$" "\\1" language ${name})
