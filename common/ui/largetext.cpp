@@ -141,10 +141,12 @@ private:
     qsizetype m_bytes = 0;
 };
 
+// Kept to the end of the process: its fonts would otherwise be let go after the application
+// that made them, when the font engines are gone.
 GlyphPictures& glyphPictures()
 {
-    static GlyphPictures pictures;
-    return pictures;
+    static auto* pictures = new GlyphPictures;
+    return *pictures;
 }
 
 // Whether the raster engine fills this font's glyphs as outlines under this scale.
