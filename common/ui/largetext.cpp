@@ -161,8 +161,10 @@ void drawFittedText(QPainter& painter, const QRectF& area, int flags, const QStr
 {
     const QPaintDevice* device = painter.device();
     // Glyph pictures land on whole device pixels only as a window or an image draws: unturned,
-    // unscaled beyond the device's own pixel ratio.
+    // unscaled beyond the device's own pixel ratio; and they blend as the outline would only when
+    // drawn over what is there, in full.
     if (!device || !painter.worldTransform().isIdentity() || painter.pen().style() != Qt::SolidLine ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1 ||
         !(painter.renderHints() & QPainter::TextAntialiasing) ||
         (painter.font().styleStrategy() & QFont::NoAntialias)) {
         painter.drawText(area, flags, text);
@@ -187,7 +189,6 @@ void drawFittedText(QPainter& painter, const QRectF& area, int flags, const QStr
         line.endLayout();
         if (!only.isValid())
             continue;
-
         for (const QGlyphRun& run : line.glyphRuns()) {
             // Text the raster engine draws from its own cache is drawn by it, as always.
             if (!drawnAsOutlines(run.rawFont(), ratio)) {
