@@ -211,9 +211,7 @@ void drawFittedText(QPainter& painter, const QRectF& area, int flags, const QStr
         const QList<quint32> glyphs = placed.run.glyphIndexes();
         const QList<QPointF> positions = placed.run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            // The raster engine takes a glyph's place in 64ths of a pixel.
-            const QPointF exact = placed.origin + positions[i];
-            const QPointF at = QPointF(qRound(exact.x() * 64) / 64.0, qRound(exact.y() * 64) / 64.0) * ratio;
+            const QPointF at = (placed.origin + positions[i]) * ratio;
             const QPointF whole(std::floor(at.x()), std::floor(at.y()));
             const GlyphKey key{font, glyphs[i], ratio, at - whole, ink};
             const GlyphPicture& picture = glyphPictures().of(key);

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"LargeWrapped", 48, 1, kTopLeft, {5.5, 3, 600, 230}, "Tuesday's neighbour"},
                       TextCase{"LargeCentred", 72, 1, kCentred, {3, 2, 601, 233}, "C"},
                       TextCase{"LargeCentredLine", 40, 1, kCentred, {3, 2, 601, 233}, "Day after today"},
+                      TextCase{
+                          "BetweenSixtyFourths", 40, 1, kCentred, {3.3, 2.7, 601, 233}, "Day after today"},
                       TextCase{"HugeBoldCentred", 150, 1, kCentred, {3, 2, 601, 233}, "C", ui::Weight::Bold},
                       TextCase{"LargeCutOff", 120, 1, kTopLeft, {5, 3, 600, 200}, "WWWWWW"},
                       TextCase{"LargeAtRatioTwo", 36, 2, kTopLeft, {5, 3, 600, 200}, "grow jumpy"},
