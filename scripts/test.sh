@@ -61,6 +61,8 @@ for bench in "$build"/bench/*/*_bench; do
     "$bench" --benchmark_min_time=0 >/dev/null || { echo "Benchmark $bench failed" >&2; exit 1; }
 done
 bash "$top/bench/startup/run.sh" "$build" 1 >/dev/null
+# The windows on X servers of their own, one round: that the measuring works, not its figures.
+bash "$top/bench/windows/run.sh" "$build" 1 >/dev/null
 
 # ---- Packaging check ----------------------------------------------------------------------
 # The user's package build (scripts/package.sh), then the package unpacked and looked at as a

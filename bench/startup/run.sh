@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times both programs and a bare Qt window of the same size from fork to their first window being
-# mapped, first drawn and done drawing, side by side in one run, alternating, and prints the medians and the ratios.
+# Times both programs and a bare Qt window of the same size (a plain widget: the floor) from fork to
+# their first window being mapped, first drawn and done drawing (settled: its last paint), side by
+# side in one run, alternating, and prints the medians and the ratios to the bare window.
 #
 #   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
 #
@@ -57,21 +58,20 @@ read -r runner_w runner_h < <(size_of "$runner")
 read -r editor_w editor_h < <(size_of "$editor")
 
 # A warm-up round so that the first figures do not carry the cold page cache.
-for cmd in "$bare $runner_w $runner_h" "$runner" "$bare $editor_w $editor_h" "$editor" "$bare $runner_w $runner_h plain"; do
+for cmd in "$bare $runner_w $runner_h" "$runner" "$bare $editor_w $editor_h" "$editor"; do
     $watch $cmd >/dev/null
 done
 
 : >"$tmp/results"
 for i in $(seq "$rounds"); do
     # Alternate the order so that neither side always runs right after the other.
-    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner bare_e editor plain); else order=(plain runner bare_r editor bare_e); fi
+    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner bare_e editor); else order=(runner bare_r editor bare_e); fi
     for name in "${order[@]}"; do
         case $name in
         bare_r) line=$("$watch" "$bare" "$runner_w" "$runner_h") ;;
         runner) line=$("$watch" "$runner") ;;
         bare_e) line=$("$watch" "$bare" "$editor_w" "$editor_h") ;;
         editor) line=$("$watch" "$editor") ;;
-        plain) line=$("$watch" "$bare" "$runner_w" "$runner_h" plain) ;;
         esac
         echo "$name $(field map_ms <<<"$line") $(field draw_ms <<<"$line") $(field settled_ms <<<"$line") $(field peak_kb <<<"$line")" >>"$tmp/results"
     done
@@ -83,15 +83,14 @@ col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$tmp/results" | median; }
 printf "%d rounds on Xvfb %s, runner window %sx%s, editor window %sx%s\n" \
     "$rounds" "$display" "$runner_w" "$runner_h" "$editor_w" "$editor_h"
 printf "%-8s %10s %10s %10s %10s\n" "" "map ms" "drawn ms" "settled ms" "peak kB"
-for name in bare_r runner bare_e editor plain; do
+for name in bare_r runner bare_e editor; do
     printf "%-8s %10s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)" "$(col $name 5)"
 done
-echo "bare_r, bare_e: a main window with a menu bar and a line of text, of the runner's and the"
-echo "editor's size; plain: a lone label of the runner's size, which sets up its fonts after it is mapped"
+echo "bare_r, bare_e: a plain Qt widget of the runner's and of the editor's size"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 for pair in "runner bare_r" "editor bare_e"; do
     set -- $pair
-    printf "%s / bare: map %sx, drawn %sx, settled %sx, peak memory %sx\n" "$1" \
+    printf "%s / bare: map %sx, first drawn %sx, settled %sx, peak memory %sx\n" "$1" \
         "$(ratio "$(col "$1" 2)" "$(col "$2" 2)")" "$(ratio "$(col "$1" 3)" "$(col "$2" 3)")" \
         "$(ratio "$(col "$1" 4)" "$(col "$2" 4)")" "$(ratio "$(col "$1" 5)" "$(col "$2" 5)")"
 done

@@ -4,6 +4,7 @@
 #include "common/fileops.h"
 #include "editor/ui/mnuedit.h"
 #include "runner/ui/form1.h"
+#include "runner/ui/form2.h"
 #include "runner/ui/form3.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,16 @@ void QuestionWindow(benchmark::State& run)
     rescale(run, window);
 }
 BENCHMARK(QuestionWindow)->Unit(benchmark::kMillisecond);
+
+void WelcomeWindow(benchmark::State& run)
+{
+    bench::Services fakes;
+    runner::SessionState state;
+    runner::QuestionBank bank;
+    runner::Form2 window(state, bank, fakes.services);
+    rescale(run, window);
+}
+BENCHMARK(WelcomeWindow)->Unit(benchmark::kMillisecond);
 
 // Nothing missed, and the most a lesson can miss.
 void ResultsWindow(benchmark::State& run)

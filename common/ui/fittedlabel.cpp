@@ -1,5 +1,7 @@
 #include "common/ui/fittedlabel.h"
 
+#include "common/ui/largetext.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -82,7 +84,7 @@ void FittedLabel::paintEvent(QPaintEvent* event)
     painter.setFont(shownFont());
     painter.setPen(palette().color(foregroundRole()));
     painter.setClipRect(contentsRect());
-    painter.drawText(textArea(), textFlags(), text());
+    drawFittedText(painter, textArea(), textFlags(), text());
 }
 
 } // namespace ui

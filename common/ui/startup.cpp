@@ -8,7 +8,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 
 #include <algorithm>
@@ -107,7 +109,14 @@ CommandLine prepare(const Program& program, int argc, char** argv)
 
 QIcon programIcon(const Program& program)
 {
-    return QIcon::fromTheme(program.iconName, QIcon(QStringLiteral(":/icons/%1.svg").arg(program.iconName)));
+    // The sizes a window manager and a task bar ask for, drawn from the SVG at build time: neither
+    // the SVG module nor the icon theme is loaded for them.
+    // Read as PNGs by name: a file of unnamed format would be shown to every image plugin.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(QStringLiteral(":/icons/%1-%2.png").arg(program.iconName).arg(size), "PNG")));
+    return icon;
 }
 
 void present(const Program& program)
@@ -116,8 +125,7 @@ void present(const Program& program)
     QApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
     // Wayland compositors find the icon and the name through the desktop entry.
     QGuiApplication::setDesktopFileName(program.iconName);
-    // Loading the SVG engine and the icon theme takes a third of what a bare window needs to
-    // appear: the first window does not wait for it.
+    // Set once the first window is up: the first window does not wait for the icon's pictures.
     QTimer::singleShot(0, qApp, [program] { QApplication::setWindowIcon(programIcon(program)); });
 }
 

@@ -9,14 +9,20 @@ ThreeDButton::ThreeDButton(const QString& caption, QWidget* parent) : FittedButt
     applyStyle();
 }
 
+// A new style sheet polishes the button anew, which costs more than its painting: the question
+// window sets the colours of its answer buttons for every question, mostly to what they are.
 void ThreeDButton::setTextColor(const QColor& color)
 {
+    if (color == m_textColor)
+        return;
     m_textColor = color;
     applyStyle();
 }
 
 void ThreeDButton::setGround(const QColor& color)
 {
+    if (color == m_ground)
+        return;
     m_ground = color;
     applyStyle();
 }

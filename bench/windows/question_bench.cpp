@@ -1,0 +1,76 @@
+// How long the question window takes from a key to its repainted picture on a full-HD screen,
+// offscreen: N shows the next question, A marks an answer. framewatch times the same on an X
+// server. One frame at 60 Hz is 16 ms.
+#include "bench/windows/runnerfixture.h"
+#include "runner/ui/form1.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+runner::QuestionBank questions(int count)
+{
+    runner::QuestionBank bank;
+    for (int k = 0; k < count; ++k)
+        bank.rows.push_back({QStringLiteral("Day after today %1").arg(k),
+                             QStringLiteral("tomorrow %1").arg(k),
+                             QStringLiteral("tommorow"),
+                             QStringLiteral("tomorow"),
+                             QStringLiteral("tommorrow"),
+                             {},
+                             {},
+                             {},
+                             {},
+                             {}});
+    return bank;
+}
+
+runner::SessionState runOf(int count, double points)
+{
+    runner::SessionState state;
+    state.LessonTitle = QStringLiteral("Spelling Bee");
+    state.LessonFontSize = points;
+    state.QuestionsInLesson = count;
+    state.QuestionsToAsk = count;
+    state.QuestionCounter = 1;
+    return state;
+}
+
+// Each key, then the window's picture as the next frame shows it; the run starts again when its
+// questions are used up. The lesson font size in points is the argument.
+void pressAndRepaint(benchmark::State& run, Qt::Key key)
+{
+    constexpr int kQuestions = 50;
+    bench::Services fakes;
+    const runner::QuestionBank bank = questions(kQuestions);
+    while (run.KeepRunningBatch(kQuestions - 1)) {
+        runner::SessionState state = runOf(kQuestions, double(run.range(0)));
+        run.PauseTiming();
+        runner::Form1 window(state, bank, fakes.services);
+        window.resize(1920, 1080);
+        QCoreApplication::processEvents();
+        window.repaint();
+        run.ResumeTiming();
+        for (int k = 1; k < kQuestions; ++k) {
+            window.Form_KeyDown(key, Qt::NoModifier);
+            QCoreApplication::processEvents();
+            window.repaint();
+        }
+    }
+}
+
+void NextQuestion(benchmark::State& run)
+{
+    pressAndRepaint(run, Qt::Key_N);
+}
+BENCHMARK(NextQuestion)->Arg(8)->Arg(24)->Arg(60)->Unit(benchmark::kMillisecond);
+
+void AnswerA(benchmark::State& run)
+{
+    pressAndRepaint(run, Qt::Key_A);
+}
+BENCHMARK(AnswerA)->Arg(8)->Arg(24)->Arg(60)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,126 @@
+// Shows one window of the programs on the display, as the programs show it, for framewatch to
+// time from X events. Prints the window's X id on a line of its own once the window is shown.
+//
+//   windowhost bare|question|welcome|results|editor [FONT_POINTS] [--grab FILE]
+//
+// With --grab the window is drawn once into FILE (PNG) instead, with random numbers that are always
+// the same, so that two builds can be compared picture by picture.
+//
+// bare: a plain label of the question window's size, the floor; N and A change its text, as they
+// change the question window's. question: the question window on a lesson of 50 questions at the
+// lesson font FONT_POINTS (default 24), so that N shows a new question many times over.
+#include "bench/windows/runnerfixture.h"
+#include "common/fileops.h"
+#include "editor/ui/mnuedit.h"
+#include "runner/ui/form1.h"
+#include "runner/ui/form2.h"
+#include "runner/ui/form3.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+class BareLabel final : public QLabel {
+public:
+    BareLabel() : QLabel(QStringLiteral("Bare window")) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        setText(QStringLiteral("Bare window %1").arg(++m_presses));
+        event->accept();
+    }
+
+private:
+    int m_presses = 0;
+};
+
+runner::QuestionBank fiftyQuestions()
+{
+    runner::QuestionBank bank;
+    for (int k = 0; k < 50; ++k)
+        bank.rows.push_back({QStringLiteral("Day after today %1").arg(k),
+                             QStringLiteral("tomorrow %1").arg(k),
+                             QStringLiteral("tommorow"),
+                             QStringLiteral("tomorow"),
+                             QStringLiteral("tommorrow"),
+                             {},
+                             {},
+                             {},
+                             {},
+                             {}});
+    return bank;
+}
+
+runner::SessionState questionState(double points)
+{
+    runner::SessionState state;
+    state.LessonTitle = QStringLiteral("Spelling Bee");
+    state.LessonFontSize = points;
+    state.QuestionsInLesson = 50;
+    state.QuestionsToAsk = 50;
+    state.QuestionCounter = 1;
+    return state;
+}
+
+// The middle of every range, every time: the same question, rotation and colours in every build.
+class StillRandom final : public common::RandomSource {
+public:
+    void seedFromClock() override {}
+    double next() override { return 0.5; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QString kind = args.value(1);
+    const double points = args.value(2, QStringLiteral("24")).toDouble();
+    const qsizetype grab = args.indexOf(QStringLiteral("--grab"));
+
+    bench::Services fakes;
+    StillRandom still;
+    runner::RunnerServices services{
+        fakes.prompts, fakes.clock, grab > 0 ? static_cast<common::RandomSource&>(still) : fakes.random,
+        fakes.printer, fakes.sound, fakes.history,
+        [] {}};
+    runner::SessionState state =
+        kind == QLatin1String("results") ? bench::finishedRun(99, 20) : questionState(points);
+    runner::QuestionBank bank = fiftyQuestions();
+    std::unique_ptr<QWidget> window;
+    if (kind == QLatin1String("bare")) {
+        window = std::make_unique<BareLabel>();
+        window->showMaximized();
+    } else if (kind == QLatin1String("question")) {
+        window = std::make_unique<runner::Form1>(state, bank, services);
+    } else if (kind == QLatin1String("welcome")) {
+        window = std::make_unique<runner::Form2>(state, bank, services);
+    } else if (kind == QLatin1String("results")) {
+        window = std::make_unique<runner::Form3>(state, services);
+    } else if (kind == QLatin1String("editor")) {
+        window = std::make_unique<editor::mnuedit>(lesson::posixFileOps(), fakes.prompts, [] {});
+        window->showMaximized();
+    } else {
+        std::fprintf(stderr, "usage: windowhost bare|question|welcome|results|editor [FONT_POINTS]\n");
+        return 2;
+    }
+    if (grab > 0) {
+        // The whole screen, as a window manager maximises it.
+        window->resize(window->screen()->size());
+        QCoreApplication::processEvents();
+        return window->grab().save(args.value(grab + 1), "PNG") ? 0 : 1;
+    }
+    std::printf("window=%llu\n", static_cast<unsigned long long>(window->winId()));
+    std::fflush(stdout);
+    return app.exec();
+}

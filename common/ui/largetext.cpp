@@ -1,0 +1,224 @@
+#include "common/ui/largetext.h"
+
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <cmath>
+#include <vector>
+
+namespace ui {
+namespace {
+
+// The raster engine draws glyphs up to this size from its cache and larger ones as outlines.
+constexpr double kLargestCachedGlyph = 64;
+// Pictures kept at most, in bytes; past it they are all drawn afresh, as they are needed.
+constexpr qsizetype kCacheBudget = 12 * 1024 * 1024;
+
+// One stretch of text as the painter lays it out: its baseline's start, its text and its font.
+struct LaidOutItem {
+    QPointF baseline;
+    QString text;
+    QFont font;
+};
+
+// A paint device that draws nothing and notes where the painter's text layout puts each item, at
+// the resolution of the device the text is really drawn on.
+class ItemRecorder final : public QPaintEngine {
+public:
+    ItemRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override
+    {
+        items.push_back({baseline, item.text(), item.font()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<LaidOutItem> items;
+};
+
+class LayoutDevice final : public QPaintDevice {
+public:
+    LayoutDevice(const QPaintDevice& like) : m_dpiX(like.logicalDpiX()), m_dpiY(like.logicalDpiY()) {}
+    QPaintEngine* paintEngine() const override { return &m_recorder; }
+    std::vector<LaidOutItem>& items() { return m_recorder.items; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_dpiY;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmWidth:
+        case PdmHeight:
+            return 1 << 20;
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    int m_dpiX;
+    int m_dpiY;
+    mutable ItemRecorder m_recorder;
+};
+
+struct GlyphKey {
+    QRawFont font;
+    quint32 glyph;
+    double ratio;   // device pixels to a logical pixel
+    QPointF within; // the glyph's place within a device pixel, exactly: the outline is filled there
+    QRgb ink;
+    friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+};
+
+size_t qHash(const GlyphKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.glyph, key.ratio, key.within.x(), key.within.y(), key.ink);
+}
+
+// A glyph filled at its place within a pixel, and where its picture's corner lies from the
+// glyph's origin, in whole device pixels.
+struct GlyphPicture {
+    QImage image;
+    QPoint offset;
+};
+
+class GlyphPictures {
+public:
+    const GlyphPicture& of(const GlyphKey& key)
+    {
+        auto found = m_pictures.constFind(key);
+        if (found != m_pictures.constEnd())
+            return *found;
+        GlyphPicture drawn = draw(key);
+        m_bytes += drawn.image.sizeInBytes();
+        if (m_bytes > kCacheBudget) {
+            m_pictures.clear();
+            m_bytes = drawn.image.sizeInBytes();
+        }
+        return *m_pictures.insert(key, std::move(drawn));
+    }
+
+private:
+    static GlyphPicture draw(const GlyphKey& key)
+    {
+        // Filled as the raster engine fills a text item: the outline at the font's size, one
+        // winding path in the pen's colour, under the device's scale. Only the whole pixels of the
+        // place differ, which shifts the fill without changing it.
+        QPainterPath outline = key.font.pathForGlyph(key.glyph);
+        outline.setFillRule(Qt::WindingFill);
+        const QTransform place =
+            QTransform::fromTranslate(key.within.x(), key.within.y()).scale(key.ratio, key.ratio);
+        const QRect box = place.map(outline).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        GlyphPicture picture{QImage(box.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied),
+                             box.topLeft()};
+        picture.image.fill(Qt::transparent);
+        QPainter painter(&picture.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(place * QTransform::fromTranslate(-box.left(), -box.top()));
+        painter.fillPath(outline, QColor::fromRgba(key.ink));
+        painter.end();
+        picture.image.setDevicePixelRatio(key.ratio);
+        return picture;
+    }
+
+    QHash<GlyphKey, GlyphPicture> m_pictures;
+    qsizetype m_bytes = 0;
+};
+
+// Kept to the end of the process: its fonts would otherwise be let go after the application
+// that made them, when the font engines are gone.
+GlyphPictures& glyphPictures()
+{
+    static auto* pictures = new GlyphPictures;
+    return *pictures;
+}
+
+// Whether the raster engine fills this font's glyphs as outlines under this scale.
+bool drawnAsOutlines(const QRawFont& font, double ratio)
+{
+    return font.pixelSize() * ratio > kLargestCachedGlyph;
+}
+
+} // namespace
+
+void drawFittedText(QPainter& painter, const QRectF& area, int flags, const QString& text)
+{
+    const QPaintDevice* device = painter.device();
+    // Glyph pictures land on whole device pixels only as a window or an image draws: unturned,
+    // unscaled beyond the device's own pixel ratio; and they blend as the outline would only when
+    // drawn over what is there, in full.
+    if (!device || !painter.worldTransform().isIdentity() || painter.pen().style() != Qt::SolidLine ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1 ||
+        !(painter.renderHints() & QPainter::TextAntialiasing) ||
+        (painter.font().styleStrategy() & QFont::NoAntialias)) {
+        painter.drawText(area, flags, text);
+        return;
+    }
+    const double ratio = device->devicePixelRatio();
+    LayoutDevice layoutDevice(*device);
+    {
+        QPainter layout(&layoutDevice);
+        layout.setFont(painter.font());
+        layout.drawText(area, flags, text);
+    }
+    struct PlacedRun {
+        QGlyphRun run;
+        QPointF origin;
+    };
+    std::vector<PlacedRun> runs;
+    for (const LaidOutItem& item : layoutDevice.items()) {
+        QTextLayout line(item.text, item.font, &layoutDevice);
+        line.beginLayout();
+        const QTextLine only = line.createLine();
+        line.endLayout();
+        if (!only.isValid())
+            continue;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            // Text the raster engine draws from its own cache is drawn by it, as always.
+            if (!drawnAsOutlines(run.rawFont(), ratio)) {
+                painter.drawText(area, flags, text);
+                return;
+            }
+            // The run's glyphs stand on the item's baseline, wherever this line put its own.
+            const QList<QPointF> positions = run.positions();
+            if (!positions.isEmpty())
+                runs.push_back({run, item.baseline - QPointF(0, positions.first().y())});
+        }
+    }
+    const QRgb ink = painter.pen().color().rgba();
+    // As drawText does, the text is cut at its area unless told otherwise.
+    painter.save();
+    if (!(flags & Qt::TextDontClip))
+        painter.setClipRect(area, Qt::IntersectClip);
+    for (const PlacedRun& placed : runs) {
+        const QRawFont font = placed.run.rawFont();
+        const QList<quint32> glyphs = placed.run.glyphIndexes();
+        const QList<QPointF> positions = placed.run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QPointF at = (placed.origin + positions[i]) * ratio;
+            const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+            const GlyphKey key{font, glyphs[i], ratio, at - whole, ink};
+            const GlyphPicture& picture = glyphPictures().of(key);
+            painter.drawImage((whole + QPointF(picture.offset)) / ratio, picture.image);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace ui
