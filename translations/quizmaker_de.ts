@@ -569,7 +569,7 @@ Choose No to leave the lesson as the other program left it. Your version of it i
     </message>
     <message>
         <source>RECORDS</source>
-        <translation>DATENSÄTZE</translation>
+        <translation>Datensätze</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -843,11 +843,11 @@ written, 2 when the command line is wrong.
   --strict             check: auch Warnungen lassen die Prüfung scheitern
   -o, --output FILE    die zu schreibende Datei
   --from FORMAT        csv, kvtml, anki oder aiken (sonst am Inhalt der Datei erkannt)
-  --separator C        CSV: comma, semicolon, tab oder das Zeichen (sonst aus der Datei
-                       ermittelt)
+  --separator C        CSV: comma, semicolon, tab oder das Zeichen (sonst aus der
+                       Datei ermittelt)
   --header, --no-header  CSV: die erste Zeile benennt die Spalten oder ist eine Frage
   --columns Q,A        KVTML: die Übersetzungen für Frage und Antwort (0,1)
-  --seed N             dasselbe N zieht für eine Wortliste dieselben falschen Antworten
+  --seed N             gleiches N, gleiche falsche Antworten für eine Wortliste
   --title T            der Titel der Lektion
   --font-size N        Punktgröße der Frage- und Antworttexte, 10 bis 60 (20)
   --introduction T     die Einführung, die auf Wunsch gezeigt wird
@@ -1166,7 +1166,7 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>DRUCKEN</translation>
+        <translation>DRUCK</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -1186,7 +1186,7 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
-        <translation>HEUTIGES DATUM : %1</translation>
+        <translation>DATUM : %1</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
@@ -1218,15 +1218,15 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>Most missed in this lesson</source>
-        <translation>Am häufigsten falsch in dieser Lektion</translation>
+        <translation>Häufigste Fehler in dieser Lektion</translation>
     </message>
     <message>
         <source>Choose a lesson to see its most missed questions.</source>
-        <translation>Eine Lektion wählen, um die Fragen zu sehen, die dort am häufigsten falsch beantwortet wurden.</translation>
+        <translation>Eine Lektion wählen, um ihre häufigsten Fehler zu sehen.</translation>
     </message>
     <message>
         <source>Missed in this run</source>
-        <translation>Falsch in diesem Durchgang</translation>
+        <translation>Fehler in diesem Durchgang</translation>
     </message>
     <message>
         <source>%1: %2 (%3×)</source>
@@ -1266,7 +1266,7 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>Nothing was missed in this run, so there is nothing to practise.</source>
-        <translation>In diesem Durchgang war nichts falsch, also gibt es nichts zu üben.</translation>
+        <translation>In diesem Durchgang gab es keine Fehler, also gibt es nichts zu üben.</translation>
     </message>
     <message>
         <source>The lesson %1 is no longer there, so its questions cannot be practised.</source>
@@ -1284,9 +1284,9 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
         <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
 MISSED AGAIN</source>
         <translation>
-            <numerusform>ÜBUNG: %n FALSCH BEANTWORTETE FRAGE AUS %1
+            <numerusform>ÜBUNG: %n FEHLER AUS %1
 WIEDER FALSCH</numerusform>
-            <numerusform>ÜBUNG: %n FALSCH BEANTWORTETE FRAGEN AUS %1
+            <numerusform>ÜBUNG: %n FEHLER AUS %1
 WIEDER FALSCH</numerusform>
         </translation>
     </message>
@@ -1304,7 +1304,7 @@ WIEDER FALSCH</numerusform>
     </message>
     <message>
         <source>Nothing was missed, so there is nothing to practise. Key: M</source>
-        <translation>Nichts war falsch, also gibt es nichts zu üben. Taste: M</translation>
+        <translation>Keine Fehler, also gibt es nichts zu üben. Taste: M</translation>
     </message>
     <message>
         <source>Certificate</source>
