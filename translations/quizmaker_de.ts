@@ -1278,7 +1278,7 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>MISSED QUESTIONS</source>
-        <translation>FALSCH BEANTWORTET</translation>
+        <translation>FEHLER</translation>
     </message>
     <message numerus="yes">
         <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
