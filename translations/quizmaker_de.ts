@@ -5,353 +5,353 @@
     <name>common</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Fragen</translation>
     </message>
     <message>
         <source>Question Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragennummer</translation>
     </message>
     <message>
         <source>is blank, but must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ist leer, muss aber eine Zahl sein</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 is out of range; use a size from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Bereichs; erlaubt ist eine Größe von 10 bis 60</translation>
     </message>
     <message>
         <source>is %1, but a lesson needs at least 1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, aber eine Lektion braucht mindestens 1 Frage</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antw.</translation>
     </message>
     <message>
         <source>Correct Ans. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton zur richtigen Antw.</translation>
     </message>
     <message>
         <source>Wrong Ans1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 1</translation>
     </message>
     <message>
         <source>Wrong Ans1. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton zur falschen Antw. 1</translation>
     </message>
     <message>
         <source>Wrong Ans2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 2</translation>
     </message>
     <message>
         <source>Wrong Ans2. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton zur falschen Antw. 2</translation>
     </message>
     <message>
         <source>Wrong Ans3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 3</translation>
     </message>
     <message>
         <source>Wrong Ans3. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton zur falschen Antw. 3</translation>
     </message>
     <message>
         <source>is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>ist leer</translation>
     </message>
     <message>
         <source>%1 is an answer already; a learner sees two answers alike</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schon eine Antwort; ein Schüler sieht zwei gleiche Antworten</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Question Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton zur Frage</translation>
     </message>
     <message>
         <source>%1 names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine vorhandene Datei</translation>
     </message>
     <message>
         <source>is missing: the file is shorter than one record of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt: Die Datei ist kürzer als ein Datensatz von %1 Bytes</translation>
     </message>
     <message>
         <source>no lesson file was chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine Lektionsdatei gewählt</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlesen hinter dem Dateiende</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat diese Lektion geändert oder verschoben.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an und beendet sich.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version an und beendet sich.</translation>
     </message>
     <message>
         <source>A lesson file to open at once, as if chosen in the Open dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lektionsdatei, die sofort geöffnet wird, als wäre sie im Öffnen-Dialog gewählt worden.</translation>
     </message>
     <message>
         <source>Only one lesson can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Lektion geöffnet werden.</translation>
     </message>
     <message>
         <source>%1 needs a graphical desktop: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine grafische Arbeitsumgebung: keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht beendet</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>beendet</translation>
     </message>
     <message>
         <source>ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>vorzeitig beendet</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>geschlossen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>practice, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung, %1</translation>
     </message>
     <message>
         <source>no error</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Fehler</translation>
     </message>
     <message>
         <source>the history file cannot be opened or written here</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verlaufsdatei kann hier nicht geöffnet oder geschrieben werden</translation>
     </message>
     <message>
         <source>another program kept the history busy</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hielt den Verlauf belegt</translation>
     </message>
     <message>
         <source>the history file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verlaufsdatei ist beschädigt</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the history was written by a newer version of quizmaker</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verlauf wurde von einer neueren Version von quizmaker geschrieben</translation>
     </message>
     <message>
         <source>the history database failed</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Verlaufsdatenbank ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>the speech library libespeak-ng is not installed (Debian package libespeak-ng1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprachbibliothek libespeak-ng ist nicht installiert (Debian-Paket libespeak-ng1)</translation>
     </message>
     <message>
         <source>the speech library libespeak-ng lacks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachbibliothek libespeak-ng fehlt %1</translation>
     </message>
     <message>
         <source>the speech library found no voice data (Debian package espeak-ng-data)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprachbibliothek hat keine Stimmdaten gefunden (Debian-Paket espeak-ng-data)</translation>
     </message>
     <message numerus="yes">
         <source>is %1, but the file holds only %n question record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ist %1, aber die Datei enthält nur %n Fragedatensatz</numerusform>
+            <numerusform>ist %1, aber die Datei enthält nur %n Fragedatensätze</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>editor</name>
     <message>
         <source>That filename is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dateiname ist ungültig.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>That device appears to be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät scheint nicht verfügbar zu sein.</translation>
     </message>
     <message>
         <source>That path doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Pfad existiert nicht.</translation>
     </message>
     <message>
         <source>Can&apos;t open your file for that type of access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann für diese Zugriffsart nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>That file is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist bereits geöffnet.</translation>
     </message>
     <message>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat eine nicht standardgemäße Dateiende-Markierung, oder es wurde versucht, über die Dateiende-Markierung hinaus zu lesen.</translation>
     </message>
     <message>
         <source>The disk is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist nicht bereit.</translation>
     </message>
     <message>
         <source>Total Number of Questions is blank: 1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Fragen ist leer: 1 wird verwendet</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is less than 1: 1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Fragen %1 ist kleiner als 1: 1 wird verwendet</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is more than the %2: %3 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Fragen %1 übersteigt die %2 der Lektion: %3 wird verwendet</translation>
     </message>
     <message>
         <source>Font size %1 is more than %2: 45 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße %1 ist größer als %2: 45 wird verwendet</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antw.</translation>
     </message>
     <message>
         <source>Wrong Ans1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 1</translation>
     </message>
     <message>
         <source>Wrong Ans2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 2</translation>
     </message>
     <message>
         <source>Wrong Ans3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 3</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei</translation>
     </message>
     <message>
         <source>Quillmark</source>
         <extracomment>The program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>Record Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz-Editor</translation>
     </message>
     <message>
         <source>%1: Record %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Datensatz %2 von %3</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Text File  (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei  (*.txt)</translation>
     </message>
     <message>
         <source> All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Create File?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellen?</translation>
     </message>
     <message>
         <source>The file %1 does not exist. Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht. Soll sie erstellt werden?</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Alt+A  Add a record after the last
@@ -366,57 +366,70 @@ Ctrl+V in the table  Paste rows from a spreadsheet
 Alt+O  Open File
 Alt+X  Exit
 F1  These keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A  Datensatz nach dem letzten anfügen
+Alt+L  Angezeigten Datensatz löschen
+Alt+Z, Bild auf  Vorheriger Datensatz
+Alt+W, Bild ab  Nächster Datensatz
+Alt+E  Frage nach der angezeigten einfügen
+Alt+O, Alt+U  Frage nach oben, nach unten verschieben
+Alt+T  Tabellenansicht und zurück (Alt+D)
+Strg+Z, Strg+Umschalt+Z  Rückgängig, wiederholen
+Strg+V in der Tabelle  Zeilen aus einer Tabellenkalkulation einfügen
+Alt+F  Datei öffnen
+Alt+B  Beenden
+F1  Diese Tasten</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler</translation>
     </message>
     <message>
         <source>Can&apos;t open that file!  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht geöffnet werden!  %1</translation>
     </message>
     <message>
         <source>That file is not a lesson file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine Lektionsdatei.</translation>
     </message>
     <message>
         <source>Not a Whole Number of Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständiger Datensatz</translation>
     </message>
     <message>
         <source>The last %1 bytes of %2 are not a whole record. A lesson ends so when the editor was stopped while saving; any other file is not a lesson.
 
 Cut those %1 bytes and edit the lesson? No leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten %1 Bytes von %2 sind kein vollständiger Datensatz. So endet eine Lektion, wenn der Editor beim Speichern abgebrochen wurde; jede andere Datei ist keine Lektion.
+
+Diese %1 Bytes abschneiden und die Lektion bearbeiten? „Nein“ lässt die Datei unverändert.</translation>
     </message>
     <message>
         <source>Empty File</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Datei</translation>
     </message>
     <message>
         <source>The file %1 is empty. Do you want to make it a new lesson?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist leer. Soll daraus eine neue Lektion werden?</translation>
     </message>
     <message>
         <source>Lesson Cannot Be Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion nicht beschreibbar</translation>
     </message>
     <message>
         <source>This lesson is on a read-only disk or file system, so it cannot be changed there. Copy it to a folder you can write to, then open the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Lektion liegt auf einem schreibgeschützten Datenträger oder Dateisystem und kann dort nicht geändert werden. Die Lektion in einen beschreibbaren Ordner kopieren und dann die Kopie öffnen.</translation>
     </message>
     <message>
         <source>You have no permission to change this lesson file. Ask its owner, or copy it to a folder of your own and open the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung, diese Lektionsdatei zu ändern. Den Eigentümer fragen oder die Datei in einen eigenen Ordner kopieren und die Kopie öffnen.</translation>
     </message>
     <message>
         <source>You have no permission to create files in this folder. Choose a folder of your own for the new lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung, in diesem Ordner Dateien zu erstellen. Für die neue Lektion einen eigenen Ordner wählen.</translation>
     </message>
     <message>
         <source>Lesson Changed Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion anderswo geändert</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson since you opened it.
@@ -424,7 +437,11 @@ Cut those %1 bytes and edit the lesson? No leaves the file as it is.</source>
 Choose Yes to keep your version, with the change you are making, as a new lesson beside it: %1. The editor then opens that one.
 
 Choose No to open the lesson as the other program left it. Your change to it here is then dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat diese Lektion seit dem Öffnen geändert oder verschoben.
+
+„Ja“ behält die eigene Fassung samt der gerade vorgenommenen Änderung als neue Lektion daneben: %1. Der Editor öffnet dann diese.
+
+„Nein“ öffnet die Lektion so, wie das andere Programm sie hinterlassen hat. Die hier vorgenommene Änderung wird dann verworfen.</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson since you opened it.
@@ -432,314 +449,318 @@ Choose No to open the lesson as the other program left it. Your change to it her
 Choose Yes to keep your version, with the change you are making, as a new lesson beside it: %1.
 
 Choose No to leave the lesson as the other program left it. Your version of it is then dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat diese Lektion seit dem Öffnen geändert oder verschoben.
+
+„Ja“ behält die eigene Fassung samt der gerade vorgenommenen Änderung als neue Lektion daneben: %1.
+
+„Nein“ lässt die Lektion so, wie das andere Programm sie hinterlassen hat. Die eigene Fassung wird dann verworfen.</translation>
     </message>
     <message>
         <source>Another program has moved or removed this lesson since you opened it. Your version, with the change you are making, is saved again under its name: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat diese Lektion seit dem Öffnen verschoben oder entfernt. Die eigene Fassung wird samt der gerade vorgenommenen Änderung wieder unter ihrem Namen gespeichert: %1.</translation>
     </message>
     <message>
         <source>%1 (edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bearbeitet)</translation>
     </message>
     <message>
         <source>%1 (edited %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bearbeitet %2)</translation>
     </message>
     <message>
         <source>There are no records less than 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datensätze unter 1.</translation>
     </message>
     <message>
         <source>There are no records greater than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datensätze über %1.</translation>
     </message>
     <message>
         <source>About to delete file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gelöscht!</translation>
     </message>
     <message>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist der letzte Datensatz der Datei. Wird er gelöscht, wird die ganze Datei gelöscht. Der Datensatz-Editor wird ebenfalls geschlossen. „OK“ löscht die Datei.</translation>
     </message>
     <message>
         <source>Sound File :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei :</translation>
     </message>
     <message>
         <source>Question </source>
-        <translation type="unfinished"></translation>
+        <translation>Frage </translation>
     </message>
     <message>
         <source>Correct Ans. </source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antw. </translation>
     </message>
     <message>
         <source>Wrong Ans1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 1</translation>
     </message>
     <message>
         <source>Wrong Ans2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 2</translation>
     </message>
     <message>
         <source>Wrong Ans3</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antw. 3</translation>
     </message>
     <message>
         <source>Question Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragennummer:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Introduction #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung Nr. 1</translation>
     </message>
     <message>
         <source>Help #1 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext Nr. 1</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Fragen</translation>
     </message>
     <message>
         <source>Question Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragennummer</translation>
     </message>
     <message>
         <source>Ready for the runner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für den Test: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, %2</translation>
     </message>
     <message>
         <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (und %2 weitere)</translation>
     </message>
     <message>
         <source>Ready for the runner: %1; but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für den Test: %1; aber %2</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: %1</translation>
     </message>
     <message>
         <source>Only the first %1 characters are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die ersten %1 Zeichen bleiben erhalten</translation>
     </message>
     <message>
         <source>Stored as ?: the marked characters are not in Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>Als ? gespeichert: Die markierten Zeichen gibt es in Windows-1252 nicht</translation>
     </message>
     <message>
         <source>RECORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ö&amp;ffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabelle</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Records</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datensätze</translation>
     </message>
     <message>
         <source>Set Total to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt auf %1</translation>
     </message>
     <message>
         <source>Writes multiple-choice lessons for quizrunner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt Multiple-Choice-Lektionen für quizrunner.</translation>
     </message>
 </context>
 <context>
     <name>quizlesson</name>
     <message>
         <source>the answers go A, B, C, D, but this one is %1 where %2 belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antworten folgen der Reihe A, B, C, D, aber hier steht %1, wo %2 hingehört</translation>
     </message>
     <message>
         <source>the question that starts on line %1 has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage, die in Zeile %1 beginnt, hat nach ihren Antworten keine Zeile &quot;ANSWER: X&quot;</translation>
     </message>
     <message>
         <source>this question has %1 answers, but a lesson&apos;s question has 4 (A to D)</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Frage hat %1 Antworten, eine Frage einer Lektion hat aber 4 (A bis D)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the answers A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine der Antworten A bis D</translation>
     </message>
     <message>
         <source>the question that starts here has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage, die hier beginnt, hat nach ihren Antworten keine Zeile &quot;ANSWER: X&quot;</translation>
     </message>
     <message>
         <source>this note has %1 fields, but a question is a note of 2 (front and back; the wrong answers are drawn from the other notes) or of 5 (question, correct answer, three wrong answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Notiz hat %1 Felder, eine Frage ist aber eine Notiz mit 2 (Vorder- und Rückseite; die falschen Antworten werden aus den anderen Notizen gezogen) oder mit 5 Feldern (Frage, richtige Antwort, drei falsche Antworten)</translation>
     </message>
     <message>
         <source>the quoted field that starts here has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Feld in Anführungszeichen, das hier beginnt, fehlt das schließende Anführungszeichen</translation>
     </message>
     <message>
         <source>a quoted field goes on after its closing quote, but fields here are separated by %1; --separator says which character separates them</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen geht nach dem schließenden Anführungszeichen weiter, die Felder sind hier aber durch %1 getrennt; --separator gibt das Trennzeichen an</translation>
     </message>
     <message>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommas</translation>
     </message>
     <message>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolons</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatoren</translation>
     </message>
     <message>
         <source>this entry has no translation %1 for its %2 (--columns picks others)</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Eintrag hat für %2 keine Übersetzung %1 (--columns wählt andere)</translation>
     </message>
     <message>
         <source>this is not a KVTML 2 word list</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist keine KVTML-2-Wortliste</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (U+%2) is not in Windows-1252 and would be stored as &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (U+%2) gibt es in Windows-1252 nicht, es würde als &quot;?&quot; gespeichert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 characters long, but a field keeps %3 (a line break counts two); --truncate keeps the first %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist %2 Zeichen lang, ein Feld fasst aber %3 (ein Zeilenumbruch zählt doppelt); --truncate behält die ersten %3</translation>
     </message>
     <message>
         <source>#%1 is not a setting of a lesson; the settings are #title, #font-size, #introduction and #help</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1 ist keine Einstellung einer Lektion; die Einstellungen sind #title, #font-size, #introduction und #help</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (a column of notes has no place here)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist nicht der Name einer WAV-Datei, die Spalten 6 bis 10 enthalten aber die Tondateien der Frage und ihrer Antworten (eine Spalte mit Anmerkungen hat hier keinen Platz)</translation>
     </message>
     <message>
         <source>this row has %1 fields, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Zeile hat %1 Felder, eine Frage hat aber 5 (Frage, richtige Antwort, drei falsche Antworten) und danach bis zu 5 Namen von Tondateien</translation>
     </message>
     <message>
         <source>this row has %1 fields separated by %2, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them; --separator says which character separates them</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Zeile hat %1 durch %2 getrennte Felder, eine Frage hat aber 5 (Frage, richtige Antwort, drei falsche Antworten) und danach bis zu 5 Namen von Tondateien; --separator gibt das Trennzeichen an</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Wrong answer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort 1</translation>
     </message>
     <message>
         <source>Wrong answer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort 2</translation>
     </message>
     <message>
         <source>Wrong answer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort 3</translation>
     </message>
     <message>
         <source>Question sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton Frage</translation>
     </message>
     <message>
         <source>Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton richtig</translation>
     </message>
     <message>
         <source>Wrong sound 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton falsch 1</translation>
     </message>
     <message>
         <source>Wrong sound 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton falsch 2</translation>
     </message>
     <message>
         <source>Wrong sound 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton falsch 3</translation>
     </message>
     <message>
         <source>the first row names the columns and is left out (--no-header keeps it)</source>
-        <translation type="unfinished"></translation>
+        <translation>die erste Zeile benennt die Spalten und wird ausgelassen (--no-header behält sie)</translation>
     </message>
     <message>
         <source>holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Fragen</translation>
     </message>
     <message>
         <source>a lesson holds at most %1 questions, and this is question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Lektion fasst höchstens %1 Fragen, und dies ist Frage %2</translation>
     </message>
     <message>
         <source>Usage: quizlesson check [--strict] LESSON...
@@ -752,7 +773,16 @@ Choose No to leave the lesson as the other program left it. Your version of it i
        quizlesson voices
        quizlesson --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quizlesson check [--strict] LESSON...
+        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                   [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
+                   [--help-text T] [--truncate] [--force]
+        quizlesson export LESSON [-o CSV] [--force]
+        quizlesson history [--learner NAME] [--lesson LESSON] [--csv]
+        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+        quizlesson voices
+        quizlesson --help | --version
+</translation>
     </message>
     <message>
         <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
@@ -791,150 +821,190 @@ Choose No to leave the lesson as the other program left it. Your version of it i
 Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
 written, 2 when the command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft, erstellt und zerlegt die Lektionsdateien von quizbuilder und quizrunner.
+
+  check      sagt für jede LESSON, ob quizrunner sie ausführt, und wenn nicht, jeden
+             Grund als Datei:Datensatz:Feld: Meldung; warnt vor dem, worüber ein
+             Schüler stolpern würde
+  import     erstellt LESSON aus einer CSV-Datei einer Tabellenkalkulation, eine Zeile
+             je Frage: Frage, richtige Antwort, drei falsche Antworten, dann wahlweise
+             die Tondateien (.wav) der Frage und der vier Antworten; oder aus einer
+             KVTML-Wortliste, einem Anki-Export &quot;Notes in Plain Text&quot; oder einem
+             Aiken-Quiz
+  export     schreibt LESSON als CSV, den Kopf als Zeilen #title:, #font-size:,
+             #introduction: und #help: (ohne -o auf die Standardausgabe)
+  history    listet die von quizrunner aufgezeichneten Durchgänge auf, die eines
+             Schülers oder die von LESSON in ihrem jetzigen Stand
+  speak      spricht jede Frage von LESSON in eine WAV-Datei in einem nach ihr
+             benannten Ordner daneben und trägt die Datei als Ton der Frage ein; ein
+             Eintrag, der schon eine Datei nennt, bleibt erhalten
+  voices     listet die Stimmen auf, die speak kennt: Kennung, Sprache, Name
+
+  --strict             check: auch Warnungen lassen die Prüfung scheitern
+  -o, --output FILE    die zu schreibende Datei
+  --from FORMAT        csv, kvtml, anki oder aiken (sonst am Inhalt der Datei erkannt)
+  --separator C        CSV: comma, semicolon, tab oder das Zeichen (sonst aus der
+                       Datei ermittelt)
+  --header, --no-header  CSV: die erste Zeile benennt die Spalten oder ist eine Frage
+  --columns Q,A        KVTML: die Übersetzungen für Frage und Antwort (0,1)
+  --seed N             gleiches N, gleiche falsche Antworten für eine Wortliste
+  --title T            der Titel der Lektion
+  --font-size N        Punktgröße der Frage- und Antworttexte, 10 bis 60 (20)
+  --introduction T     die Einführung, die auf Wunsch gezeigt wird
+  --help-text T        die Hilfe, die nach der Einführung gezeigt wird
+  --truncate           die ersten 20 Zeichen eines längeren Textes behalten, statt ihn
+                       abzulehnen
+  --force              FILE ersetzen, falls vorhanden; speak: jede Frage neu sprechen
+  --say WHAT           speak: die Frage (Vorgabe) oder die richtige Antwort
+  --voice NAME         speak: Kennung, Name oder Sprache einer Stimme (en)
+  --rate N             speak: Wörter pro Minute, 80 bis 450 (175)
+
+Exit-Status: 0, wenn jede Lektion läuft, 1, wenn eine abgelehnt würde oder nicht
+geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
+</translation>
     </message>
     <message>
         <source>%1 exists; --force replaces it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits; --force ersetzt die Datei</translation>
     </message>
     <message>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>%1: ready for the runner: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bereit für den Test: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: ready for the runner: %2 (%n warning(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: bereit für den Test: %2 (%n Warnung)</numerusform>
+            <numerusform>%1: bereit für den Test: %2 (%n Warnungen)</numerusform>
         </translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: %1</translation>
     </message>
     <message>
         <source>--from takes csv, kvtml, anki or aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>--from erwartet csv, kvtml, anki oder aiken</translation>
     </message>
     <message>
         <source>--separator takes comma, semicolon, tab or one character</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator erwartet comma, semicolon, tab oder ein einzelnes Zeichen</translation>
     </message>
     <message>
         <source>--columns takes two translation numbers, as 0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns erwartet zwei Übersetzungsnummern, etwa 0,1</translation>
     </message>
     <message>
         <source>--seed takes a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed erwartet eine ganze Zahl von 0 bis 4294967295</translation>
     </message>
     <message>
         <source>%1: is larger than %2 bytes, too large for a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist größer als %2 Bytes und damit zu groß für eine Lektion</translation>
     </message>
     <message>
         <source>is not UTF-8 and was read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>ist nicht UTF-8 und wurde als Windows-1252 gelesen</translation>
     </message>
     <message>
         <source>wrong answers of %1 drawn from the other entries; --seed %2 draws the same again</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche Antworten für %1 aus den anderen Einträgen gezogen; --seed %2 zieht wieder dieselben</translation>
     </message>
     <message>
         <source>Question Number: note: is %1; import of the export makes it %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragennummer: Hinweis: ist %1; ein Import des Exports macht daraus %2</translation>
     </message>
     <message>
         <source>--say takes question or answer</source>
-        <translation type="unfinished"></translation>
+        <translation>--say erwartet question oder answer</translation>
     </message>
     <message>
         <source>--rate takes words a minute from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate erwartet Wörter pro Minute von %1 bis %2</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Befehl fehlt</translation>
     </message>
     <message>
         <source>check needs at least one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>check braucht mindestens ein Argument LESSON</translation>
     </message>
     <message>
         <source>import needs one FILE and -o LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>import braucht ein Argument FILE und -o LESSON</translation>
     </message>
     <message>
         <source>export needs one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>export braucht ein Argument LESSON</translation>
     </message>
     <message>
         <source>history takes options only</source>
-        <translation type="unfinished"></translation>
+        <translation>history nimmt nur Optionen an</translation>
     </message>
     <message>
         <source>speak needs one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>speak braucht ein Argument LESSON</translation>
     </message>
     <message>
         <source>voices takes nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>voices nimmt keine weiteren Argumente an</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl %1</translation>
     </message>
     <message>
         <source>%1: is larger than a lesson of 99 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist größer als eine Lektion mit 99 Fragen</translation>
     </message>
     <message>
         <source>%1: cannot speak: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sprechen nicht möglich: %2</translation>
     </message>
     <message>
         <source>%1: there is no voice %2; quizlesson voices lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: es gibt keine Stimme %2; quizlesson voices listet die Stimmen auf</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antw.</translation>
     </message>
     <message>
         <source>has nothing to speak</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält nichts zum Sprechen</translation>
     </message>
     <message>
         <source>%1: cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3; %4 kept their sound (--force speaks them anew)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3 gesprochen; bei %4 blieb der vorhandene Ton (--force spricht sie neu)</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3 gesprochen</translation>
     </message>
     <message>
         <source>cannot speak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen nicht möglich: %1</translation>
     </message>
     <message>
         <source>this entry needs wrong answers, but the file holds only %1 different answers; a list of at least 4 gives three wrong answers to every entry</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Eintrag braucht falsche Antworten, die Datei enthält aber nur %1 verschiedene Antworten; eine Liste mit mindestens 4 liefert jedem Eintrag drei falsche Antworten</translation>
     </message>
 </context>
 <context>
@@ -942,337 +1012,343 @@ written, 2 when the command line is wrong.
     <message>
         <source>Quellora W95 Ver. 2.00</source>
         <extracomment>The program&apos;s name and version; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quellora W95 Ver. 2.00</translation>
     </message>
     <message>
         <source>The fastest way to create multiple choice tests and lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der schnellste Weg zu Multiple-Choice-Tests und -Lektionen.</translation>
     </message>
     <message>
         <source>The purpose of this program is to allow one to prepare and run a lesson or test  for themselves or their children in vocabulary, spelling, antonym, synonym, math, or languages....</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Programm lassen sich Lektionen oder Tests für sich selbst oder die eigenen Kinder vorbereiten und durchführen: Wortschatz, Rechtschreibung, Gegenteile, Synonyme, Mathematik oder Sprachen....</translation>
     </message>
     <message>
         <source>1- After selecting the Quillmark icon a window will appear.  The window will allow you to create or select an existing *.txt file.  Select an existing *.txt file or create your own.  A window will appear that will allow you to enter the number of questions; default is one, title, introduction and help of your lesson.  You can enter between one and fifty questions per lesson.  Enter the title of the lesson you are creating and the font size you desire.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- Nach dem Auswählen des Quillmark-Symbols erscheint ein Fenster.  Darin lässt sich eine *.txt-Datei erstellen oder eine vorhandene auswählen.  Eine vorhandene *.txt-Datei auswählen oder eine eigene erstellen.  Dann erscheint ein Fenster für die Anzahl der Fragen (Vorgabe ist eine), den Titel, die Einführung und die Hilfe der Lektion.  Eine Lektion kann eine bis fünfzig Fragen haben.  Den Titel der neuen Lektion und die gewünschte Schriftgröße eingeben.</translation>
     </message>
     <message>
         <source>Each field (question, answer, intrduction or help) can have up to 20 characters maximum. On Quellora lesson screen, point and click over the blue area to activate the introduction and help (reminder where to get help and introduction).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Feld (Frage, Antwort, Einführung oder Hilfe) kann höchstens 20 Zeichen lang sein. Im Lektionsfenster von Quellora auf die blaue Fläche klicken, um Einführung und Hilfe aufzurufen (zur Erinnerung: dort gibt es Hilfe und Einführung).</translation>
     </message>
     <message>
         <source>2- Select the add icon.  If you are creating a new lesson select the add icon to begin adding your questions and responses.  If it is an existing lesson then select the previous or next icons to move within the lesson.  If you select the delete icon it will delete the current question (screen currently displayed).</source>
-        <translation type="unfinished"></translation>
+        <translation>2- „Anfügen“ wählen.  Bei einer neuen Lektion mit „Anfügen“ beginnen, die Fragen und Antworten einzugeben.  Bei einer vorhandenen Lektion mit „Zurück“ und „Weiter“ durch die Lektion blättern.  „Löschen“ löscht die aktuelle Frage (den gerade angezeigten Bildschirm).</translation>
     </message>
     <message>
         <source>3- Enter your total number of questions.  Default is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- Die Gesamtzahl der Fragen eingeben.  Vorgabe ist 1.</translation>
     </message>
     <message>
         <source>4- Enter the one correct and three incorrect responses to your. The first answer alway a correct answer; Each run, the software will randomly displays them in different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>4- Die eine richtige und die drei falschen Antworten zur Frage eingeben. Die erste Antwort ist immer die richtige; bei jedem Durchgang zeigt das Programm die Antworten in zufälliger Reihenfolge an.</translation>
     </message>
     <message>
         <source>5- Click the add  icon.  Then proceed to the next question and repeat the previous steps.  When you have entered all questions and responses select the exit icon.  You should have returned to the Windows 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>5- Auf „Anfügen“ klicken.  Dann zur nächsten Frage gehen und die Schritte wiederholen.  Wenn alle Fragen und Antworten eingegeben sind, „Beenden“ wählen.  Danach erscheint wieder Windows 95.</translation>
     </message>
     <message>
         <source>6- Select the Quellora icon to begin a lesson.  The open data file window should appear.  To begin your lesson select the previously created text file from Quillmark and following the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>6- Zum Starten einer Lektion das Quellora-Symbol wählen.  Das Fenster „Datendatei öffnen“ erscheint.  Die zuvor mit Quillmark erstellte Textdatei wählen und den Anweisungen auf dem Bildschirm folgen.</translation>
     </message>
     <message>
         <source>Getting a copy of this help for your reference by using NotePad to open and print the readme.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie dieser Hilfe zum Nachschlagen: readme.txt mit NotePad öffnen und ausdrucken.</translation>
     </message>
     <message>
         <source>QUELLORA</source>
         <extracomment>The program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QUELLORA</translation>
     </message>
     <message>
         <source>There is no data file or there is a problem in data file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datendatei, oder mit der Datendatei stimmt etwas nicht!</translation>
     </message>
     <message>
         <source>Multiple Choice Test #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple-Choice-Test Nr. 1</translation>
     </message>
     <message>
         <source>WELCOME   TO   QUELLORA VER. 2.00</source>
         <extracomment>QUELLORA is the program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WILLKOMMEN   BEI   QUELLORA VER. 2.00</translation>
     </message>
     <message>
         <source>Title picture: a chalkboard reading Multiple Choice, above four answer tiles A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelbild: eine Tafel mit der Aufschrift Multiple Choice über vier Antwortfeldern A bis D</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Helps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schüler</translation>
     </message>
     <message>
         <source>&amp;New learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Schüler...</translation>
     </message>
     <message>
         <source>N&amp;obody</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie&amp;mand</translation>
     </message>
     <message>
         <source>Who is taking the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer macht den Test?</translation>
     </message>
     <message>
         <source>A learner&apos;s name has at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schülername hat höchstens %1 Zeichen.</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf...</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Open Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei öffnen</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple Choice</translation>
     </message>
     <message>
         <source>Lessons  •  Tests  •  Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen  •  Tests  •  Urkunden</translation>
     </message>
     <message>
         <source>Runs a multiple-choice lesson as a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt eine Multiple-Choice-Lektion als Test durch.</translation>
     </message>
     <message>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WIE VIELE FRAGEN MÖCHTEST DU MACHEN? BIS ZU %1</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
     <message>
         <source>Question # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage Nr. %1</translation>
     </message>
     <message>
         <source>&amp;NEXT QUESTION</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;NÄCHSTE FRAGE</translation>
     </message>
     <message>
         <source>&amp;EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENDE</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUCK</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDE</translation>
     </message>
     <message>
         <source>YOU MADE %1%, YOUR GRADE IS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DU HAST %1% ERREICHT, DEINE NOTE IST:</translation>
     </message>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BENÖTIGTE ZEIT : %1</translation>
     </message>
     <message>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ANZAHL DER FRAGEN : %1</translation>
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM : %1</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
-        <translation type="unfinished"></translation>
+        <translation>BITTE GIB DEINEN NAMEN FÜR DIE URKUNDE EIN</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>DEIN NAME</translation>
     </message>
     <message>
         <source>Do you want to run another session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du noch einen Durchgang machen?</translation>
     </message>
     <message>
         <source>This run could not be recorded in the history. The results above are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Durchgang konnte nicht im Verlauf gespeichert werden. Die Ergebnisse oben sind davon nicht betroffen.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>All lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lektionen</translation>
     </message>
     <message>
         <source>Most missed in this lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Fehler in dieser Lektion</translation>
     </message>
     <message>
         <source>Choose a lesson to see its most missed questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lektion wählen, um ihre häufigsten Fehler zu sehen.</translation>
     </message>
     <message>
         <source>Missed in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in diesem Durchgang</translation>
     </message>
     <message>
         <source>%1: %2 (%3×)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3×)</translation>
     </message>
     <message>
         <source>&amp;Practise these</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diese üben</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;CSV exportieren...</translation>
     </message>
     <message>
         <source>Export the runs shown as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Durchgänge als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>The runs could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durchgänge konnten nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>&amp;Remove learner&apos;s history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülerverlauf &amp;entfernen...</translation>
     </message>
     <message>
         <source>Remove every run of %1 from the history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Durchgänge von %1 aus dem Verlauf entfernen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>The history cannot be opened now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf kann gerade nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Nothing was missed in this run, so there is nothing to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Durchgang gab es keine Fehler, also gibt es nichts zu üben.</translation>
     </message>
     <message>
         <source>The lesson %1 is no longer there, so its questions cannot be practised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lektion %1 ist nicht mehr vorhanden, daher können ihre Fragen nicht geübt werden.</translation>
     </message>
     <message>
         <source>The lesson %1 was changed since this run, so the missed questions may no longer be in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lektion %1 wurde seit diesem Durchgang geändert, daher sind die falsch beantworteten Fragen vielleicht nicht mehr darin.</translation>
     </message>
     <message>
         <source>MISSED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message numerus="yes">
         <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
 MISSED AGAIN</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ÜBUNG: %n FEHLER AUS %1
+WIEDER FALSCH</numerusform>
+            <numerusform>ÜBUNG: %n FEHLER AUS %1
+WIEDER FALSCH</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler</translation>
     </message>
     <message>
         <source>PRACTISE &amp;MISSED</source>
-        <translation type="unfinished"></translation>
+        <translation>NOCH&amp;MAL ÜBEN</translation>
     </message>
     <message>
         <source>Asks just the missed questions again. Key: M</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt nur die falsch beantworteten Fragen noch einmal. Taste: M</translation>
     </message>
     <message>
         <source>Nothing was missed, so there is nothing to practise. Key: M</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler, also gibt es nichts zu üben. Taste: M</translation>
     </message>
     <message>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Urkunde</translation>
     </message>
     <message>
         <source>there is no printer</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Drucker vorhanden</translation>
     </message>
     <message>
         <source>the printer did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat nicht geantwortet</translation>
     </message>
     <message>
         <source>the printer %1 is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker %1 ist angehalten</translation>
     </message>
     <message>
         <source>the printer %1 does not accept jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker %1 nimmt keine Aufträge an</translation>
     </message>
     <message>
         <source>the printer %1 did not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker %1 hat den Auftrag nicht angenommen</translation>
     </message>
     <message>
         <source>The certificate could not be printed: %1.
 
 It was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Urkunde konnte nicht gedruckt werden: %1.
+
+Sie wurde gespeichert als %2</translation>
     </message>
     <message>
         <source>The certificate could not be printed: %1.
 
 It could not be saved in %2 either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Urkunde konnte nicht gedruckt werden: %1.
+
+Sie konnte auch nicht in %2 gespeichert werden.</translation>
     </message>
     <message>
         <source>Le&amp;sson</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lektion</translation>
     </message>
 </context>
 </TS>
