@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>%1 is out of range; use a size from 10 to 60</source>
-        <translation>%1 est hors limites ; choisissez une taille de 10 à 60</translation>
+        <translation>%1 est hors limites&#xa0;; choisissez une taille de 10 à 60</translation>
     </message>
     <message>
         <source>is %1, but a lesson needs at least 1 question</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1 is an answer already; a learner sees two answers alike</source>
-        <translation>%1 est déjà une réponse ; l&apos;élève verrait deux réponses identiques</translation>
+        <translation>%1 est déjà une réponse&#xa0;; l&apos;élève verrait deux réponses identiques</translation>
     </message>
     <message>
         <source>Question</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>is missing: the file is shorter than one record of %1 bytes</source>
-        <translation>est absent : le fichier est plus court qu&apos;une fiche de %1 octets</translation>
+        <translation>est absent&#xa0;: le fichier est plus court qu&apos;une fiche de %1 octets</translation>
     </message>
     <message>
         <source>no lesson file was chosen</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation>ouverture impossible : %1</translation>
+        <translation>ouverture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>lecture impossible : %1</translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>%1 needs a graphical desktop: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation>%1 a besoin d&apos;un bureau graphique : aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+        <translation>%1 a besoin d&apos;un bureau graphique&#xa0;: aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
     </message>
     <message>
         <source>unfinished</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation>%1 : lecture impossible</translation>
+        <translation>%1&#xa0;: lecture impossible</translation>
     </message>
 </context>
 <context>
@@ -274,19 +274,19 @@
     </message>
     <message>
         <source>Total Number of Questions is blank: 1 is kept</source>
-        <translation>Nombre total de questions vide : 1 est retenu</translation>
+        <translation>Nombre total de questions vide&#xa0;: 1 est retenu</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is less than 1: 1 is kept</source>
-        <translation>Nombre total de questions %1 inférieur à 1 : 1 est retenu</translation>
+        <translation>Nombre total de questions %1 inférieur à 1&#xa0;: 1 est retenu</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is more than the %2: %3 is kept</source>
-        <translation>Nombre total de questions %1 supérieur au nombre de questions (%2) : %3 est retenu</translation>
+        <translation>Nombre total de questions %1 supérieur au nombre de questions (%2)&#xa0;: %3 est retenu</translation>
     </message>
     <message>
         <source>Font size %1 is more than %2: 45 is kept</source>
-        <translation>Taille de police %1 supérieure à %2 : 45 est retenu</translation>
+        <translation>Taille de police %1 supérieure à %2&#xa0;: 45 est retenu</translation>
     </message>
     <message>
         <source>No.</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>%1: Record %2 of %3</source>
-        <translation>%1 : Fiche %2 sur %3</translation>
+        <translation>%1&#xa0;: Fiche %2 sur %3</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -343,11 +343,11 @@
     </message>
     <message>
         <source>Create File?</source>
-        <translation>Créer le fichier ?</translation>
+        <translation>Créer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The file %1 does not exist. Do you want to create it?</source>
-        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le créer ?</translation>
+        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le créer&#xa0;?</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -385,7 +385,7 @@ F1  Ces touches</translation>
     </message>
     <message>
         <source>Can&apos;t open that file!  %1</source>
-        <translation>Impossible d&apos;ouvrir ce fichier !  %1</translation>
+        <translation>Impossible d&apos;ouvrir ce fichier&#xa0;!  %1</translation>
     </message>
     <message>
         <source>That file is not a lesson file.</source>
@@ -399,9 +399,9 @@ F1  Ces touches</translation>
         <source>The last %1 bytes of %2 are not a whole record. A lesson ends so when the editor was stopped while saving; any other file is not a lesson.
 
 Cut those %1 bytes and edit the lesson? No leaves the file as it is.</source>
-        <translation>Les %1 derniers octets de %2 ne forment pas une fiche complète. Une leçon se termine ainsi quand l&apos;éditeur a été arrêté pendant un enregistrement ; tout autre fichier n&apos;est pas une leçon.
+        <translation>Les %1 derniers octets de %2 ne forment pas une fiche complète. Une leçon se termine ainsi quand l&apos;éditeur a été arrêté pendant un enregistrement&#xa0;; tout autre fichier n&apos;est pas une leçon.
 
-Couper ces %1 octets et modifier la leçon ? « Non » laisse le fichier tel quel.</translation>
+Couper ces %1 octets et modifier la leçon&#xa0;? «&#xa0;Non&#xa0;» laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>Empty File</source>
@@ -409,7 +409,7 @@ Couper ces %1 octets et modifier la leçon ? « Non » laisse le fichier tel 
     </message>
     <message>
         <source>The file %1 is empty. Do you want to make it a new lesson?</source>
-        <translation>Le fichier %1 est vide. Voulez-vous en faire une nouvelle leçon ?</translation>
+        <translation>Le fichier %1 est vide. Voulez-vous en faire une nouvelle leçon&#xa0;?</translation>
     </message>
     <message>
         <source>Lesson Cannot Be Written</source>
@@ -417,7 +417,7 @@ Couper ces %1 octets et modifier la leçon ? « Non » laisse le fichier tel 
     </message>
     <message>
         <source>This lesson is on a read-only disk or file system, so it cannot be changed there. Copy it to a folder you can write to, then open the copy.</source>
-        <translation>Cette leçon se trouve sur un disque ou un système de fichiers en lecture seule : elle ne peut pas y être modifiée. Copiez-la dans un dossier où vous pouvez écrire, puis ouvrez la copie.</translation>
+        <translation>Cette leçon se trouve sur un disque ou un système de fichiers en lecture seule&#xa0;: elle ne peut pas y être modifiée. Copiez-la dans un dossier où vous pouvez écrire, puis ouvrez la copie.</translation>
     </message>
     <message>
         <source>You have no permission to change this lesson file. Ask its owner, or copy it to a folder of your own and open the copy.</source>
@@ -439,9 +439,9 @@ Choose Yes to keep your version, with the change you are making, as a new lesson
 Choose No to open the lesson as the other program left it. Your change to it here is then dropped.</source>
         <translation>Un autre programme a modifié ou déplacé cette leçon depuis que vous l&apos;avez ouverte.
 
-Choisissez « Oui » pour garder votre version, avec la modification en cours, comme nouvelle leçon à côté d&apos;elle : %1. L&apos;éditeur ouvre alors cette nouvelle leçon.
+Choisissez «&#xa0;Oui&#xa0;» pour garder votre version, avec la modification en cours, comme nouvelle leçon à côté d&apos;elle&#xa0;: %1. L&apos;éditeur ouvre alors cette nouvelle leçon.
 
-Choisissez « Non » pour ouvrir la leçon telle que l&apos;autre programme l&apos;a laissée. Votre modification faite ici est alors abandonnée.</translation>
+Choisissez «&#xa0;Non&#xa0;» pour ouvrir la leçon telle que l&apos;autre programme l&apos;a laissée. Votre modification faite ici est alors abandonnée.</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson since you opened it.
@@ -451,13 +451,13 @@ Choose Yes to keep your version, with the change you are making, as a new lesson
 Choose No to leave the lesson as the other program left it. Your version of it is then dropped.</source>
         <translation>Un autre programme a modifié ou déplacé cette leçon depuis que vous l&apos;avez ouverte.
 
-Choisissez « Oui » pour garder votre version, avec la modification en cours, comme nouvelle leçon à côté d&apos;elle : %1.
+Choisissez «&#xa0;Oui&#xa0;» pour garder votre version, avec la modification en cours, comme nouvelle leçon à côté d&apos;elle&#xa0;: %1.
 
-Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;autre programme l&apos;a laissée. Votre version est alors abandonnée.</translation>
+Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&apos;autre programme l&apos;a laissée. Votre version est alors abandonnée.</translation>
     </message>
     <message>
         <source>Another program has moved or removed this lesson since you opened it. Your version, with the change you are making, is saved again under its name: %1.</source>
-        <translation>Un autre programme a déplacé ou supprimé cette leçon depuis que vous l&apos;avez ouverte. Votre version, avec la modification en cours, est de nouveau enregistrée sous son nom : %1.</translation>
+        <translation>Un autre programme a déplacé ou supprimé cette leçon depuis que vous l&apos;avez ouverte. Votre version, avec la modification en cours, est de nouveau enregistrée sous son nom&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 (edited)</source>
@@ -477,15 +477,15 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>About to delete file!</source>
-        <translation>Le fichier va être supprimé !</translation>
+        <translation>Le fichier va être supprimé&#xa0;!</translation>
     </message>
     <message>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
-        <translation>C&apos;est la dernière fiche du fichier. La supprimer supprime le fichier entier. L&apos;éditeur de fiches sera aussi fermé. Choisissez « OK » pour supprimer le fichier.</translation>
+        <translation>C&apos;est la dernière fiche du fichier. La supprimer supprime le fichier entier. L&apos;éditeur de fiches sera aussi fermé. Choisissez «&#xa0;OK&#xa0;» pour supprimer le fichier.</translation>
     </message>
     <message>
         <source>Sound File :</source>
-        <translation>Fichier son :</translation>
+        <translation>Fichier son&#xa0;:</translation>
     </message>
     <message>
         <source>Question </source>
@@ -509,7 +509,7 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>Question Number:</source>
-        <translation>Numéro de question :</translation>
+        <translation>Numéro de question&#xa0;:</translation>
     </message>
     <message>
         <source>Title</source>
@@ -521,11 +521,11 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>Introduction #1</source>
-        <translation>Introduction n° 1</translation>
+        <translation>Introduction n°&#xa0;1</translation>
     </message>
     <message>
         <source>Help #1 Text</source>
-        <translation>Texte d&apos;aide n° 1</translation>
+        <translation>Texte d&apos;aide n°&#xa0;1</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
@@ -537,11 +537,11 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>Ready for the runner: %1</source>
-        <translation>Prête pour le test : %1</translation>
+        <translation>Prête pour le test&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>record %1, %2</source>
@@ -553,11 +553,11 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>Ready for the runner: %1; but %2</source>
-        <translation>Prête pour le test : %1 ; mais %2</translation>
+        <translation>Prête pour le test&#xa0;: %1&#xa0;; mais %2</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
-        <translation>Pas prête : %1</translation>
+        <translation>Pas prête&#xa0;: %1</translation>
     </message>
     <message>
         <source>Only the first %1 characters are kept</source>
@@ -565,7 +565,7 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>Stored as ?: the marked characters are not in Windows-1252</source>
-        <translation>Enregistrés en « ? » : les caractères marqués ne sont pas dans Windows-1252</translation>
+        <translation>Enregistrés en «&#xa0;?&#xa0;»&#xa0;: les caractères marqués ne sont pas dans Windows-1252</translation>
     </message>
     <message>
         <source>RECORDS</source>
@@ -640,7 +640,7 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>the question that starts on line %1 has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation>la question qui commence à la ligne %1 n&apos;a pas de ligne « ANSWER: X » après ses réponses</translation>
+        <translation>la question qui commence à la ligne %1 n&apos;a pas de ligne «&#xa0;ANSWER: X&#xa0;» après ses réponses</translation>
     </message>
     <message>
         <source>this question has %1 answers, but a lesson&apos;s question has 4 (A to D)</source>
@@ -648,15 +648,15 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the answers A to D</source>
-        <translation>« %1 » n&apos;est pas une des réponses A à D</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une des réponses A à D</translation>
     </message>
     <message>
         <source>the question that starts here has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation>la question qui commence ici n&apos;a pas de ligne « ANSWER: X » après ses réponses</translation>
+        <translation>la question qui commence ici n&apos;a pas de ligne «&#xa0;ANSWER: X&#xa0;» après ses réponses</translation>
     </message>
     <message>
         <source>this note has %1 fields, but a question is a note of 2 (front and back; the wrong answers are drawn from the other notes) or of 5 (question, correct answer, three wrong answers)</source>
-        <translation>cette note a %1 champs, mais une question est une note de 2 champs (recto et verso ; les fausses réponses sont tirées des autres notes) ou de 5 (question, bonne réponse, trois fausses réponses)</translation>
+        <translation>cette note a %1 champs, mais une question est une note de 2 champs (recto et verso&#xa0;; les fausses réponses sont tirées des autres notes) ou de 5 (question, bonne réponse, trois fausses réponses)</translation>
     </message>
     <message>
         <source>the quoted field that starts here has no closing quote</source>
@@ -664,7 +664,7 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>a quoted field goes on after its closing quote, but fields here are separated by %1; --separator says which character separates them</source>
-        <translation>un champ entre guillemets continue après son guillemet fermant, mais ici les champs sont séparés par %1 ; --separator indique le caractère qui les sépare</translation>
+        <translation>un champ entre guillemets continue après son guillemet fermant, mais ici les champs sont séparés par %1&#xa0;; --separator indique le caractère qui les sépare</translation>
     </message>
     <message>
         <source>commas</source>
@@ -688,19 +688,19 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>&quot;%1&quot; (U+%2) is not in Windows-1252 and would be stored as &quot;?&quot;</source>
-        <translation>« %1 » (U+%2) n&apos;est pas dans Windows-1252 et serait enregistré comme « ? »</translation>
+        <translation>«&#xa0;%1&#xa0;» (U+%2) n&apos;est pas dans Windows-1252 et serait enregistré comme «&#xa0;?&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 characters long, but a field keeps %3 (a line break counts two); --truncate keeps the first %3</source>
-        <translation>« %1 » fait %2 caractères, mais un champ en garde %3 (un saut de ligne compte pour deux) ; --truncate garde les %3 premiers</translation>
+        <translation>«&#xa0;%1&#xa0;» fait %2 caractères, mais un champ en garde %3 (un saut de ligne compte pour deux)&#xa0;; --truncate garde les %3 premiers</translation>
     </message>
     <message>
         <source>#%1 is not a setting of a lesson; the settings are #title, #font-size, #introduction and #help</source>
-        <translation>#%1 n&apos;est pas un réglage de leçon ; les réglages sont #title, #font-size, #introduction et #help</translation>
+        <translation>#%1 n&apos;est pas un réglage de leçon&#xa0;; les réglages sont #title, #font-size, #introduction et #help</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (a column of notes has no place here)</source>
-        <translation>« %1 » n&apos;est pas le nom d&apos;un fichier WAV, or les colonnes 6 à 10 contiennent les fichiers son de la question et de ses réponses (une colonne de remarques n&apos;a pas sa place ici)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas le nom d&apos;un fichier WAV, or les colonnes 6 à 10 contiennent les fichiers son de la question et de ses réponses (une colonne de remarques n&apos;a pas sa place ici)</translation>
     </message>
     <message>
         <source>this row has %1 fields, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them</source>
@@ -708,7 +708,7 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
     </message>
     <message>
         <source>this row has %1 fields separated by %2, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them; --separator says which character separates them</source>
-        <translation>cette ligne a %1 champs séparés par %2, mais une question en a 5 (question, bonne réponse, trois fausses réponses), suivis d&apos;au plus 5 noms de fichiers son ; --separator indique le caractère qui les sépare</translation>
+        <translation>cette ligne a %1 champs séparés par %2, mais une question en a 5 (question, bonne réponse, trois fausses réponses), suivis d&apos;au plus 5 noms de fichiers son&#xa0;; --separator indique le caractère qui les sépare</translation>
     </message>
     <message>
         <source>Question</source>
@@ -773,7 +773,7 @@ Choisissez « Non » pour conserver la leçon dans l&apos;état où l&apos;aut
        quizlesson voices
        quizlesson --help | --version
 </source>
-        <translation>Usage : quizlesson check [--strict] LESSON...
+        <translation>Usage&#xa0;: quizlesson check [--strict] LESSON...
         quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
                    [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
                    [--help-text T] [--truncate] [--force]
@@ -823,71 +823,71 @@ written, 2 when the command line is wrong.
 </source>
         <translation>Vérifie, crée et défait les fichiers de leçon de quizbuilder et de quizrunner.
 
-  check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes les
-             raisons sous la forme fichier:fiche:champ: message ; signale ce sur quoi
-             un élève trébucherait
-  import     crée LESSON à partir d&apos;un fichier CSV enregistré par un tableur, une ligne
-             par question : question, bonne réponse, trois fausses réponses, puis en
-             option les fichiers son (.wav) de la question et des quatre réponses ; ou
-             à partir d&apos;une liste de mots KVTML, d&apos;un export Anki « Notes in Plain Text »
-             ou d&apos;un questionnaire Aiken
+  check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes
+             les raisons sous la forme fichier:fiche:champ: message&#xa0;; signale ce
+             sur quoi un élève trébucherait
+  import     crée LESSON à partir d&apos;un fichier CSV enregistré par un tableur,
+             une ligne par question&#xa0;: question, bonne réponse, trois fausses
+             réponses, puis en option les fichiers son (.wav) de la question et
+             des quatre réponses&#xa0;; ou à partir d&apos;une liste de mots KVTML, d&apos;un
+             export Anki «&#xa0;Notes in Plain Text&#xa0;» ou d&apos;un questionnaire Aiken
   export     écrit LESSON en CSV, son en-tête en lignes #title:, #font-size:,
              #introduction: et #help: (sur la sortie standard sans -o)
-  history    liste les séances enregistrées par quizrunner, d&apos;un élève ou de LESSON
-             telle qu&apos;elle est maintenant
-  speak      prononce chaque question de LESSON dans un fichier WAV, dans un dossier
-             placé à côté d&apos;elle et nommé d&apos;après elle, et inscrit ce fichier dans
-             l&apos;emplacement son de la question ; un emplacement qui désigne déjà un
-             fichier le garde
-  voices     liste les voix que speak accepte : identifiant, langue, nom
+  history    liste les séances enregistrées par quizrunner, d&apos;un élève ou de
+             LESSON telle qu&apos;elle est maintenant
+  speak      prononce chaque question de LESSON dans un fichier WAV, dans un
+             dossier placé à côté d&apos;elle et nommé d&apos;après elle, et inscrit ce
+             fichier dans l&apos;emplacement son de la question&#xa0;; un emplacement qui
+             désigne déjà un fichier le garde
+  voices     liste les voix que speak accepte&#xa0;: identifiant, langue, nom
 
-  --strict             check : les avertissements font aussi échouer
+  --strict             check&#xa0;: les avertissements font aussi échouer
   -o, --output FILE    le fichier à écrire
   --from FORMAT        csv, kvtml, anki ou aiken (déduit du contenu du fichier)
-  --separator C        CSV : comma, semicolon, tab ou le caractère (déduit du fichier)
-  --header, --no-header  CSV : la première ligne nomme les colonnes, ou est une question
-  --columns Q,A        KVTML : les traductions de la question et de la réponse (0,1)
-  --seed N             le même N tire les mêmes fausses réponses pour une liste de mots
+  --separator C        CSV&#xa0;: comma, semicolon, tab ou le caractère (déduit du fichier)
+  --header, --no-header  CSV&#xa0;: la première ligne nomme les colonnes, ou est une question
+  --columns Q,A        KVTML&#xa0;: les traductions de la question et de la réponse (0,1)
+  --seed N             un même N tire les mêmes fausses réponses d&apos;une liste de mots
   --title T            le titre de la leçon
-  --font-size N        taille en points des textes des questions et réponses, 10 à 60 (20)
+  --font-size N        taille en points des questions et réponses, 10 à 60 (20)
   --introduction T     l&apos;introduction affichée sur demande
   --help-text T        l&apos;aide affichée après l&apos;introduction
-  --truncate           garde les 20 premiers caractères d&apos;un texte plus long au lieu de refuser
-  --force              remplace FILE s&apos;il existe ; speak : prononce de nouveau chaque question
-  --say WHAT           speak : la question (par défaut) ou la bonne réponse
-  --voice NAME         speak : identifiant, nom ou langue d&apos;une voix (en)
-  --rate N             speak : mots par minute, de 80 à 450 (175)
+  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans refuser
+  --force              remplace FILE s&apos;il existe&#xa0;; speak&#xa0;: prononce tout de nouveau
+  --say WHAT           speak&#xa0;: la question (par défaut) ou la bonne réponse
+  --voice NAME         speak&#xa0;: identifiant, nom ou langue d&apos;une voix (en)
+  --rate N             speak&#xa0;: mots par minute, de 80 à 450 (175)
 
-Code de sortie : 0 quand chaque leçon peut être lancée, 1 quand l&apos;une serait refusée ou
-ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
+Code de sortie&#xa0;: 0 quand chaque leçon peut être lancée, 1 quand l&apos;une serait
+refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
 </translation>
     </message>
     <message>
         <source>%1 exists; --force replaces it</source>
-        <translation>%1 existe ; --force le remplace</translation>
+        <translation>%1 existe&#xa0;; --force le remplace</translation>
     </message>
     <message>
         <source>%1: cannot be written: %2</source>
-        <translation>%1 : écriture impossible : %2</translation>
+        <translation>%1&#xa0;: écriture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: ready for the runner: %2</source>
-        <translation>%1 : prête pour le test : %2</translation>
+        <translation>%1&#xa0;: prête pour le test&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: ready for the runner: %2 (%n warning(s))</source>
         <translation>
-            <numerusform>%1 : prête pour le test : %2 (%n avertissement)</numerusform>
-            <numerusform>%1 : prête pour le test : %2 (%n avertissements)</numerusform>
+            <numerusform>%1&#xa0;: prête pour le test&#xa0;: %2 (%n avertissement)</numerusform>
+            <numerusform>%1&#xa0;: prête pour le test&#xa0;: %2 (%n avertissements)</numerusform>
         </translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation>remarque : %1</translation>
+        <translation>remarque&#xa0;: %1</translation>
     </message>
     <message>
         <source>--from takes csv, kvtml, anki or aiken</source>
@@ -907,7 +907,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>%1: is larger than %2 bytes, too large for a lesson</source>
-        <translation>%1 : dépasse %2 octets, trop grand pour une leçon</translation>
+        <translation>%1&#xa0;: dépasse %2 octets, trop grand pour une leçon</translation>
     </message>
     <message>
         <source>is not UTF-8 and was read as Windows-1252</source>
@@ -915,11 +915,11 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>wrong answers of %1 drawn from the other entries; --seed %2 draws the same again</source>
-        <translation>fausses réponses tirées des autres entrées pour %1 ; --seed %2 tire de nouveau les mêmes</translation>
+        <translation>fausses réponses tirées des autres entrées pour %1&#xa0;; --seed %2 tire de nouveau les mêmes</translation>
     </message>
     <message>
         <source>Question Number: note: is %1; import of the export makes it %2</source>
-        <translation>Numéro de question : remarque : vaut %1 ; l&apos;importation de l&apos;export le change en %2</translation>
+        <translation>Numéro de question&#xa0;: remarque&#xa0;: vaut %1&#xa0;; l&apos;importation de l&apos;export le change en %2</translation>
     </message>
     <message>
         <source>--say takes question or answer</source>
@@ -963,15 +963,15 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>%1: is larger than a lesson of 99 questions</source>
-        <translation>%1 : dépasse la taille d&apos;une leçon de 99 questions</translation>
+        <translation>%1&#xa0;: dépasse la taille d&apos;une leçon de 99 questions</translation>
     </message>
     <message>
         <source>%1: cannot speak: %2</source>
-        <translation>%1 : synthèse vocale impossible : %2</translation>
+        <translation>%1&#xa0;: synthèse vocale impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: there is no voice %2; quizlesson voices lists them</source>
-        <translation>%1 : il n&apos;y a pas de voix %2 ; quizlesson voices les liste</translation>
+        <translation>%1&#xa0;: il n&apos;y a pas de voix %2&#xa0;; quizlesson voices les liste</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
@@ -983,27 +983,27 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>%1: cannot be made: %2</source>
-        <translation>%1 : création impossible : %2</translation>
+        <translation>%1&#xa0;: création impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>écriture de %1 impossible : %2</translation>
+        <translation>écriture de %1 impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3; %4 kept their sound (--force speaks them anew)</source>
-        <translation>%1 : synthèse vocale de %2 dans %3 ; questions ayant gardé leur son : %4 (--force les prononce de nouveau)</translation>
+        <translation>%1&#xa0;: synthèse vocale de %2 dans %3&#xa0;; questions ayant gardé leur son&#xa0;: %4 (--force les prononce de nouveau)</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3</source>
-        <translation>%1 : synthèse vocale de %2 dans %3</translation>
+        <translation>%1&#xa0;: synthèse vocale de %2 dans %3</translation>
     </message>
     <message>
         <source>cannot speak: %1</source>
-        <translation>synthèse vocale impossible : %1</translation>
+        <translation>synthèse vocale impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>this entry needs wrong answers, but the file holds only %1 different answers; a list of at least 4 gives three wrong answers to every entry</source>
-        <translation>cette entrée a besoin de fausses réponses, mais le fichier ne contient que %1 réponses différentes ; une liste d&apos;au moins 4 donne trois fausses réponses à chaque entrée</translation>
+        <translation>cette entrée a besoin de fausses réponses, mais le fichier ne contient que %1 réponses différentes&#xa0;; une liste d&apos;au moins 4 donne trois fausses réponses à chaque entrée</translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1039,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>4- Enter the one correct and three incorrect responses to your. The first answer alway a correct answer; Each run, the software will randomly displays them in different location.</source>
-        <translation>4- Saisissez la bonne réponse et les trois fausses réponses. La première réponse est toujours la bonne ; à chaque séance, le logiciel les affiche au hasard à des places différentes.</translation>
+        <translation>4- Saisissez la bonne réponse et les trois fausses réponses. La première réponse est toujours la bonne&#xa0;; à chaque séance, le logiciel les affiche au hasard à des places différentes.</translation>
     </message>
     <message>
         <source>5- Click the add  icon.  Then proceed to the next question and repeat the previous steps.  When you have entered all questions and responses select the exit icon.  You should have returned to the Windows 95.</source>
@@ -1060,11 +1060,11 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>There is no data file or there is a problem in data file!</source>
-        <translation>Il n&apos;y a pas de fichier de données, ou le fichier de données a un problème !</translation>
+        <translation>Il n&apos;y a pas de fichier de données, ou le fichier de données a un problème&#xa0;!</translation>
     </message>
     <message>
         <source>Multiple Choice Test #1</source>
-        <translation>Test à choix multiple n° 1</translation>
+        <translation>Test à choix multiple n°&#xa0;1</translation>
     </message>
     <message>
         <source>WELCOME   TO   QUELLORA VER. 2.00</source>
@@ -1073,7 +1073,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>Title picture: a chalkboard reading Multiple Choice, above four answer tiles A to D</source>
-        <translation>Image de titre : un tableau noir où est écrit Choix multiple, au-dessus de quatre cases de réponse A à D</translation>
+        <translation>Image de titre&#xa0;: un tableau noir où est écrit Choix multiple, au-dessus de quatre cases de réponse A à D</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1101,7 +1101,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>Who is taking the test?</source>
-        <translation>Qui passe le test ?</translation>
+        <translation>Qui passe le test&#xa0;?</translation>
     </message>
     <message>
         <source>A learner&apos;s name has at most %1 characters.</source>
@@ -1141,7 +1141,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
-        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE ? JUSQU&apos;À %1</translation>
+        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE&#xa0;? JUSQU&apos;À %1</translation>
     </message>
     <message>
         <source>right</source>
@@ -1153,7 +1153,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>Question # %1</source>
-        <translation>Question n° %1</translation>
+        <translation>Question n°&#xa0;%1</translation>
     </message>
     <message>
         <source>&amp;NEXT QUESTION</source>
@@ -1173,19 +1173,19 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>YOU MADE %1%, YOUR GRADE IS:</source>
-        <translation>TU AS OBTENU %1 %, TA NOTE EST :</translation>
+        <translation>TU AS OBTENU %1&#xa0;%, TA NOTE EST&#xa0;:</translation>
     </message>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
-        <translation>TEMPS TOTAL ÉCOULÉ : %1</translation>
+        <translation>TEMPS TOTAL ÉCOULÉ&#xa0;: %1</translation>
     </message>
     <message>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
-        <translation>NOMBRE TOTAL DE QUESTIONS : %1</translation>
+        <translation>NOMBRE TOTAL DE QUESTIONS&#xa0;: %1</translation>
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
-        <translation>DATE D&apos;AUJOURD&apos;HUI : %1</translation>
+        <translation>DATE D&apos;AUJOURD&apos;HUI&#xa0;: %1</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
@@ -1197,7 +1197,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>Do you want to run another session?</source>
-        <translation>Veux-tu faire une autre séance ?</translation>
+        <translation>Veux-tu faire une autre séance&#xa0;?</translation>
     </message>
     <message>
         <source>This run could not be recorded in the history. The results above are not affected.</source>
@@ -1229,7 +1229,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>%1: %2 (%3×)</source>
-        <translation>%1 : %2 (%3 fois)</translation>
+        <translation>%1&#xa0;: %2 (%3 fois)</translation>
     </message>
     <message>
         <source>&amp;Practise these</source>
@@ -1257,7 +1257,7 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>Remove every run of %1 from the history? This cannot be undone.</source>
-        <translation>Supprimer de l&apos;historique toutes les séances de %1 ? Cette action est irréversible.</translation>
+        <translation>Supprimer de l&apos;historique toutes les séances de %1&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The history cannot be opened now.</source>
@@ -1265,15 +1265,15 @@ ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
     </message>
     <message>
         <source>Nothing was missed in this run, so there is nothing to practise.</source>
-        <translation>Rien n&apos;a été manqué pendant cette séance : il n&apos;y a rien à réviser.</translation>
+        <translation>Rien n&apos;a été manqué pendant cette séance&#xa0;: il n&apos;y a rien à réviser.</translation>
     </message>
     <message>
         <source>The lesson %1 is no longer there, so its questions cannot be practised.</source>
-        <translation>La leçon %1 n&apos;est plus là : ses questions ne peuvent pas être révisées.</translation>
+        <translation>La leçon %1 n&apos;est plus là&#xa0;: ses questions ne peuvent pas être révisées.</translation>
     </message>
     <message>
         <source>The lesson %1 was changed since this run, so the missed questions may no longer be in it.</source>
-        <translation>La leçon %1 a été modifiée depuis cette séance : les questions manquées n&apos;y sont peut-être plus.</translation>
+        <translation>La leçon %1 a été modifiée depuis cette séance&#xa0;: les questions manquées n&apos;y sont peut-être plus.</translation>
     </message>
     <message>
         <source>MISSED QUESTIONS</source>
@@ -1299,11 +1299,11 @@ ENCORE MANQUÉES</numerusform>
     </message>
     <message>
         <source>Asks just the missed questions again. Key: M</source>
-        <translation>Repose seulement les questions manquées. Touche : M</translation>
+        <translation>Repose seulement les questions manquées. Touche&#xa0;: M</translation>
     </message>
     <message>
         <source>Nothing was missed, so there is nothing to practise. Key: M</source>
-        <translation>Rien n&apos;a été manqué : il n&apos;y a rien à réviser. Touche : M</translation>
+        <translation>Rien n&apos;a été manqué&#xa0;: il n&apos;y a rien à réviser. Touche&#xa0;: M</translation>
     </message>
     <message>
         <source>Certificate</source>
@@ -1333,7 +1333,7 @@ ENCORE MANQUÉES</numerusform>
         <source>The certificate could not be printed: %1.
 
 It was saved as %2</source>
-        <translation>Le diplôme n&apos;a pas pu être imprimé : %1.
+        <translation>Le diplôme n&apos;a pas pu être imprimé&#xa0;: %1.
 
 Il a été enregistré sous %2</translation>
     </message>
@@ -1341,7 +1341,7 @@ Il a été enregistré sous %2</translation>
         <source>The certificate could not be printed: %1.
 
 It could not be saved in %2 either.</source>
-        <translation>Le diplôme n&apos;a pas pu être imprimé : %1.
+        <translation>Le diplôme n&apos;a pas pu être imprimé&#xa0;: %1.
 
 Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
     </message>
