@@ -1323,7 +1323,7 @@ ENCORE MANQUÉES</numerusform>
     </message>
     <message>
         <source>the printer %1 does not accept jobs</source>
-        <translation>l&apos;imprimante %1 n&apos;accepte pas de travaux</translation>
+        <translation>l&apos;imprimante %1 n&apos;accepte pas de tâches d&apos;impression</translation>
     </message>
     <message>
         <source>the printer %1 did not take it</source>
