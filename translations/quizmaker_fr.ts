@@ -821,7 +821,7 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
 Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
 written, 2 when the command line is wrong.
 </source>
-        <translation>Vérifie, crée et défait les fichiers de leçon de quizbuilder et de quizrunner.
+        <translation>Vérifie, crée et exporte les fichiers de leçon de quizbuilder et de quizrunner.
 
   check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes
              les raisons sous la forme fichier:fiche:champ: message&#xa0;; signale ce
@@ -852,7 +852,7 @@ written, 2 when the command line is wrong.
   --font-size N        taille en points des questions et réponses, 10 à 60 (20)
   --introduction T     l&apos;introduction affichée sur demande
   --help-text T        l&apos;aide affichée après l&apos;introduction
-  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans refuser
+  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans le refuser
   --force              remplace FILE s&apos;il existe&#xa0;; speak&#xa0;: prononce tout de nouveau
   --say WHAT           speak&#xa0;: la question (par défaut) ou la bonne réponse
   --voice NAME         speak&#xa0;: identifiant, nom ou langue d&apos;une voix (en)
