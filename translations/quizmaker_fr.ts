@@ -517,7 +517,7 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
     </message>
     <message>
         <source>Font Size</source>
-        <translation>Taille de police</translation>
+        <translation>Taille police</translation>
     </message>
     <message>
         <source>Introduction #1</source>
