@@ -5,7 +5,7 @@
     <name>common</name>
     <message>
         <source>Font Size</source>
-        <translation>Taille de police</translation>
+        <translation>Taille police</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Font size %1 is more than %2: 45 is kept</source>
-        <translation>Taille de police %1 supérieure à %2&#xa0;: 45 est retenu</translation>
+        <translation>Taille police %1 supérieure à %2&#xa0;: 45 est retenu</translation>
     </message>
     <message>
         <source>No.</source>
