@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>%1: Record %2 of %3</source>
-        <translation>%1&#xa0;: Fiche %2 sur %3</translation>
+        <translation>%1&#xa0;: fiche %2 sur %3</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -636,7 +636,7 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
     <name>quizlesson</name>
     <message>
         <source>the answers go A, B, C, D, but this one is %1 where %2 belongs</source>
-        <translation>les réponses se suivent A, B, C, D, mais celle-ci est %1 là où %2 est attendue</translation>
+        <translation>les réponses se suivent A, B, C, D, mais celle-ci est %1 à la place de %2</translation>
     </message>
     <message>
         <source>the question that starts on line %1 has no &quot;ANSWER: X&quot; line after its answers</source>
@@ -1105,7 +1105,7 @@ refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrec
     </message>
     <message>
         <source>A learner&apos;s name has at most %1 characters.</source>
-        <translation>Le nom d&apos;un élève a au plus %1 caractères.</translation>
+        <translation>Le nom d&apos;un élève ne peut pas dépasser %1 caractères.</translation>
     </message>
     <message>
         <source>&amp;History...</source>
@@ -1291,7 +1291,7 @@ ENCORE MANQUÉES</numerusform>
     </message>
     <message>
         <source>Nothing missed</source>
-        <translation>Rien de manqué</translation>
+        <translation>Aucune question manquée</translation>
     </message>
     <message>
         <source>PRACTISE &amp;MISSED</source>
