@@ -5,353 +5,353 @@
     <name>common</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille police</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de questions</translation>
     </message>
     <message>
         <source>Question Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question</translation>
     </message>
     <message>
         <source>is blank, but must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>est vide, mais doit être un nombre</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 is out of range; use a size from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors limites&#xa0;; choisissez une taille de 10 à 60</translation>
     </message>
     <message>
         <source>is %1, but a lesson needs at least 1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut %1, mais une leçon doit avoir au moins 1 question</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne rép.</translation>
     </message>
     <message>
         <source>Correct Ans. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la bonne rép.</translation>
     </message>
     <message>
         <source>Wrong Ans1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1re fausse rép.</translation>
     </message>
     <message>
         <source>Wrong Ans1. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la 1re fausse rép.</translation>
     </message>
     <message>
         <source>Wrong Ans2.</source>
-        <translation type="unfinished"></translation>
+        <translation>2e fausse rép.</translation>
     </message>
     <message>
         <source>Wrong Ans2. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la 2e fausse rép.</translation>
     </message>
     <message>
         <source>Wrong Ans3.</source>
-        <translation type="unfinished"></translation>
+        <translation>3e fausse rép.</translation>
     </message>
     <message>
         <source>Wrong Ans3. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la 3e fausse rép.</translation>
     </message>
     <message>
         <source>is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>est vide</translation>
     </message>
     <message>
         <source>%1 is an answer already; a learner sees two answers alike</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà une réponse&#xa0;; l&apos;élève verrait deux réponses identiques</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Question Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la question</translation>
     </message>
     <message>
         <source>%1 names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne désigne aucun fichier</translation>
     </message>
     <message>
         <source>is missing: the file is shorter than one record of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>est absent&#xa0;: le fichier est plus court qu&apos;une fiche de %1 octets</translation>
     </message>
     <message>
         <source>no lesson file was chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de leçon n&apos;a été choisi</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié ou déplacé cette leçon.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
         <source>A lesson file to open at once, as if chosen in the Open dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de leçon à ouvrir tout de suite, comme s&apos;il était choisi dans la boîte de dialogue Ouvrir.</translation>
     </message>
     <message>
         <source>Only one lesson can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule leçon peut être ouverte.</translation>
     </message>
     <message>
         <source>%1 needs a graphical desktop: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin d&apos;un bureau graphique&#xa0;: aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>inachevée</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>terminée</translation>
     </message>
     <message>
         <source>ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêtée avant la fin</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>fermée</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>practice, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>révision, %1</translation>
     </message>
     <message>
         <source>no error</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune erreur</translation>
     </message>
     <message>
         <source>the history file cannot be opened or written here</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;historique ne peut être ni ouvert ni écrit ici</translation>
     </message>
     <message>
         <source>another program kept the history busy</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme a occupé l&apos;historique trop longtemps</translation>
     </message>
     <message>
         <source>the history file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;historique est endommagé</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the history was written by a newer version of quizmaker</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;historique a été écrit par une version plus récente de quizmaker</translation>
     </message>
     <message>
         <source>the history database failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données de l&apos;historique a rencontré une erreur</translation>
     </message>
     <message>
         <source>the speech library libespeak-ng is not installed (Debian package libespeak-ng1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque de synthèse vocale libespeak-ng n&apos;est pas installée (paquet Debian libespeak-ng1)</translation>
     </message>
     <message>
         <source>the speech library libespeak-ng lacks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque %1 à la bibliothèque de synthèse vocale libespeak-ng</translation>
     </message>
     <message>
         <source>the speech library found no voice data (Debian package espeak-ng-data)</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque de synthèse vocale n&apos;a trouvé aucune donnée de voix (paquet Debian espeak-ng-data)</translation>
     </message>
     <message numerus="yes">
         <source>is %1, but the file holds only %n question record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vaut %1, mais le fichier ne contient que %n fiche de question</numerusform>
+            <numerusform>vaut %1, mais le fichier ne contient que %n fiches de question</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: lecture impossible</translation>
     </message>
 </context>
 <context>
     <name>editor</name>
     <message>
         <source>That filename is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de fichier n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>That device appears to be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce périphérique semble indisponible.</translation>
     </message>
     <message>
         <source>That path doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce chemin n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Can&apos;t open your file for that type of access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir votre fichier pour ce type d&apos;accès.</translation>
     </message>
     <message>
         <source>That file is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est déjà ouvert.</translation>
     </message>
     <message>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier a une marque de fin de fichier non standard, ou une lecture au-delà de la marque de fin de fichier a été tentée.</translation>
     </message>
     <message>
         <source>The disk is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque n&apos;est pas prêt.</translation>
     </message>
     <message>
         <source>Total Number of Questions is blank: 1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de questions vide&#xa0;: 1 est retenu</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is less than 1: 1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de questions %1 inférieur à 1&#xa0;: 1 est retenu</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is more than the %2: %3 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de questions %1 supérieur au nombre de questions (%2)&#xa0;: %3 est retenu</translation>
     </message>
     <message>
         <source>Font size %1 is more than %2: 45 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille police %1 supérieure à %2&#xa0;: 45 est retenu</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne rép.</translation>
     </message>
     <message>
         <source>Wrong Ans1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1re fausse rép.</translation>
     </message>
     <message>
         <source>Wrong Ans2.</source>
-        <translation type="unfinished"></translation>
+        <translation>2e fausse rép.</translation>
     </message>
     <message>
         <source>Wrong Ans3.</source>
-        <translation type="unfinished"></translation>
+        <translation>3e fausse rép.</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son</translation>
     </message>
     <message>
         <source>Quillmark</source>
         <extracomment>The program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>Record Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de fiches</translation>
     </message>
     <message>
         <source>%1: Record %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: fiche %2 sur %3</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Text File  (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte  (*.txt)</translation>
     </message>
     <message>
         <source> All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation> Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Create File?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The file %1 does not exist. Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le créer&#xa0;?</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Alt+A  Add a record after the last
@@ -366,57 +366,70 @@ Ctrl+V in the table  Paste rows from a spreadsheet
 Alt+O  Open File
 Alt+X  Exit
 F1  These keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A  Ajouter une fiche après la dernière
+Alt+S  Supprimer la fiche affichée
+Alt+P, Page Up  Fiche précédente
+Alt+N, Page Down  Fiche suivante
+Alt+I  Insérer une question après celle affichée
+Alt+M, Alt+D  Monter, descendre la question
+Alt+T  Vue en tableau, et retour (Alt+F)
+Ctrl+Z, Ctrl+Shift+Z  Annuler, refaire
+Ctrl+V dans le tableau  Coller des lignes d&apos;un tableur
+Alt+O  Ouvrir un fichier
+Alt+Q  Quitter
+F1  Ces touches</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message>
         <source>Can&apos;t open that file!  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir ce fichier&#xa0;!  %1</translation>
     </message>
     <message>
         <source>That file is not a lesson file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas un fichier de leçon.</translation>
     </message>
     <message>
         <source>Not a Whole Number of Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche incomplète</translation>
     </message>
     <message>
         <source>The last %1 bytes of %2 are not a whole record. A lesson ends so when the editor was stopped while saving; any other file is not a lesson.
 
 Cut those %1 bytes and edit the lesson? No leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 derniers octets de %2 ne forment pas une fiche complète. Une leçon se termine ainsi quand l&apos;éditeur a été arrêté pendant un enregistrement&#xa0;; tout autre fichier n&apos;est pas une leçon.
+
+Couper ces %1 octets et modifier la leçon&#xa0;? «&#xa0;Non&#xa0;» laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>Empty File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier vide</translation>
     </message>
     <message>
         <source>The file %1 is empty. Do you want to make it a new lesson?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est vide. Voulez-vous en faire une nouvelle leçon&#xa0;?</translation>
     </message>
     <message>
         <source>Lesson Cannot Be Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la leçon</translation>
     </message>
     <message>
         <source>This lesson is on a read-only disk or file system, so it cannot be changed there. Copy it to a folder you can write to, then open the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette leçon se trouve sur un disque ou un système de fichiers en lecture seule&#xa0;: elle ne peut pas y être modifiée. Copiez-la dans un dossier où vous pouvez écrire, puis ouvrez la copie.</translation>
     </message>
     <message>
         <source>You have no permission to change this lesson file. Ask its owner, or copy it to a folder of your own and open the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit de modifier ce fichier de leçon. Demandez à son propriétaire, ou copiez-le dans un de vos dossiers et ouvrez la copie.</translation>
     </message>
     <message>
         <source>You have no permission to create files in this folder. Choose a folder of your own for the new lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit de créer des fichiers dans ce dossier. Choisissez un de vos dossiers pour la nouvelle leçon.</translation>
     </message>
     <message>
         <source>Lesson Changed Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon modifiée ailleurs</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson since you opened it.
@@ -424,7 +437,11 @@ Cut those %1 bytes and edit the lesson? No leaves the file as it is.</source>
 Choose Yes to keep your version, with the change you are making, as a new lesson beside it: %1. The editor then opens that one.
 
 Choose No to open the lesson as the other program left it. Your change to it here is then dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié ou déplacé cette leçon depuis que vous l&apos;avez ouverte.
+
+Choisissez «&#xa0;Oui&#xa0;» pour garder votre version, avec la modification en cours, comme nouvelle leçon à côté d&apos;elle&#xa0;: %1. L&apos;éditeur ouvre alors cette nouvelle leçon.
+
+Choisissez «&#xa0;Non&#xa0;» pour ouvrir la leçon telle que l&apos;autre programme l&apos;a laissée. Votre modification faite ici est alors abandonnée.</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson since you opened it.
@@ -432,314 +449,318 @@ Choose No to open the lesson as the other program left it. Your change to it her
 Choose Yes to keep your version, with the change you are making, as a new lesson beside it: %1.
 
 Choose No to leave the lesson as the other program left it. Your version of it is then dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié ou déplacé cette leçon depuis que vous l&apos;avez ouverte.
+
+Choisissez «&#xa0;Oui&#xa0;» pour garder votre version, avec la modification en cours, comme nouvelle leçon à côté d&apos;elle&#xa0;: %1.
+
+Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&apos;autre programme l&apos;a laissée. Votre version est alors abandonnée.</translation>
     </message>
     <message>
         <source>Another program has moved or removed this lesson since you opened it. Your version, with the change you are making, is saved again under its name: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a déplacé ou supprimé cette leçon depuis que vous l&apos;avez ouverte. Votre version, avec la modification en cours, est de nouveau enregistrée sous son nom&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 (edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (modifié)</translation>
     </message>
     <message>
         <source>%1 (edited %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (modifié %2)</translation>
     </message>
     <message>
         <source>There are no records less than 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fiche n&apos;a un numéro inférieur à 1.</translation>
     </message>
     <message>
         <source>There are no records greater than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fiche n&apos;a un numéro supérieur à %1.</translation>
     </message>
     <message>
         <source>About to delete file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier va être supprimé&#xa0;!</translation>
     </message>
     <message>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est la dernière fiche du fichier. La supprimer supprime le fichier entier. L&apos;éditeur de fiches sera aussi fermé. Choisissez «&#xa0;OK&#xa0;» pour supprimer le fichier.</translation>
     </message>
     <message>
         <source>Sound File :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son&#xa0;:</translation>
     </message>
     <message>
         <source>Question </source>
-        <translation type="unfinished"></translation>
+        <translation>Question </translation>
     </message>
     <message>
         <source>Correct Ans. </source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne rép. </translation>
     </message>
     <message>
         <source>Wrong Ans1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse rép. 1</translation>
     </message>
     <message>
         <source>Wrong Ans2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse rép. 2</translation>
     </message>
     <message>
         <source>Wrong Ans3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse rép. 3</translation>
     </message>
     <message>
         <source>Question Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question&#xa0;:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille police</translation>
     </message>
     <message>
         <source>Introduction #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction n°&#xa0;1</translation>
     </message>
     <message>
         <source>Help #1 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;aide n°&#xa0;1</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de questions</translation>
     </message>
     <message>
         <source>Question Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question</translation>
     </message>
     <message>
         <source>Ready for the runner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête pour le test&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fiche %1, %2</translation>
     </message>
     <message>
         <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (et %2 de plus)</translation>
     </message>
     <message>
         <source>Ready for the runner: %1; but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête pour le test&#xa0;: %1&#xa0;; mais %2</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prête&#xa0;: %1</translation>
     </message>
     <message>
         <source>Only the first %1 characters are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les %1 premiers caractères sont conservés</translation>
     </message>
     <message>
         <source>Stored as ?: the marked characters are not in Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrés en «&#xa0;?&#xa0;»&#xa0;: les caractères marqués ne sont pas dans Windows-1252</translation>
     </message>
     <message>
         <source>RECORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHES</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suiva&amp;nte</translation>
     </message>
     <message>
         <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>&amp;Records</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiches</translation>
     </message>
     <message>
         <source>Set Total to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer le total à %1</translation>
     </message>
     <message>
         <source>Writes multiple-choice lessons for quizrunner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit des leçons à choix multiple pour quizrunner.</translation>
     </message>
 </context>
 <context>
     <name>quizlesson</name>
     <message>
         <source>the answers go A, B, C, D, but this one is %1 where %2 belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>les réponses se suivent A, B, C, D, mais celle-ci est %1 à la place de %2</translation>
     </message>
     <message>
         <source>the question that starts on line %1 has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation type="unfinished"></translation>
+        <translation>la question qui commence à la ligne %1 n&apos;a pas de ligne «&#xa0;ANSWER: X&#xa0;» après ses réponses</translation>
     </message>
     <message>
         <source>this question has %1 answers, but a lesson&apos;s question has 4 (A to D)</source>
-        <translation type="unfinished"></translation>
+        <translation>cette question a %1 réponses, mais une question de leçon en a 4 (A à D)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the answers A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une des réponses A à D</translation>
     </message>
     <message>
         <source>the question that starts here has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation type="unfinished"></translation>
+        <translation>la question qui commence ici n&apos;a pas de ligne «&#xa0;ANSWER: X&#xa0;» après ses réponses</translation>
     </message>
     <message>
         <source>this note has %1 fields, but a question is a note of 2 (front and back; the wrong answers are drawn from the other notes) or of 5 (question, correct answer, three wrong answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>cette note a %1 champs, mais une question est une note de 2 champs (recto et verso&#xa0;; les fausses réponses sont tirées des autres notes) ou de 5 (question, bonne réponse, trois fausses réponses)</translation>
     </message>
     <message>
         <source>the quoted field that starts here has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ entre guillemets qui commence ici n&apos;a pas de guillemet fermant</translation>
     </message>
     <message>
         <source>a quoted field goes on after its closing quote, but fields here are separated by %1; --separator says which character separates them</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets continue après son guillemet fermant, mais ici les champs sont séparés par %1&#xa0;; --separator indique le caractère qui les sépare</translation>
     </message>
     <message>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>des virgules</translation>
     </message>
     <message>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>des points-virgules</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>des tabulations</translation>
     </message>
     <message>
         <source>this entry has no translation %1 for its %2 (--columns picks others)</source>
-        <translation type="unfinished"></translation>
+        <translation>cette entrée n&apos;a pas de traduction %1 pour le champ %2 (--columns en choisit d&apos;autres)</translation>
     </message>
     <message>
         <source>this is not a KVTML 2 word list</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une liste de mots KVTML 2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (U+%2) is not in Windows-1252 and would be stored as &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» (U+%2) n&apos;est pas dans Windows-1252 et serait enregistré comme «&#xa0;?&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 characters long, but a field keeps %3 (a line break counts two); --truncate keeps the first %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» fait %2 caractères, mais un champ en garde %3 (un saut de ligne compte pour deux)&#xa0;; --truncate garde les %3 premiers</translation>
     </message>
     <message>
         <source>#%1 is not a setting of a lesson; the settings are #title, #font-size, #introduction and #help</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1 n&apos;est pas un réglage de leçon&#xa0;; les réglages sont #title, #font-size, #introduction et #help</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (a column of notes has no place here)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas le nom d&apos;un fichier WAV, or les colonnes 6 à 10 contiennent les fichiers son de la question et de ses réponses (une colonne de remarques n&apos;a pas sa place ici)</translation>
     </message>
     <message>
         <source>this row has %1 fields, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them</source>
-        <translation type="unfinished"></translation>
+        <translation>cette ligne a %1 champs, mais une question en a 5 (question, bonne réponse, trois fausses réponses), suivis d&apos;au plus 5 noms de fichiers son</translation>
     </message>
     <message>
         <source>this row has %1 fields separated by %2, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them; --separator says which character separates them</source>
-        <translation type="unfinished"></translation>
+        <translation>cette ligne a %1 champs séparés par %2, mais une question en a 5 (question, bonne réponse, trois fausses réponses), suivis d&apos;au plus 5 noms de fichiers son&#xa0;; --separator indique le caractère qui les sépare</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Wrong answer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse réponse 1</translation>
     </message>
     <message>
         <source>Wrong answer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse réponse 2</translation>
     </message>
     <message>
         <source>Wrong answer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausse réponse 3</translation>
     </message>
     <message>
         <source>Question sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la question</translation>
     </message>
     <message>
         <source>Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la bonne réponse</translation>
     </message>
     <message>
         <source>Wrong sound 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la fausse réponse 1</translation>
     </message>
     <message>
         <source>Wrong sound 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la fausse réponse 2</translation>
     </message>
     <message>
         <source>Wrong sound 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de la fausse réponse 3</translation>
     </message>
     <message>
         <source>the first row names the columns and is left out (--no-header keeps it)</source>
-        <translation type="unfinished"></translation>
+        <translation>la première ligne nomme les colonnes et est ignorée (--no-header la garde)</translation>
     </message>
     <message>
         <source>holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>ne contient aucune question</translation>
     </message>
     <message>
         <source>a lesson holds at most %1 questions, and this is question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>une leçon contient au plus %1 questions, et celle-ci est la question %2</translation>
     </message>
     <message>
         <source>Usage: quizlesson check [--strict] LESSON...
@@ -752,7 +773,16 @@ Choose No to leave the lesson as the other program left it. Your version of it i
        quizlesson voices
        quizlesson --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: quizlesson check [--strict] LESSON...
+        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                   [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
+                   [--help-text T] [--truncate] [--force]
+        quizlesson export LESSON [-o CSV] [--force]
+        quizlesson history [--learner NAME] [--lesson LESSON] [--csv]
+        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+        quizlesson voices
+        quizlesson --help | --version
+</translation>
     </message>
     <message>
         <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
@@ -791,150 +821,189 @@ Choose No to leave the lesson as the other program left it. Your version of it i
 Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
 written, 2 when the command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie, crée et exporte les fichiers de leçon de quizbuilder et de quizrunner.
+
+  check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes
+             les raisons sous la forme fichier:fiche:champ: message&#xa0;; signale ce
+             sur quoi un élève trébucherait
+  import     crée LESSON à partir d&apos;un fichier CSV enregistré par un tableur,
+             une ligne par question&#xa0;: question, bonne réponse, trois fausses
+             réponses, puis en option les fichiers son (.wav) de la question et
+             des quatre réponses&#xa0;; ou à partir d&apos;une liste de mots KVTML, d&apos;un
+             export Anki «&#xa0;Notes in Plain Text&#xa0;» ou d&apos;un questionnaire Aiken
+  export     écrit LESSON en CSV, son en-tête en lignes #title:, #font-size:,
+             #introduction: et #help: (sur la sortie standard sans -o)
+  history    liste les séances enregistrées par quizrunner, d&apos;un élève ou de
+             LESSON telle qu&apos;elle est maintenant
+  speak      prononce chaque question de LESSON dans un fichier WAV, dans un
+             dossier placé à côté d&apos;elle et nommé d&apos;après elle, et inscrit ce
+             fichier dans l&apos;emplacement son de la question&#xa0;; un emplacement qui
+             désigne déjà un fichier le garde
+  voices     liste les voix que speak accepte&#xa0;: identifiant, langue, nom
+
+  --strict             check&#xa0;: les avertissements font aussi échouer
+  -o, --output FILE    le fichier à écrire
+  --from FORMAT        csv, kvtml, anki ou aiken (déduit du contenu du fichier)
+  --separator C        CSV&#xa0;: comma, semicolon, tab ou le caractère (déduit du fichier)
+  --header, --no-header  CSV&#xa0;: la première ligne nomme les colonnes, ou est une question
+  --columns Q,A        KVTML&#xa0;: les traductions de la question et de la réponse (0,1)
+  --seed N             un même N tire les mêmes fausses réponses d&apos;une liste de mots
+  --title T            le titre de la leçon
+  --font-size N        taille en points des questions et réponses, 10 à 60 (20)
+  --introduction T     l&apos;introduction affichée sur demande
+  --help-text T        l&apos;aide affichée après l&apos;introduction
+  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans le refuser
+  --force              remplace FILE s&apos;il existe&#xa0;; speak&#xa0;: prononce tout de nouveau
+  --say WHAT           speak&#xa0;: la question (par défaut) ou la bonne réponse
+  --voice NAME         speak&#xa0;: identifiant, nom ou langue d&apos;une voix (en)
+  --rate N             speak&#xa0;: mots par minute, de 80 à 450 (175)
+
+Code de sortie&#xa0;: 0 quand chaque leçon peut être lancée, 1 quand l&apos;une serait
+refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
+</translation>
     </message>
     <message>
         <source>%1 exists; --force replaces it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe&#xa0;; --force le remplace</translation>
     </message>
     <message>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: écriture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: ready for the runner: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: prête pour le test&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: ready for the runner: %2 (%n warning(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: prête pour le test&#xa0;: %2 (%n avertissement)</numerusform>
+            <numerusform>%1&#xa0;: prête pour le test&#xa0;: %2 (%n avertissements)</numerusform>
         </translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque&#xa0;: %1</translation>
     </message>
     <message>
         <source>--from takes csv, kvtml, anki or aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>--from accepte csv, kvtml, anki ou aiken</translation>
     </message>
     <message>
         <source>--separator takes comma, semicolon, tab or one character</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator accepte comma, semicolon, tab ou un caractère</translation>
     </message>
     <message>
         <source>--columns takes two translation numbers, as 0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns accepte deux numéros de traduction, comme 0,1</translation>
     </message>
     <message>
         <source>--seed takes a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed accepte un nombre entier de 0 à 4294967295</translation>
     </message>
     <message>
         <source>%1: is larger than %2 bytes, too large for a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: dépasse %2 octets, trop grand pour une leçon</translation>
     </message>
     <message>
         <source>is not UTF-8 and was read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas en UTF-8 et a été lu comme du Windows-1252</translation>
     </message>
     <message>
         <source>wrong answers of %1 drawn from the other entries; --seed %2 draws the same again</source>
-        <translation type="unfinished"></translation>
+        <translation>fausses réponses tirées des autres entrées pour %1&#xa0;; --seed %2 tire de nouveau les mêmes</translation>
     </message>
     <message>
         <source>Question Number: note: is %1; import of the export makes it %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question&#xa0;: remarque&#xa0;: vaut %1&#xa0;; l&apos;importation de l&apos;export le change en %2</translation>
     </message>
     <message>
         <source>--say takes question or answer</source>
-        <translation type="unfinished"></translation>
+        <translation>--say accepte question ou answer</translation>
     </message>
     <message>
         <source>--rate takes words a minute from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate accepte un nombre de mots par minute de %1 à %2</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque une commande</translation>
     </message>
     <message>
         <source>check needs at least one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>check attend au moins un argument LESSON</translation>
     </message>
     <message>
         <source>import needs one FILE and -o LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>import attend un argument FILE et -o LESSON</translation>
     </message>
     <message>
         <source>export needs one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>export attend un argument LESSON</translation>
     </message>
     <message>
         <source>history takes options only</source>
-        <translation type="unfinished"></translation>
+        <translation>history n&apos;accepte que des options</translation>
     </message>
     <message>
         <source>speak needs one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>speak attend un argument LESSON</translation>
     </message>
     <message>
         <source>voices takes nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>voices n&apos;accepte rien de plus</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue %1</translation>
     </message>
     <message>
         <source>%1: is larger than a lesson of 99 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: dépasse la taille d&apos;une leçon de 99 questions</translation>
     </message>
     <message>
         <source>%1: cannot speak: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: synthèse vocale impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: there is no voice %2; quizlesson voices lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il n&apos;y a pas de voix %2&#xa0;; quizlesson voices les liste</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne rép.</translation>
     </message>
     <message>
         <source>has nothing to speak</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a rien à prononcer</translation>
     </message>
     <message>
         <source>%1: cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: création impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture de %1 impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3; %4 kept their sound (--force speaks them anew)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: synthèse vocale de %2 dans %3&#xa0;; questions ayant gardé leur son&#xa0;: %4 (--force les prononce de nouveau)</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: synthèse vocale de %2 dans %3</translation>
     </message>
     <message>
         <source>cannot speak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>synthèse vocale impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>this entry needs wrong answers, but the file holds only %1 different answers; a list of at least 4 gives three wrong answers to every entry</source>
-        <translation type="unfinished"></translation>
+        <translation>cette entrée a besoin de fausses réponses, mais le fichier ne contient que %1 réponses différentes&#xa0;; une liste d&apos;au moins 4 donne trois fausses réponses à chaque entrée</translation>
     </message>
 </context>
 <context>
@@ -942,337 +1011,343 @@ written, 2 when the command line is wrong.
     <message>
         <source>Quellora W95 Ver. 2.00</source>
         <extracomment>The program&apos;s name and version; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quellora W95 Ver. 2.00</translation>
     </message>
     <message>
         <source>The fastest way to create multiple choice tests and lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moyen le plus rapide de créer des tests et des leçons à choix multiple.</translation>
     </message>
     <message>
         <source>The purpose of this program is to allow one to prepare and run a lesson or test  for themselves or their children in vocabulary, spelling, antonym, synonym, math, or languages....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme permet de préparer et de faire passer une leçon ou un test, pour soi-même ou pour ses enfants, en vocabulaire, orthographe, antonymes, synonymes, mathématiques ou langues....</translation>
     </message>
     <message>
         <source>1- After selecting the Quillmark icon a window will appear.  The window will allow you to create or select an existing *.txt file.  Select an existing *.txt file or create your own.  A window will appear that will allow you to enter the number of questions; default is one, title, introduction and help of your lesson.  You can enter between one and fifty questions per lesson.  Enter the title of the lesson you are creating and the font size you desire.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- Quand vous sélectionnez l&apos;icône Quillmark, une fenêtre apparaît.  Elle vous permet de créer un fichier *.txt ou d&apos;en choisir un existant.  Choisissez un fichier *.txt existant ou créez le vôtre.  Une fenêtre apparaît ensuite pour saisir le nombre de questions (une par défaut), le titre, l&apos;introduction et l&apos;aide de votre leçon.  Vous pouvez saisir de une à cinquante questions par leçon.  Saisissez le titre de la leçon que vous créez et la taille de police souhaitée.</translation>
     </message>
     <message>
         <source>Each field (question, answer, intrduction or help) can have up to 20 characters maximum. On Quellora lesson screen, point and click over the blue area to activate the introduction and help (reminder where to get help and introduction).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque champ (question, réponse, introduction ou aide) peut contenir au maximum 20 caractères. Sur l&apos;écran de leçon de Quellora, cliquez sur la zone bleue pour afficher l&apos;introduction et l&apos;aide (rappel de l&apos;endroit où trouver l&apos;aide et l&apos;introduction).</translation>
     </message>
     <message>
         <source>2- Select the add icon.  If you are creating a new lesson select the add icon to begin adding your questions and responses.  If it is an existing lesson then select the previous or next icons to move within the lesson.  If you select the delete icon it will delete the current question (screen currently displayed).</source>
-        <translation type="unfinished"></translation>
+        <translation>2- Sélectionnez l&apos;icône Ajouter.  Si vous créez une nouvelle leçon, sélectionnez l&apos;icône Ajouter pour commencer à saisir vos questions et vos réponses.  S&apos;il s&apos;agit d&apos;une leçon existante, sélectionnez les icônes Précédente ou Suivante pour vous déplacer dans la leçon.  L&apos;icône Supprimer supprime la question en cours (l&apos;écran actuellement affiché).</translation>
     </message>
     <message>
         <source>3- Enter your total number of questions.  Default is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- Saisissez le nombre total de questions.  La valeur par défaut est 1.</translation>
     </message>
     <message>
         <source>4- Enter the one correct and three incorrect responses to your. The first answer alway a correct answer; Each run, the software will randomly displays them in different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>4- Saisissez la bonne réponse et les trois fausses réponses. La première réponse est toujours la bonne&#xa0;; à chaque séance, le logiciel les affiche au hasard à des places différentes.</translation>
     </message>
     <message>
         <source>5- Click the add  icon.  Then proceed to the next question and repeat the previous steps.  When you have entered all questions and responses select the exit icon.  You should have returned to the Windows 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>5- Cliquez sur l&apos;icône Ajouter.  Passez ensuite à la question suivante et répétez les étapes précédentes.  Quand vous avez saisi toutes les questions et réponses, sélectionnez l&apos;icône Quitter.  Vous devriez alors retrouver Windows 95.</translation>
     </message>
     <message>
         <source>6- Select the Quellora icon to begin a lesson.  The open data file window should appear.  To begin your lesson select the previously created text file from Quillmark and following the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>6- Sélectionnez l&apos;icône Quellora pour commencer une leçon.  La fenêtre d&apos;ouverture du fichier de données devrait apparaître.  Pour commencer votre leçon, sélectionnez le fichier texte créé auparavant avec Quillmark et suivez les indications à l&apos;écran.</translation>
     </message>
     <message>
         <source>Getting a copy of this help for your reference by using NotePad to open and print the readme.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour garder une copie de cette aide sous la main, ouvrez et imprimez le fichier readme.txt avec NotePad</translation>
     </message>
     <message>
         <source>QUELLORA</source>
         <extracomment>The program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QUELLORA</translation>
     </message>
     <message>
         <source>There is no data file or there is a problem in data file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier de données, ou le fichier de données a un problème&#xa0;!</translation>
     </message>
     <message>
         <source>Multiple Choice Test #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test à choix multiple n°&#xa0;1</translation>
     </message>
     <message>
         <source>WELCOME   TO   QUELLORA VER. 2.00</source>
         <extracomment>QUELLORA is the program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENUE   DANS   QUELLORA VER. 2.00</translation>
     </message>
     <message>
         <source>Title picture: a chalkboard reading Multiple Choice, above four answer tiles A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de titre&#xa0;: un tableau noir où est écrit Choix multiple, au-dessus de quatre cases de réponse A à D</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Helps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;lève</translation>
     </message>
     <message>
         <source>&amp;New learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel élève...</translation>
     </message>
     <message>
         <source>N&amp;obody</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personne</translation>
     </message>
     <message>
         <source>Who is taking the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui passe le test&#xa0;?</translation>
     </message>
     <message>
         <source>A learner&apos;s name has at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;un élève ne peut pas dépasser %1 caractères.</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique...</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source>Open Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de données</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple</translation>
     </message>
     <message>
         <source>Lessons  •  Tests  •  Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons  •  Tests  •  Diplômes</translation>
     </message>
     <message>
         <source>Runs a multiple-choice lesson as a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait passer une leçon à choix multiple sous forme de test.</translation>
     </message>
     <message>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE&#xa0;? JUSQU&apos;À %1</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>juste</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>faux</translation>
     </message>
     <message>
         <source>Question # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Question n°&#xa0;%1</translation>
     </message>
     <message>
         <source>&amp;NEXT QUESTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SUIVA&amp;NTE</translation>
     </message>
     <message>
         <source>&amp;EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITT&amp;ER</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRIMER</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>YOU MADE %1%, YOUR GRADE IS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TU AS OBTENU %1&#xa0;%, TA NOTE EST&#xa0;:</translation>
     </message>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPS TOTAL ÉCOULÉ&#xa0;: %1</translation>
     </message>
     <message>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE TOTAL DE QUESTIONS&#xa0;: %1</translation>
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE D&apos;AUJOURD&apos;HUI&#xa0;: %1</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCRIS TON NOM POUR LE DIPLÔME</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCRIS TON NOM</translation>
     </message>
     <message>
         <source>Do you want to run another session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veux-tu faire une autre séance&#xa0;?</translation>
     </message>
     <message>
         <source>This run could not be recorded in the history. The results above are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette séance n&apos;a pas pu être enregistrée dans l&apos;historique. Les résultats ci-dessus n&apos;en sont pas affectés.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde</translation>
     </message>
     <message>
         <source>All lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les leçons</translation>
     </message>
     <message>
         <source>Most missed in this lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plus manquées dans cette leçon</translation>
     </message>
     <message>
         <source>Choose a lesson to see its most missed questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une leçon pour voir ses questions les plus manquées.</translation>
     </message>
     <message>
         <source>Missed in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquées pendant cette séance</translation>
     </message>
     <message>
         <source>%1: %2 (%3×)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 (%3 fois)</translation>
     </message>
     <message>
         <source>&amp;Practise these</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réviser celles-ci</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export the runs shown as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV les séances affichées</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The runs could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les séances n&apos;ont pas pu être enregistrées sous %1.</translation>
     </message>
     <message>
         <source>&amp;Remove learner&apos;s history...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l&apos;historique de l&apos;élève...</translation>
     </message>
     <message>
         <source>Remove every run of %1 from the history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer de l&apos;historique toutes les séances de %1&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The history cannot be opened now.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique ne peut pas être ouvert pour le moment.</translation>
     </message>
     <message>
         <source>Nothing was missed in this run, so there is nothing to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été manqué pendant cette séance&#xa0;: il n&apos;y a rien à réviser.</translation>
     </message>
     <message>
         <source>The lesson %1 is no longer there, so its questions cannot be practised.</source>
-        <translation type="unfinished"></translation>
+        <translation>La leçon %1 n&apos;est plus là&#xa0;: ses questions ne peuvent pas être révisées.</translation>
     </message>
     <message>
         <source>The lesson %1 was changed since this run, so the missed questions may no longer be in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La leçon %1 a été modifiée depuis cette séance&#xa0;: les questions manquées n&apos;y sont peut-être plus.</translation>
     </message>
     <message>
         <source>MISSED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>QUESTIONS MANQUÉES</translation>
     </message>
     <message numerus="yes">
         <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
 MISSED AGAIN</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>RÉVISION DE %n QUESTION MANQUÉE DE %1
+ENCORE MANQUÉES</numerusform>
+            <numerusform>RÉVISION DE %n QUESTIONS MANQUÉES DE %1
+ENCORE MANQUÉES</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question manquée</translation>
     </message>
     <message>
         <source>PRACTISE &amp;MISSED</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉVISER LES &amp;MANQUÉES</translation>
     </message>
     <message>
         <source>Asks just the missed questions again. Key: M</source>
-        <translation type="unfinished"></translation>
+        <translation>Repose seulement les questions manquées. Touche&#xa0;: M</translation>
     </message>
     <message>
         <source>Nothing was missed, so there is nothing to practise. Key: M</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été manqué&#xa0;: il n&apos;y a rien à réviser. Touche&#xa0;: M</translation>
     </message>
     <message>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplôme</translation>
     </message>
     <message>
         <source>there is no printer</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas d&apos;imprimante</translation>
     </message>
     <message>
         <source>the printer did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>the printer %1 is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante %1 est arrêtée</translation>
     </message>
     <message>
         <source>the printer %1 does not accept jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante %1 n&apos;accepte pas de tâches d&apos;impression</translation>
     </message>
     <message>
         <source>the printer %1 did not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante %1 ne l&apos;a pas pris</translation>
     </message>
     <message>
         <source>The certificate could not be printed: %1.
 
 It was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diplôme n&apos;a pas pu être imprimé&#xa0;: %1.
+
+Il a été enregistré sous %2</translation>
     </message>
     <message>
         <source>The certificate could not be printed: %1.
 
 It could not be saved in %2 either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diplôme n&apos;a pas pu être imprimé&#xa0;: %1.
+
+Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
     </message>
     <message>
         <source>Le&amp;sson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leço&amp;n</translation>
     </message>
 </context>
 </TS>
