@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>A lesson file to open at once, as if chosen in the Open dialog.</source>
-        <translation>Un archivo de lección para abrir enseguida, como si se eligiera en el diálogo de abrir.</translation>
+        <translation>Un archivo de lección para abrir enseguida, como si se eligiera en el diálogo para abrir archivos.</translation>
     </message>
     <message>
         <source>Only one lesson can be opened.</source>
@@ -821,7 +821,7 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
 Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
 written, 2 when the command line is wrong.
 </source>
-        <translation>Comprueba, crea y deshace los archivos de lección de quizbuilder y quizrunner.
+        <translation>Comprueba, crea y exporta los archivos de lección de quizbuilder y quizrunner.
 
   check      indica para cada LECCIÓN si quizrunner la ejecuta y, si no, todos los
              motivos como archivo:registro:campo: mensaje; avisa de aquello con lo que
@@ -830,13 +830,14 @@ written, 2 when the command line is wrong.
              una fila por pregunta: pregunta, respuesta correcta, tres respuestas
              incorrectas y, si se quiere, los archivos de sonido (.wav) de la pregunta y
              de las cuatro respuestas; o a partir de una lista de palabras KVTML, una
-             exportación &quot;Notas en texto plano&quot; de Anki o un cuestionario Aiken
+             exportación &quot;Notas en texto plano&quot; (Notes in Plain Text) de Anki o un
+             cuestionario Aiken
   export     escribe LECCIÓN como CSV, con su cabecera en líneas #title:, #font-size:,
              #introduction: y #help: (en la salida estándar si no se da -o)
   history    lista las sesiones que registró quizrunner, de un alumno o de LECCIÓN tal
              como es ahora
-  speak      pronuncia cada pregunta de LECCIÓN en un archivo WAV, en una carpeta junto
-             a ella y con su mismo nombre, y pone el nombre del archivo en el campo de
+  speak      pronuncia cada pregunta de LECCIÓN en un archivo WAV, dentro de una carpeta
+             junto a ella que lleva su nombre, y pone el nombre del archivo en el campo de
              sonido de la pregunta; un campo que ya nombra un archivo lo conserva
   voices     lista las voces que admite speak: identificador, idioma, nombre
 
@@ -1138,7 +1139,7 @@ puede escribir, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>Runs a multiple-choice lesson as a test.</source>
-        <translation>Pasa una lección de opción múltiple como prueba.</translation>
+        <translation>Ejecuta una lección de opción múltiple como prueba.</translation>
     </message>
     <message>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
@@ -1178,15 +1179,15 @@ puede escribir, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
-        <translation>TIEMPO TOTAL : %1</translation>
+        <translation>TIEMPO TOTAL: %1</translation>
     </message>
     <message>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
-        <translation>TOTAL DE PREGUNTAS : %1</translation>
+        <translation>TOTAL DE PREGUNTAS: %1</translation>
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
-        <translation>FECHA DE HOY : %1</translation>
+        <translation>FECHA DE HOY: %1</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
