@@ -1219,7 +1219,7 @@ puede escribir, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>Most missed in this lesson</source>
-        <translation>Las más falladas en esta lección</translation>
+        <translation>Las más falladas de esta lección</translation>
     </message>
     <message>
         <source>Choose a lesson to see its most missed questions.</source>
@@ -1301,7 +1301,7 @@ FALLADAS OTRA VEZ</numerusform>
     </message>
     <message>
         <source>Asks just the missed questions again. Key: M</source>
-        <translation>Vuelve a hacer solo las preguntas falladas. Tecla: M</translation>
+        <translation>Vuelve a preguntar solo las falladas. Tecla: M</translation>
     </message>
     <message>
         <source>Nothing was missed, so there is nothing to practise. Key: M</source>
