@@ -5,353 +5,353 @@
     <name>common</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam. de letra</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de preguntas</translation>
     </message>
     <message>
         <source>Question Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>is blank, but must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>está en blanco, pero debe ser un número</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número</translation>
     </message>
     <message>
         <source>%1 is out of range; use a size from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera de rango; el tamaño debe ir de 10 a 60</translation>
     </message>
     <message>
         <source>is %1, but a lesson needs at least 1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, pero una lección necesita al menos 1 pregunta</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. correcta</translation>
     </message>
     <message>
         <source>Correct Ans. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de resp. correcta</translation>
     </message>
     <message>
         <source>Wrong Ans1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 1</translation>
     </message>
     <message>
         <source>Wrong Ans1. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de resp. incorrecta 1</translation>
     </message>
     <message>
         <source>Wrong Ans2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 2</translation>
     </message>
     <message>
         <source>Wrong Ans2. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de resp. incorrecta 2</translation>
     </message>
     <message>
         <source>Wrong Ans3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 3</translation>
     </message>
     <message>
         <source>Wrong Ans3. Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de resp. incorrecta 3</translation>
     </message>
     <message>
         <source>is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>está en blanco</translation>
     </message>
     <message>
         <source>%1 is an answer already; a learner sees two answers alike</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya es una respuesta; el alumno vería dos respuestas iguales</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Question Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de pregunta</translation>
     </message>
     <message>
         <source>%1 names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no corresponde a ningún archivo</translation>
     </message>
     <message>
         <source>is missing: the file is shorter than one record of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>falta: el archivo es más corto que un registro de %1 bytes</translation>
     </message>
     <message>
         <source>no lesson file was chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>no se eligió ningún archivo de lección</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir: %1</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
         </translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura más allá del final del archivo</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado o movido esta lección.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
         <source>A lesson file to open at once, as if chosen in the Open dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de lección para abrir enseguida, como si se eligiera en el diálogo para abrir archivos.</translation>
     </message>
     <message>
         <source>Only one lesson can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir una lección.</translation>
     </message>
     <message>
         <source>%1 needs a graphical desktop: no display found (DISPLAY and WAYLAND_DISPLAY are unset)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un escritorio gráfico: no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>sin terminar</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada</translation>
     </message>
     <message>
         <source>ended early</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada antes</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrada</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Final</translation>
     </message>
     <message>
         <source>practice, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>repaso, %1</translation>
     </message>
     <message>
         <source>no error</source>
-        <translation type="unfinished"></translation>
+        <translation>sin errores</translation>
     </message>
     <message>
         <source>the history file cannot be opened or written here</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo del historial no se puede abrir ni escribir aquí</translation>
     </message>
     <message>
         <source>another program kept the history busy</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa mantuvo ocupado el historial</translation>
     </message>
     <message>
         <source>the history file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo del historial está dañado</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>the history was written by a newer version of quizmaker</source>
-        <translation type="unfinished"></translation>
+        <translation>el historial lo escribió una versión más reciente de quizmaker</translation>
     </message>
     <message>
         <source>the history database failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la base de datos del historial</translation>
     </message>
     <message>
         <source>the speech library libespeak-ng is not installed (Debian package libespeak-ng1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la biblioteca de voz libespeak-ng no está instalada (paquete de Debian libespeak-ng1)</translation>
     </message>
     <message>
         <source>the speech library libespeak-ng lacks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a la biblioteca de voz libespeak-ng le falta %1</translation>
     </message>
     <message>
         <source>the speech library found no voice data (Debian package espeak-ng-data)</source>
-        <translation type="unfinished"></translation>
+        <translation>la biblioteca de voz no encontró datos de voces (paquete de Debian espeak-ng-data)</translation>
     </message>
     <message numerus="yes">
         <source>is %1, but the file holds only %n question record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>es %1, pero el archivo solo tiene %n registro de pregunta</numerusform>
+            <numerusform>es %1, pero el archivo solo tiene %n registros de preguntas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer</translation>
     </message>
 </context>
 <context>
     <name>editor</name>
     <message>
         <source>That filename is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre de archivo no es válido.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>That device appears to be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que ese dispositivo no está disponible.</translation>
     </message>
     <message>
         <source>That path doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa ruta no existe.</translation>
     </message>
     <message>
         <source>Can&apos;t open your file for that type of access.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo para ese tipo de acceso.</translation>
     </message>
     <message>
         <source>That file is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese archivo ya está abierto.</translation>
     </message>
     <message>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo tiene una marca de fin de archivo no estándar, o se intentó leer más allá de la marca de fin de archivo.</translation>
     </message>
     <message>
         <source>The disk is not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco no está listo.</translation>
     </message>
     <message>
         <source>Total Number of Questions is blank: 1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>El número total de preguntas está en blanco: se mantiene 1</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is less than 1: 1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>El número total de preguntas %1 es menor que 1: se mantiene 1</translation>
     </message>
     <message>
         <source>Total Number of Questions %1 is more than the %2: %3 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>El número total de preguntas %1 supera las que hay (%2): se mantiene %3</translation>
     </message>
     <message>
         <source>Font size %1 is more than %2: 45 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de letra %1 es mayor que %2: se mantiene 45</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. correcta</translation>
     </message>
     <message>
         <source>Wrong Ans1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 1</translation>
     </message>
     <message>
         <source>Wrong Ans2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 2</translation>
     </message>
     <message>
         <source>Wrong Ans3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 3</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de sonido</translation>
     </message>
     <message>
         <source>Quillmark</source>
         <extracomment>The program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>Record Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de registros</translation>
     </message>
     <message>
         <source>%1: Record %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Registro %2 de %3</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Text File  (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto  (*.txt)</translation>
     </message>
     <message>
         <source> All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation> Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Create File?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear archivo?</translation>
     </message>
     <message>
         <source>The file %1 does not exist. Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no existe. ¿Quieres crearlo?</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Alt+A  Add a record after the last
@@ -366,57 +366,70 @@ Ctrl+V in the table  Paste rows from a spreadsheet
 Alt+O  Open File
 Alt+X  Exit
 F1  These keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A  Añadir un registro tras el último
+Alt+E  Eliminar el registro mostrado
+Alt+N, Page Up  Registro anterior
+Alt+G, Page Down  Registro siguiente
+Alt+I  Insertar una pregunta tras la mostrada
+Alt+U, Alt+J  Subir, bajar la pregunta
+Alt+T  Vista de tabla, y volver (Alt+R)
+Ctrl+Z, Ctrl+Shift+Z  Deshacer, rehacer
+Ctrl+V en la tabla  Pegar filas de una hoja de cálculo
+Alt+B  Abrir archivo
+Alt+S  Salir
+F1  Estas teclas</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>Can&apos;t open that file!  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir ese archivo!  %1</translation>
     </message>
     <message>
         <source>That file is not a lesson file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese archivo no es un archivo de lección.</translation>
     </message>
     <message>
         <source>Not a Whole Number of Records</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un número entero de registros</translation>
     </message>
     <message>
         <source>The last %1 bytes of %2 are not a whole record. A lesson ends so when the editor was stopped while saving; any other file is not a lesson.
 
 Cut those %1 bytes and edit the lesson? No leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los últimos %1 bytes de %2 no forman un registro completo. Una lección acaba así cuando el editor se detuvo mientras guardaba; cualquier otro archivo no es una lección.
+
+¿Recortar esos %1 bytes y editar la lección? Con «No», el archivo se queda como está.</translation>
     </message>
     <message>
         <source>Empty File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo vacío</translation>
     </message>
     <message>
         <source>The file %1 is empty. Do you want to make it a new lesson?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 está vacío. ¿Quieres convertirlo en una lección nueva?</translation>
     </message>
     <message>
         <source>Lesson Cannot Be Written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la lección</translation>
     </message>
     <message>
         <source>This lesson is on a read-only disk or file system, so it cannot be changed there. Copy it to a folder you can write to, then open the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lección está en un disco o sistema de archivos de solo lectura, así que no se puede cambiar ahí. Cópiala a una carpeta en la que puedas escribir y abre la copia.</translation>
     </message>
     <message>
         <source>You have no permission to change this lesson file. Ask its owner, or copy it to a folder of your own and open the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes permiso para cambiar este archivo de lección. Pídeselo a su propietario, o cópialo a una carpeta tuya y abre la copia.</translation>
     </message>
     <message>
         <source>You have no permission to create files in this folder. Choose a folder of your own for the new lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes permiso para crear archivos en esta carpeta. Elige una carpeta tuya para la lección nueva.</translation>
     </message>
     <message>
         <source>Lesson Changed Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección cambiada desde fuera</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson since you opened it.
@@ -424,7 +437,11 @@ Cut those %1 bytes and edit the lesson? No leaves the file as it is.</source>
 Choose Yes to keep your version, with the change you are making, as a new lesson beside it: %1. The editor then opens that one.
 
 Choose No to open the lesson as the other program left it. Your change to it here is then dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado o movido esta lección desde que la abriste.
+
+Elige «Sí» para guardar tu versión, con el cambio que estás haciendo, como una lección nueva junto a ella: %1. El editor abrirá entonces esa.
+
+Elige «No» para abrir la lección tal como la dejó el otro programa. Tu cambio aquí se descartará.</translation>
     </message>
     <message>
         <source>Another program has changed or moved this lesson since you opened it.
@@ -432,314 +449,318 @@ Choose No to open the lesson as the other program left it. Your change to it her
 Choose Yes to keep your version, with the change you are making, as a new lesson beside it: %1.
 
 Choose No to leave the lesson as the other program left it. Your version of it is then dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado o movido esta lección desde que la abriste.
+
+Elige «Sí» para guardar tu versión, con el cambio que estás haciendo, como una lección nueva junto a ella: %1.
+
+Elige «No» para mantener la lección tal como la dejó el otro programa. Tu versión se descartará.</translation>
     </message>
     <message>
         <source>Another program has moved or removed this lesson since you opened it. Your version, with the change you are making, is saved again under its name: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha movido o eliminado esta lección desde que la abriste. Tu versión, con el cambio que estás haciendo, se guarda de nuevo con su nombre: %1.</translation>
     </message>
     <message>
         <source>%1 (edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (editado)</translation>
     </message>
     <message>
         <source>%1 (edited %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (editado %2)</translation>
     </message>
     <message>
         <source>There are no records less than 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registros antes del 1.</translation>
     </message>
     <message>
         <source>There are no records greater than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registros después del %1.</translation>
     </message>
     <message>
         <source>About to delete file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se va a eliminar el archivo!</translation>
     </message>
     <message>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es el último registro del archivo. Si lo eliminas, se eliminará todo el archivo. El Editor de registros también se cerrará. Elige «Aceptar» para eliminar el archivo.</translation>
     </message>
     <message>
         <source>Sound File :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido:</translation>
     </message>
     <message>
         <source>Question </source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta </translation>
     </message>
     <message>
         <source>Correct Ans. </source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. correcta </translation>
     </message>
     <message>
         <source>Wrong Ans1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 1</translation>
     </message>
     <message>
         <source>Wrong Ans2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 2</translation>
     </message>
     <message>
         <source>Wrong Ans3</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. incorrecta 3</translation>
     </message>
     <message>
         <source>Question Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam. de letra</translation>
     </message>
     <message>
         <source>Introduction #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción n.º 1</translation>
     </message>
     <message>
         <source>Help #1 Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda n.º 1</translation>
     </message>
     <message>
         <source>Total Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de preguntas</translation>
     </message>
     <message>
         <source>Question Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>Ready for the runner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista para quizrunner: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>registro %1, %2</translation>
     </message>
     <message>
         <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (y %2 más)</translation>
     </message>
     <message>
         <source>Ready for the runner: %1; but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista para quizrunner: %1; pero %2</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No está lista: %1</translation>
     </message>
     <message>
         <source>Only the first %1 characters are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se guardan los primeros %1 caracteres</translation>
     </message>
     <message>
         <source>Stored as ?: the marked characters are not in Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardan como ?: los caracteres marcados no están en Windows-1252</translation>
     </message>
     <message>
         <source>RECORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTROS</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubir</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;jar</translation>
     </message>
     <message>
         <source>&amp;Records</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registros</translation>
     </message>
     <message>
         <source>Set Total to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar total en %1</translation>
     </message>
     <message>
         <source>Writes multiple-choice lessons for quizrunner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe lecciones de opción múltiple para quizrunner.</translation>
     </message>
 </context>
 <context>
     <name>quizlesson</name>
     <message>
         <source>the answers go A, B, C, D, but this one is %1 where %2 belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas van A, B, C, D, pero esta es %1 donde corresponde %2</translation>
     </message>
     <message>
         <source>the question that starts on line %1 has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta que empieza en la línea %1 no tiene una línea &quot;ANSWER: X&quot; tras sus respuestas</translation>
     </message>
     <message>
         <source>this question has %1 answers, but a lesson&apos;s question has 4 (A to D)</source>
-        <translation type="unfinished"></translation>
+        <translation>esta pregunta tiene %1 respuestas, pero una pregunta de lección tiene 4 (de A a D)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the answers A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es ninguna de las respuestas de A a D</translation>
     </message>
     <message>
         <source>the question that starts here has no &quot;ANSWER: X&quot; line after its answers</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta que empieza aquí no tiene una línea &quot;ANSWER: X&quot; tras sus respuestas</translation>
     </message>
     <message>
         <source>this note has %1 fields, but a question is a note of 2 (front and back; the wrong answers are drawn from the other notes) or of 5 (question, correct answer, three wrong answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>esta nota tiene %1 campos, pero una pregunta es una nota de 2 (anverso y reverso; las respuestas incorrectas se sacan de las otras notas) o de 5 (pregunta, respuesta correcta, tres respuestas incorrectas)</translation>
     </message>
     <message>
         <source>the quoted field that starts here has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo entre comillas que empieza aquí no tiene comillas de cierre</translation>
     </message>
     <message>
         <source>a quoted field goes on after its closing quote, but fields here are separated by %1; --separator says which character separates them</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas sigue tras sus comillas de cierre, pero aquí los campos están separados por %1; --separator indica qué carácter los separa</translation>
     </message>
     <message>
         <source>commas</source>
-        <translation type="unfinished"></translation>
+        <translation>comas</translation>
     </message>
     <message>
         <source>semicolons</source>
-        <translation type="unfinished"></translation>
+        <translation>puntos y coma</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabuladores</translation>
     </message>
     <message>
         <source>this entry has no translation %1 for its %2 (--columns picks others)</source>
-        <translation type="unfinished"></translation>
+        <translation>esta entrada no tiene la traducción %1 para su campo %2 (--columns elige otras)</translation>
     </message>
     <message>
         <source>this is not a KVTML 2 word list</source>
-        <translation type="unfinished"></translation>
+        <translation>esto no es una lista de palabras KVTML 2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (U+%2) is not in Windows-1252 and would be stored as &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (U+%2) no está en Windows-1252 y se guardaría como &quot;?&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 characters long, but a field keeps %3 (a line break counts two); --truncate keeps the first %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tiene %2 caracteres, pero un campo guarda %3 (un salto de línea cuenta como dos); --truncate guarda los primeros %3</translation>
     </message>
     <message>
         <source>#%1 is not a setting of a lesson; the settings are #title, #font-size, #introduction and #help</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1 no es un ajuste de lección; los ajustes son #title, #font-size, #introduction y #help</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (a column of notes has no place here)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es el nombre de un archivo WAV, pero las columnas 6 a 10 contienen los archivos de sonido de la pregunta y de sus respuestas (una columna de notas no tiene cabida aquí)</translation>
     </message>
     <message>
         <source>this row has %1 fields, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila tiene %1 campos, pero una pregunta tiene 5 (pregunta, respuesta correcta, tres respuestas incorrectas) y, tras ellos, hasta 5 nombres de archivos de sonido</translation>
     </message>
     <message>
         <source>this row has %1 fields separated by %2, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them; --separator says which character separates them</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila tiene %1 campos separados por %2, pero una pregunta tiene 5 (pregunta, respuesta correcta, tres respuestas incorrectas) y, tras ellos, hasta 5 nombres de archivos de sonido; --separator indica qué carácter los separa</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Wrong answer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta incorrecta 1</translation>
     </message>
     <message>
         <source>Wrong answer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta incorrecta 2</translation>
     </message>
     <message>
         <source>Wrong answer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta incorrecta 3</translation>
     </message>
     <message>
         <source>Question sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la pregunta</translation>
     </message>
     <message>
         <source>Correct sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la correcta</translation>
     </message>
     <message>
         <source>Wrong sound 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la incorrecta 1</translation>
     </message>
     <message>
         <source>Wrong sound 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la incorrecta 2</translation>
     </message>
     <message>
         <source>Wrong sound 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la incorrecta 3</translation>
     </message>
     <message>
         <source>the first row names the columns and is left out (--no-header keeps it)</source>
-        <translation type="unfinished"></translation>
+        <translation>la primera fila da nombre a las columnas y se omite (--no-header la conserva)</translation>
     </message>
     <message>
         <source>holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene preguntas</translation>
     </message>
     <message>
         <source>a lesson holds at most %1 questions, and this is question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una lección contiene como máximo %1 preguntas, y esta es la pregunta %2</translation>
     </message>
     <message>
         <source>Usage: quizlesson check [--strict] LESSON...
@@ -752,7 +773,16 @@ Choose No to leave the lesson as the other program left it. Your version of it i
        quizlesson voices
        quizlesson --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quizlesson check [--strict] LECCIÓN...
+     quizlesson import ARCHIVO -o LECCIÓN [--from FORMATO] [--separator C] [--header|--no-header]
+                [--columns P,R] [--seed N] [--title T] [--font-size N] [--introduction T]
+                [--help-text T] [--truncate] [--force]
+     quizlesson export LECCIÓN [-o CSV] [--force]
+     quizlesson history [--learner NOMBRE] [--lesson LECCIÓN] [--csv]
+     quizlesson speak LECCIÓN [--say question|answer] [--voice NOMBRE] [--rate N] [--force]
+     quizlesson voices
+     quizlesson --help | --version
+</translation>
     </message>
     <message>
         <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
@@ -791,150 +821,191 @@ Choose No to leave the lesson as the other program left it. Your version of it i
 Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
 written, 2 when the command line is wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba, crea y exporta los archivos de lección de quizbuilder y quizrunner.
+
+  check      indica para cada LECCIÓN si quizrunner la ejecuta y, si no, todos los
+             motivos como archivo:registro:campo: mensaje; avisa de aquello con lo que
+             tropezaría un alumno
+  import     crea LECCIÓN a partir de un archivo CSV guardado por una hoja de cálculo,
+             una fila por pregunta: pregunta, respuesta correcta, tres respuestas
+             incorrectas y, si se quiere, los archivos de sonido (.wav) de la pregunta y
+             de las cuatro respuestas; o a partir de una lista de palabras KVTML, una
+             exportación &quot;Notas en texto plano&quot; (Notes in Plain Text) de Anki o un
+             cuestionario Aiken
+  export     escribe LECCIÓN como CSV, con su cabecera en líneas #title:, #font-size:,
+             #introduction: y #help: (en la salida estándar si no se da -o)
+  history    lista las sesiones que registró quizrunner, de un alumno o de LECCIÓN tal
+             como es ahora
+  speak      pronuncia cada pregunta de LECCIÓN en un archivo WAV, dentro de una carpeta
+             junto a ella que lleva su nombre, y pone el nombre del archivo en el campo de
+             sonido de la pregunta; un campo que ya nombra un archivo lo conserva
+  voices     lista las voces que admite speak: identificador, idioma, nombre
+
+  --strict             check: también fallan los avisos
+  -o, --output ARCHIVO el archivo que se escribe
+  --from FORMATO       csv, kvtml, anki o aiken (se deduce del contenido del archivo)
+  --separator C        CSV: comma, semicolon, tab o el carácter (se deduce del archivo)
+  --header, --no-header  CSV: la primera fila da nombre a las columnas, o es una pregunta
+  --columns P,R        KVTML: las traducciones de la pregunta y de la respuesta (0,1)
+  --seed N             el mismo N saca las mismas respuestas incorrectas para una lista
+                       de palabras
+  --title T            el título de la lección
+  --font-size N        puntos de los textos de pregunta y respuestas, de 10 a 60 (20)
+  --introduction T     la introducción que se muestra a petición
+  --help-text T        la ayuda que se muestra tras la introducción
+  --truncate           conservar los primeros 20 caracteres de un texto más largo en vez
+                       de rechazarlo
+  --force              sustituir ARCHIVO si existe; speak: pronunciar de nuevo cada pregunta
+  --say QUÉ            speak: la pregunta (lo predeterminado) o la respuesta correcta
+  --voice NOMBRE       speak: identificador, nombre o idioma de una voz (en)
+  --rate N             speak: palabras por minuto, de 80 a 450 (175)
+
+Estado de salida: 0 si todas las lecciones se ejecutan, 1 si alguna se rechazaría o no se
+puede escribir, 2 si la línea de órdenes es incorrecta.
+</translation>
     </message>
     <message>
         <source>%1 exists; --force replaces it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe; --force lo sustituye</translation>
     </message>
     <message>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede escribir: %2</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1</translation>
     </message>
     <message>
         <source>%1: ready for the runner: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lista para quizrunner: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: ready for the runner: %2 (%n warning(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: lista para quizrunner: %2 (%n aviso)</numerusform>
+            <numerusform>%1: lista para quizrunner: %2 (%n avisos)</numerusform>
         </translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: %1</translation>
     </message>
     <message>
         <source>--from takes csv, kvtml, anki or aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>--from admite csv, kvtml, anki o aiken</translation>
     </message>
     <message>
         <source>--separator takes comma, semicolon, tab or one character</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator admite comma, semicolon, tab o un carácter</translation>
     </message>
     <message>
         <source>--columns takes two translation numbers, as 0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns admite dos números de traducción, como 0,1</translation>
     </message>
     <message>
         <source>--seed takes a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed admite un número entero de 0 a 4294967295</translation>
     </message>
     <message>
         <source>%1: is larger than %2 bytes, too large for a lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ocupa más de %2 bytes, demasiado para una lección</translation>
     </message>
     <message>
         <source>is not UTF-8 and was read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>no es UTF-8 y se leyó como Windows-1252</translation>
     </message>
     <message>
         <source>wrong answers of %1 drawn from the other entries; --seed %2 draws the same again</source>
-        <translation type="unfinished"></translation>
+        <translation>respuestas incorrectas de %1 sacadas de las otras entradas; --seed %2 vuelve a sacar las mismas</translation>
     </message>
     <message>
         <source>Question Number: note: is %1; import of the export makes it %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta: nota: es %1; al importar lo exportado pasa a ser %2</translation>
     </message>
     <message>
         <source>--say takes question or answer</source>
-        <translation type="unfinished"></translation>
+        <translation>--say admite question o answer</translation>
     </message>
     <message>
         <source>--rate takes words a minute from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--rate admite de %1 a %2 palabras por minuto</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta una orden</translation>
     </message>
     <message>
         <source>check needs at least one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>check necesita al menos una LECCIÓN</translation>
     </message>
     <message>
         <source>import needs one FILE and -o LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>import necesita un ARCHIVO y -o LECCIÓN</translation>
     </message>
     <message>
         <source>export needs one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>export necesita una LECCIÓN</translation>
     </message>
     <message>
         <source>history takes options only</source>
-        <translation type="unfinished"></translation>
+        <translation>history solo admite opciones</translation>
     </message>
     <message>
         <source>speak needs one LESSON</source>
-        <translation type="unfinished"></translation>
+        <translation>speak necesita una LECCIÓN</translation>
     </message>
     <message>
         <source>voices takes nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>voices no admite nada más</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida %1</translation>
     </message>
     <message>
         <source>%1: is larger than a lesson of 99 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: es mayor que una lección de 99 preguntas</translation>
     </message>
     <message>
         <source>%1: cannot speak: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede pronunciar: %2</translation>
     </message>
     <message>
         <source>%1: there is no voice %2; quizlesson voices lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe la voz %2; quizlesson voices las lista</translation>
     </message>
     <message>
         <source>Correct Ans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. correcta</translation>
     </message>
     <message>
         <source>has nothing to speak</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene nada que pronunciar</translation>
     </message>
     <message>
         <source>%1: cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede crear: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede escribir: %2</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3; %4 kept their sound (--force speaks them anew)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pronunciación de %2 guardada en %3; conservan su sonido: %4 (--force las pronuncia de nuevo)</translation>
     </message>
     <message>
         <source>%1: %2 spoken into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pronunciación de %2 guardada en %3</translation>
     </message>
     <message>
         <source>cannot speak: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede pronunciar: %1</translation>
     </message>
     <message>
         <source>this entry needs wrong answers, but the file holds only %1 different answers; a list of at least 4 gives three wrong answers to every entry</source>
-        <translation type="unfinished"></translation>
+        <translation>esta entrada necesita respuestas incorrectas, pero el archivo solo tiene %1 respuestas distintas; una lista de al menos 4 da tres respuestas incorrectas a cada entrada</translation>
     </message>
 </context>
 <context>
@@ -942,337 +1013,343 @@ written, 2 when the command line is wrong.
     <message>
         <source>Quellora W95 Ver. 2.00</source>
         <extracomment>The program&apos;s name and version; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quellora W95 Ver. 2.00</translation>
     </message>
     <message>
         <source>The fastest way to create multiple choice tests and lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forma más rápida de crear pruebas y lecciones de opción múltiple.</translation>
     </message>
     <message>
         <source>The purpose of this program is to allow one to prepare and run a lesson or test  for themselves or their children in vocabulary, spelling, antonym, synonym, math, or languages....</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa sirve para preparar y hacer una lección o prueba, para uno mismo o para los hijos, de vocabulario, ortografía, antónimos, sinónimos, matemáticas o idiomas....</translation>
     </message>
     <message>
         <source>1- After selecting the Quillmark icon a window will appear.  The window will allow you to create or select an existing *.txt file.  Select an existing *.txt file or create your own.  A window will appear that will allow you to enter the number of questions; default is one, title, introduction and help of your lesson.  You can enter between one and fifty questions per lesson.  Enter the title of the lesson you are creating and the font size you desire.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- Al seleccionar el icono de Quillmark aparecerá una ventana.  La ventana te permitirá crear un archivo *.txt o seleccionar uno existente.  Selecciona un archivo *.txt existente o crea el tuyo.  Aparecerá una ventana en la que podrás introducir el número de preguntas (uno de forma predeterminada), el título, la introducción y la ayuda de tu lección.  Puedes introducir entre una y cincuenta preguntas por lección.  Escribe el título de la lección que estás creando y el tamaño de letra que quieras.</translation>
     </message>
     <message>
         <source>Each field (question, answer, intrduction or help) can have up to 20 characters maximum. On Quellora lesson screen, point and click over the blue area to activate the introduction and help (reminder where to get help and introduction).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada campo (pregunta, respuesta, introducción o ayuda) puede tener 20 caracteres como máximo. En la pantalla de lección de Quellora, haz clic sobre la zona azul para ver la introducción y la ayuda (recuerda dónde encontrar la ayuda y la introducción).</translation>
     </message>
     <message>
         <source>2- Select the add icon.  If you are creating a new lesson select the add icon to begin adding your questions and responses.  If it is an existing lesson then select the previous or next icons to move within the lesson.  If you select the delete icon it will delete the current question (screen currently displayed).</source>
-        <translation type="unfinished"></translation>
+        <translation>2- Selecciona el icono de añadir.  Si estás creando una lección nueva, selecciona el icono de añadir para empezar a añadir tus preguntas y respuestas.  Si es una lección existente, selecciona los iconos de anterior o siguiente para moverte por la lección.  Si seleccionas el icono de eliminar, se eliminará la pregunta actual (la pantalla que se muestra en ese momento).</translation>
     </message>
     <message>
         <source>3- Enter your total number of questions.  Default is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- Introduce el número total de preguntas.  De forma predeterminada es 1.</translation>
     </message>
     <message>
         <source>4- Enter the one correct and three incorrect responses to your. The first answer alway a correct answer; Each run, the software will randomly displays them in different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>4- Escribe la respuesta correcta y las tres incorrectas de tu pregunta. La primera respuesta es siempre la correcta; en cada sesión, el programa las muestra al azar en posiciones distintas.</translation>
     </message>
     <message>
         <source>5- Click the add  icon.  Then proceed to the next question and repeat the previous steps.  When you have entered all questions and responses select the exit icon.  You should have returned to the Windows 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>5- Haz clic en el icono de añadir.  Después pasa a la siguiente pregunta y repite los pasos anteriores.  Cuando hayas introducido todas las preguntas y respuestas, selecciona el icono de salir.  Deberías haber vuelto a Windows 95.</translation>
     </message>
     <message>
         <source>6- Select the Quellora icon to begin a lesson.  The open data file window should appear.  To begin your lesson select the previously created text file from Quillmark and following the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>6- Selecciona el icono de Quellora para empezar una lección.  Debería aparecer la ventana para abrir el archivo de datos.  Para empezar tu lección, selecciona el archivo de texto que creaste antes con Quillmark y sigue las indicaciones de la pantalla.</translation>
     </message>
     <message>
         <source>Getting a copy of this help for your reference by using NotePad to open and print the readme.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes tener una copia de esta ayuda a mano abriendo e imprimiendo readme.txt con NotePad.</translation>
     </message>
     <message>
         <source>QUELLORA</source>
         <extracomment>The program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QUELLORA</translation>
     </message>
     <message>
         <source>There is no data file or there is a problem in data file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay archivo de datos o hay un problema en el archivo de datos!</translation>
     </message>
     <message>
         <source>Multiple Choice Test #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de opción múltiple n.º 1</translation>
     </message>
     <message>
         <source>WELCOME   TO   QUELLORA VER. 2.00</source>
         <extracomment>QUELLORA is the program&apos;s name; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENIDOS   A   QUELLORA VER. 2.00</translation>
     </message>
     <message>
         <source>Title picture: a chalkboard reading Multiple Choice, above four answer tiles A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del título: una pizarra en la que pone Opción múltiple, sobre cuatro casillas de respuesta de la A a la D</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Helps</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lumno</translation>
     </message>
     <message>
         <source>&amp;New learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo alumno...</translation>
     </message>
     <message>
         <source>N&amp;obody</source>
-        <translation type="unfinished"></translation>
+        <translation>Na&amp;die</translation>
     </message>
     <message>
         <source>Who is taking the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quién hace la prueba?</translation>
     </message>
     <message>
         <source>A learner&apos;s name has at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un alumno tiene como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial...</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>Open Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de datos</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción múltiple</translation>
     </message>
     <message>
         <source>Lessons  •  Tests  •  Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecciones  •  Pruebas  •  Certificados</translation>
     </message>
     <message>
         <source>Runs a multiple-choice lesson as a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta una lección de opción múltiple como prueba.</translation>
     </message>
     <message>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿CUÁNTAS PREGUNTAS QUIERES HACER? HASTA %1</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>correcta</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>incorrecta</translation>
     </message>
     <message>
         <source>Question # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1</translation>
     </message>
     <message>
         <source>&amp;NEXT QUESTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGUIE&amp;NTE</translation>
     </message>
     <message>
         <source>&amp;EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ERMINAR</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRIMIR</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
     <message>
         <source>YOU MADE %1%, YOUR GRADE IS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HAS ACERTADO EL %1 %; TU NOTA ES:</translation>
     </message>
     <message>
         <source>TOTAL TIME ELAPSED : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TIEMPO TOTAL: %1</translation>
     </message>
     <message>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL DE PREGUNTAS: %1</translation>
     </message>
     <message>
         <source>TODAY&apos;S DATE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FECHA DE HOY: %1</translation>
     </message>
     <message>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
-        <translation type="unfinished"></translation>
+        <translation>POR FAVOR, ESCRIBE TU NOMBRE PARA EL CERTIFICADO</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCRIBE TU NOMBRE</translation>
     </message>
     <message>
         <source>Do you want to run another session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres empezar otra sesión?</translation>
     </message>
     <message>
         <source>This run could not be recorded in the history. The results above are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión no se pudo guardar en el historial. Los resultados de arriba no cambian.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>All lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las lecciones</translation>
     </message>
     <message>
         <source>Most missed in this lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Las más falladas de esta lección</translation>
     </message>
     <message>
         <source>Choose a lesson to see its most missed questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una lección para ver sus preguntas más falladas.</translation>
     </message>
     <message>
         <source>Missed in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Falladas en esta sesión</translation>
     </message>
     <message>
         <source>%1: %2 (%3×)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3×)</translation>
     </message>
     <message>
         <source>&amp;Practise these</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repasar estas</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar CSV...</translation>
     </message>
     <message>
         <source>Export the runs shown as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como CSV las sesiones mostradas</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The runs could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las sesiones como %1.</translation>
     </message>
     <message>
         <source>&amp;Remove learner&apos;s history...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar historial del alumno...</translation>
     </message>
     <message>
         <source>Remove every run of %1 from the history? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar del historial todas las sesiones de %1? Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>The history cannot be opened now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no se puede abrir el historial.</translation>
     </message>
     <message>
         <source>Nothing was missed in this run, so there is nothing to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta sesión no se falló nada, así que no hay nada que repasar.</translation>
     </message>
     <message>
         <source>The lesson %1 is no longer there, so its questions cannot be practised.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1 ya no está, así que no se pueden repasar sus preguntas.</translation>
     </message>
     <message>
         <source>The lesson %1 was changed since this run, so the missed questions may no longer be in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lección %1 ha cambiado desde esta sesión, así que puede que las preguntas falladas ya no estén en ella.</translation>
     </message>
     <message>
         <source>MISSED QUESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PREGUNTAS FALLADAS</translation>
     </message>
     <message numerus="yes">
         <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
 MISSED AGAIN</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>REPASO DE %n PREGUNTA FALLADA DE %1
+FALLADA OTRA VEZ</numerusform>
+            <numerusform>REPASO DE %n PREGUNTAS FALLADAS DE %1
+FALLADAS OTRA VEZ</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fallos</translation>
     </message>
     <message>
         <source>PRACTISE &amp;MISSED</source>
-        <translation type="unfinished"></translation>
+        <translation>REPASAR &amp;FALLOS</translation>
     </message>
     <message>
         <source>Asks just the missed questions again. Key: M</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a preguntar solo las falladas. Tecla: M</translation>
     </message>
     <message>
         <source>Nothing was missed, so there is nothing to practise. Key: M</source>
-        <translation type="unfinished"></translation>
+        <translation>No se falló nada, así que no hay nada que repasar. Tecla: M</translation>
     </message>
     <message>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado</translation>
     </message>
     <message>
         <source>there is no printer</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna impresora</translation>
     </message>
     <message>
         <source>the printer did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora no respondió</translation>
     </message>
     <message>
         <source>the printer %1 is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora %1 está detenida</translation>
     </message>
     <message>
         <source>the printer %1 does not accept jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora %1 no acepta trabajos</translation>
     </message>
     <message>
         <source>the printer %1 did not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora %1 no lo aceptó</translation>
     </message>
     <message>
         <source>The certificate could not be printed: %1.
 
 It was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el certificado: %1.
+
+Se guardó como %2</translation>
     </message>
     <message>
         <source>The certificate could not be printed: %1.
 
 It could not be saved in %2 either.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el certificado: %1.
+
+Tampoco se pudo guardar en %2.</translation>
     </message>
     <message>
         <source>Le&amp;sson</source>
-        <translation type="unfinished"></translation>
+        <translation>Le&amp;cción</translation>
     </message>
 </context>
 </TS>
