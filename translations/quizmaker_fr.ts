@@ -237,6 +237,86 @@
         <source>%1: cannot be read</source>
         <translation>%1&#xa0;: lecture impossible</translation>
     </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing on this computer could show %1. The file is saved there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device name given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name holds a double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected words after the device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play is only supported with wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound file not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a WAV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV file holds no sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample rate or channel count not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device already open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sound is playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -630,6 +710,134 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
     <message>
         <source>Writes multiple-choice lessons for quizrunner.</source>
         <translation>Écrit des leçons à choix multiple pour quizrunner.</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak the question into its sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak the correct answer into its sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak wrong answer %1 into its sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the question from the microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the correct answer from the microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record wrong answer %1 from the microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the question&apos;s sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the correct answer&apos;s sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the sound file of wrong answer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound file of the text above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no sound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice that Speak speaks in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to speak: the box holds no words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words cannot be spoken: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no voice %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spoken into %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded into %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s sound folder has no free name left for this sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound cannot be saved as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This slot names no sound file to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no sound server: nothing can be played or recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording: press Stop when done; it stops by itself after 15 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording held only silence; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording stopped: the sound server went away or refused it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording was dropped: another record is shown.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1556,42 @@ Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
     <message>
         <source>Le&amp;sson</source>
         <translation>Leço&amp;n</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This certificate is awarded to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print a certificate with a name: F2 or PRINT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: wrong, try again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
