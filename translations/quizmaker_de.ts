@@ -239,83 +239,83 @@
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Ordner anzeigen</translation>
     </message>
     <message>
         <source>Nothing on this computer could show %1. The file is saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Computer konnte %1 anzeigen. Die Datei ist dort gespeichert.</translation>
     </message>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler</translation>
     </message>
     <message>
         <source>Unknown command</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl</translation>
     </message>
     <message>
         <source>No device name given</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerätename angegeben</translation>
     </message>
     <message>
         <source>Device name holds a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename enthält ein doppeltes Anführungszeichen</translation>
     </message>
     <message>
         <source>Unexpected words after the device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Wörter nach dem Gerätenamen</translation>
     </message>
     <message>
         <source>Play is only supported with wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Play wird nur mit wait unterstützt</translation>
     </message>
     <message>
         <source>Sound file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei nicht gefunden</translation>
     </message>
     <message>
         <source>Not a WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine WAV-Datei</translation>
     </message>
     <message>
         <source>WAV file holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Datei enthält keinen Ton</translation>
     </message>
     <message>
         <source>Sample rate or channel count not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate oder Kanalzahl nicht unterstützt</translation>
     </message>
     <message>
         <source>Device already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät bereits geöffnet</translation>
     </message>
     <message>
         <source>Device not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht geöffnet</translation>
     </message>
     <message>
         <source>A sound is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird gerade ein Ton abgespielt</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Soundserver</translation>
     </message>
     <message>
         <source>Playback failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe fehlgeschlagen</translation>
     </message>
     <message>
         <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -713,131 +713,131 @@ Choose No to leave the lesson as the other program left it. Your version of it i
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Speak the question into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage in ihre Tondatei sprechen</translation>
     </message>
     <message>
         <source>Speak the correct answer into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort in ihre Tondatei sprechen</translation>
     </message>
     <message>
         <source>Speak wrong answer %1 into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort %1 in ihre Tondatei sprechen</translation>
     </message>
     <message>
         <source>Record the question from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage mit dem Mikrofon aufnehmen</translation>
     </message>
     <message>
         <source>Record the correct answer from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort mit dem Mikrofon aufnehmen</translation>
     </message>
     <message>
         <source>Record wrong answer %1 from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort %1 mit dem Mikrofon aufnehmen</translation>
     </message>
     <message>
         <source>Play the question&apos;s sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei der Frage abspielen</translation>
     </message>
     <message>
         <source>Play the correct answer&apos;s sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei der richtigen Antwort abspielen</translation>
     </message>
     <message>
         <source>Play the sound file of wrong answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei der falschen Antwort %1 abspielen</translation>
     </message>
     <message>
         <source>Sound file of the text above</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei zum Text darüber</translation>
     </message>
     <message>
         <source>(no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Ton)</translation>
     </message>
     <message>
         <source>Recording level</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmepegel</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Voice that Speak speaks in</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme für „Sprechen“</translation>
     </message>
     <message>
         <source>There is nothing to speak: the box holds no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu sprechen: Das Feld enthält keinen Text.</translation>
     </message>
     <message>
         <source>The words cannot be spoken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text kann nicht gesprochen werden: %1.</translation>
     </message>
     <message>
         <source>there is no voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Stimme %1</translation>
     </message>
     <message>
         <source>Spoken into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 gesprochen.</translation>
     </message>
     <message>
         <source>Recorded into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 aufgenommen.</translation>
     </message>
     <message>
         <source>The lesson&apos;s sound folder has no free name left for this sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tonordner der Lektion ist kein freier Name für diesen Ton mehr übrig.</translation>
     </message>
     <message>
         <source>The sound cannot be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton kann nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>This slot names no sound file to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Feld ist keine Tondatei zum Abspielen angegeben.</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: %2.</translation>
     </message>
     <message>
         <source>There is no sound server: nothing can be played or recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Soundserver vorhanden: Es kann nichts abgespielt oder aufgenommen werden.</translation>
     </message>
     <message>
         <source>Recording: press Stop when done; it stops by itself after 15 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme: Zum Beenden „Stopp“ drücken; nach 15 Sekunden endet sie von selbst.</translation>
     </message>
     <message>
         <source>The recording held only silence; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme enthielt nur Stille; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The recording stopped: the sound server went away or refused it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme wurde abgebrochen: Der Soundserver ist nicht mehr erreichbar oder hat sie abgelehnt.</translation>
     </message>
     <message>
         <source>The recording was dropped: another record is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme wurde verworfen: Ein anderer Datensatz wird angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1560,39 +1560,39 @@ Sie konnte auch nicht in %2 gespeichert werden.</translation>
     </message>
     <message>
         <source>CERTIFICATE</source>
-        <translation type="unfinished"></translation>
+        <translation>URKUNDE</translation>
     </message>
     <message>
         <source>This certificate is awarded to</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Urkunde erhält</translation>
     </message>
     <message>
         <source>for the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Lektion</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen: %1</translation>
     </message>
     <message>
         <source>Print a certificate with a name: F2 or PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>Urkunde mit Namen drucken: F2 oder DRUCK</translation>
     </message>
     <message>
         <source>%1: right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: richtig</translation>
     </message>
     <message>
         <source>%1: wrong, try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: falsch, versuch es noch einmal</translation>
     </message>
 </context>
 </TS>
