@@ -813,7 +813,7 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
     </message>
     <message>
         <source>This slot names no sound file to play.</source>
-        <translation>Ce champ ne désigne aucun fichier son à lire.</translation>
+        <translation>Cet emplacement ne désigne aucun fichier son à lire.</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2.</source>
