@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Play is only supported with wait</source>
-        <translation>Play n'est pris en charge qu'avec wait</translation>
+        <translation>Play n&apos;est pris en charge qu&apos;avec wait</translation>
     </message>
     <message>
         <source>Sound file not found</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Not a WAV file</source>
-        <translation>Ce n'est pas un fichier WAV</translation>
+        <translation>Ce n&apos;est pas un fichier WAV</translation>
     </message>
     <message>
         <source>WAV file holds no sound</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Sample rate or channel count not supported</source>
-        <translation>Fréquence d'échantillonnage ou nombre de canaux non pris en charge</translation>
+        <translation>Fréquence d&apos;échantillonnage ou nombre de canaux non pris en charge</translation>
     </message>
     <message>
         <source>Device already open</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Recording failed</source>
-        <translation>Échec de l'enregistrement</translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Unknown error</source>
