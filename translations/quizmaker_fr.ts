@@ -239,83 +239,83 @@
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le &amp;dossier</translation>
     </message>
     <message>
         <source>Nothing on this computer could show %1. The file is saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur ne peut afficher %1. Le fichier y est bien enregistré.</translation>
     </message>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur</translation>
     </message>
     <message>
         <source>Unknown command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande inconnue</translation>
     </message>
     <message>
         <source>No device name given</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de périphérique indiqué</translation>
     </message>
     <message>
         <source>Device name holds a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du périphérique contient un guillemet double</translation>
     </message>
     <message>
         <source>Unexpected words after the device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots inattendus après le nom du périphérique</translation>
     </message>
     <message>
         <source>Play is only supported with wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Play n&apos;est pris en charge qu&apos;avec wait</translation>
     </message>
     <message>
         <source>Sound file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son introuvable</translation>
     </message>
     <message>
         <source>Not a WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier WAV</translation>
     </message>
     <message>
         <source>WAV file holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier WAV ne contient aucun son</translation>
     </message>
     <message>
         <source>Sample rate or channel count not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;échantillonnage ou nombre de canaux non pris en charge</translation>
     </message>
     <message>
         <source>Device already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique déjà ouvert</translation>
     </message>
     <message>
         <source>Device not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique non ouvert</translation>
     </message>
     <message>
         <source>A sound is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Un son est en cours de lecture</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de son</translation>
     </message>
     <message>
         <source>Playback failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture</translation>
     </message>
     <message>
         <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -713,131 +713,131 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Speak the question into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer la question dans son fichier son</translation>
     </message>
     <message>
         <source>Speak the correct answer into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer la bonne réponse dans son fichier son</translation>
     </message>
     <message>
         <source>Speak wrong answer %1 into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer la fausse réponse %1 dans son fichier son</translation>
     </message>
     <message>
         <source>Record the question from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la question au microphone</translation>
     </message>
     <message>
         <source>Record the correct answer from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la bonne réponse au microphone</translation>
     </message>
     <message>
         <source>Record wrong answer %1 from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fausse réponse %1 au microphone</translation>
     </message>
     <message>
         <source>Play the question&apos;s sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le fichier son de la question</translation>
     </message>
     <message>
         <source>Play the correct answer&apos;s sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le fichier son de la bonne réponse</translation>
     </message>
     <message>
         <source>Play the sound file of wrong answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le fichier son de la fausse réponse %1</translation>
     </message>
     <message>
         <source>Sound file of the text above</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son du texte ci-dessus</translation>
     </message>
     <message>
         <source>(no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun son)</translation>
     </message>
     <message>
         <source>Recording level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Voice that Speak speaks in</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix utilisée par «&#xa0;Prononcer&#xa0;»</translation>
     </message>
     <message>
         <source>There is nothing to speak: the box holds no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a rien à prononcer&#xa0;: le champ ne contient aucun mot.</translation>
     </message>
     <message>
         <source>The words cannot be spoken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte ne peut pas être prononcé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>there is no voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de voix %1</translation>
     </message>
     <message>
         <source>Spoken into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcé dans %1.</translation>
     </message>
     <message>
         <source>Recorded into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1.</translation>
     </message>
     <message>
         <source>The lesson&apos;s sound folder has no free name left for this sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des sons de la leçon n&apos;a plus de nom libre pour ce son.</translation>
     </message>
     <message>
         <source>The sound cannot be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son ne peut pas être enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>This slot names no sound file to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet emplacement ne désigne aucun fichier son à lire.</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>There is no sound server: nothing can be played or recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de serveur de son&#xa0;: rien ne peut être lu ni enregistré.</translation>
     </message>
     <message>
         <source>Recording: press Stop when done; it stops by itself after 15 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement&#xa0;: cliquez sur «&#xa0;Arrêter&#xa0;» à la fin&#xa0;; il s&apos;arrête de lui-même après 15&#xa0;secondes.</translation>
     </message>
     <message>
         <source>The recording held only silence; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement ne contenait que du silence&#xa0;; rien n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>The recording stopped: the sound server went away or refused it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement s&apos;est arrêté&#xa0;: le serveur de son a disparu ou l&apos;a refusé.</translation>
     </message>
     <message>
         <source>The recording was dropped: another record is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été abandonné&#xa0;: une autre fiche est affichée.</translation>
     </message>
 </context>
 <context>
@@ -1559,39 +1559,39 @@ Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
     </message>
     <message>
         <source>CERTIFICATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DIPLÔME</translation>
     </message>
     <message>
         <source>This certificate is awarded to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce diplôme est décerné à</translation>
     </message>
     <message>
         <source>for the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>pour la leçon</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions&#xa0;: %1</translation>
     </message>
     <message>
         <source>Print a certificate with a name: F2 or PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer un diplôme à ton nom&#xa0;: F2 ou IMPRIMER</translation>
     </message>
     <message>
         <source>%1: right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: juste</translation>
     </message>
     <message>
         <source>%1: wrong, try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: faux, essaie encore</translation>
     </message>
 </context>
 </TS>
