@@ -239,83 +239,83 @@
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la &amp;carpeta</translation>
     </message>
     <message>
         <source>Nothing on this computer could show %1. The file is saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este equipo pudo mostrar %1. El archivo está guardado ahí.</translation>
     </message>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin errores</translation>
     </message>
     <message>
         <source>Unknown command</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden desconocida</translation>
     </message>
     <message>
         <source>No device name given</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún nombre de dispositivo</translation>
     </message>
     <message>
         <source>Device name holds a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del dispositivo contiene comillas dobles</translation>
     </message>
     <message>
         <source>Unexpected words after the device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras inesperadas tras el nombre del dispositivo</translation>
     </message>
     <message>
         <source>Play is only supported with wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Play solo se admite con wait</translation>
     </message>
     <message>
         <source>Sound file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de sonido</translation>
     </message>
     <message>
         <source>Not a WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo WAV</translation>
     </message>
     <message>
         <source>WAV file holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo WAV no contiene sonido</translation>
     </message>
     <message>
         <source>Sample rate or channel count not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo o número de canales no admitidos</translation>
     </message>
     <message>
         <source>Device already open</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo ya está abierto</translation>
     </message>
     <message>
         <source>Device not open</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no está abierto</translation>
     </message>
     <message>
         <source>A sound is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está reproduciendo un sonido</translation>
     </message>
     <message>
         <source>No sound server</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay servidor de sonido</translation>
     </message>
     <message>
         <source>Playback failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la reproducción</translation>
     </message>
     <message>
         <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la grabación</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -713,131 +713,131 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Speak the question into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar la pregunta y guardarla en su archivo de sonido</translation>
     </message>
     <message>
         <source>Speak the correct answer into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar la respuesta correcta y guardarla en su archivo de sonido</translation>
     </message>
     <message>
         <source>Speak wrong answer %1 into its sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar la respuesta incorrecta %1 y guardarla en su archivo de sonido</translation>
     </message>
     <message>
         <source>Record the question from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar la pregunta con el micrófono</translation>
     </message>
     <message>
         <source>Record the correct answer from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar la respuesta correcta con el micrófono</translation>
     </message>
     <message>
         <source>Record wrong answer %1 from the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar la respuesta incorrecta %1 con el micrófono</translation>
     </message>
     <message>
         <source>Play the question&apos;s sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el archivo de sonido de la pregunta</translation>
     </message>
     <message>
         <source>Play the correct answer&apos;s sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el archivo de sonido de la respuesta correcta</translation>
     </message>
     <message>
         <source>Play the sound file of wrong answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el archivo de sonido de la respuesta incorrecta %1</translation>
     </message>
     <message>
         <source>Sound file of the text above</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de sonido del texto de arriba</translation>
     </message>
     <message>
         <source>(no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin sonido)</translation>
     </message>
     <message>
         <source>Recording level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de grabación</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Voice that Speak speaks in</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz que usa «Pronunciar»</translation>
     </message>
     <message>
         <source>There is nothing to speak: the box holds no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que pronunciar: el cuadro no contiene palabras.</translation>
     </message>
     <message>
         <source>The words cannot be spoken: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden pronunciar las palabras: %1.</translation>
     </message>
     <message>
         <source>there is no voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la voz %1</translation>
     </message>
     <message>
         <source>Spoken into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciación guardada en %1.</translation>
     </message>
     <message>
         <source>Recorded into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación guardada en %1.</translation>
     </message>
     <message>
         <source>The lesson&apos;s sound folder has no free name left for this sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de sonidos de la lección no tiene ningún nombre libre para este sonido.</translation>
     </message>
     <message>
         <source>The sound cannot be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el sonido como %1: %2</translation>
     </message>
     <message>
         <source>This slot names no sound file to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo no indica ningún archivo de sonido que reproducir.</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reproducir %1: %2.</translation>
     </message>
     <message>
         <source>There is no sound server: nothing can be played or recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay servidor de sonido: no se puede reproducir ni grabar nada.</translation>
     </message>
     <message>
         <source>Recording: press Stop when done; it stops by itself after 15 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando: pulsa «Detener» al terminar; se detiene sola a los 15 segundos.</translation>
     </message>
     <message>
         <source>The recording held only silence; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación solo contenía silencio; no se guardó nada.</translation>
     </message>
     <message>
         <source>The recording stopped: the sound server went away or refused it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación se detuvo: el servidor de sonido desapareció o la rechazó.</translation>
     </message>
     <message>
         <source>The recording was dropped: another record is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartó la grabación: se muestra otro registro.</translation>
     </message>
 </context>
 <context>
@@ -1561,39 +1561,39 @@ Tampoco se pudo guardar en %2.</translation>
     </message>
     <message>
         <source>CERTIFICATE</source>
-        <translation type="unfinished"></translation>
+        <translation>CERTIFICADO</translation>
     </message>
     <message>
         <source>This certificate is awarded to</source>
-        <translation type="unfinished"></translation>
+        <translation>Este certificado se concede a</translation>
     </message>
     <message>
         <source>for the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>por la lección</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: %1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo empleado: %1</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas: %1</translation>
     </message>
     <message>
         <source>Print a certificate with a name: F2 or PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un certificado con nombre: F2 o IMPRIMIR</translation>
     </message>
     <message>
         <source>%1: right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: correcta</translation>
     </message>
     <message>
         <source>%1: wrong, try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: incorrecta, inténtalo otra vez</translation>
     </message>
 </context>
 </TS>
