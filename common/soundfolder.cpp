@@ -2,6 +2,10 @@
 
 #include "common/filename.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace lesson {
 namespace {
 
@@ -48,6 +52,16 @@ QString soundFolderName(const QString& lessonPath)
 QString soundSlotName(const QString& folderName, int question)
 {
     return QStringLiteral("%1\\%2.WAV").arg(folderName.toUpper()).arg(question, 2, 10, QLatin1Char('0'));
+}
+
+int makeSoundFolder(const QString& folder)
+{
+    if (::mkdir(pathBytes(folder).constData(), 0777) == 0)
+        return 0;
+    struct stat existing {};
+    if (errno == EEXIST && ::stat(pathBytes(folder).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
+        return 0;
+    return errno == EEXIST ? ENOTDIR : errno;
 }
 
 } // namespace lesson

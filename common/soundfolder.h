@@ -14,6 +14,10 @@ QString soundFolderName(const QString& lessonPath);
 // Windows authors wrote them; the file on disk is "spelling/07.wav", found without regard to case.
 QString soundSlotName(const QString& folderName, int question);
 
+// Makes the sound folder, or finds it made: 0, or the errno value of why not (ENOTDIR where a
+// file has its name).
+int makeSoundFolder(const QString& folder);
+
 // At most this many characters of a sound folder's name, which leaves room in a slot for
 // "\07.WAV".
 inline constexpr int kLongestSoundFolderName = 13;

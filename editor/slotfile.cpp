@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,16 +30,6 @@ bool ownName(const QString& slotText, const QString& folderName)
     const QString prefix = folderName + QLatin1Char('\\');
     return slotText.startsWith(prefix, Qt::CaseInsensitive) &&
            plainFile.match(slotText.mid(prefix.size())).hasMatch();
-}
-
-int makeFolder(const QString& folder)
-{
-    if (::mkdir(pathBytes(folder).constData(), 0777) == 0)
-        return 0;
-    struct stat existing {};
-    if (errno == EEXIST && ::stat(pathBytes(folder).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
-        return 0;
-    return errno == EEXIST ? ENOTDIR : errno;
 }
 
 int writeAll(int fd, const QByteArray& bytes)
@@ -91,7 +80,7 @@ std::optional<SlotFile> slotFile(const QString& lessonPath, int question, int sl
 
 int writeSlotFile(const QString& path, const QByteArray& bytes)
 {
-    if (const int error = makeFolder(folderOf(path)); error != 0)
+    if (const int error = makeSoundFolder(folderOf(path)); error != 0)
         return error;
     const QByteArray target = pathBytes(path);
     const QByteArray partial = target + ".part";

@@ -10,8 +10,6 @@
 #include "lessontool/toolfiles.h"
 #include "speech/synthesiser.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -44,16 +42,6 @@ RecordReader readerOf(const QByteArray& bytes)
         into = LessonRecord::fromBytes(record);
         return 0;
     };
-}
-
-int makeFolder(const QString& folder)
-{
-    if (::mkdir(pathBytes(folder).constData(), 0777) == 0)
-        return 0;
-    struct stat existing {};
-    if (errno == EEXIST && ::stat(pathBytes(folder).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
-        return 0;
-    return errno == EEXIST ? ENOTDIR : errno;
 }
 
 struct SpokenQuestion {
@@ -122,7 +110,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     const QString folderName = soundFolderName(lessonPath);
     const QString folder = lessonFolder + QLatin1Char('/') + folderName;
     if (!spoken.empty()) {
-        if (const int error = makeFolder(folder); error != 0) {
+        if (const int error = makeSoundFolder(folder); error != 0) {
             err << kProgram << ": " << texts::folderCannotBeMade(folder, errorText(error)) << '\n';
             return kExitRefused;
         }

@@ -8,6 +8,8 @@
 // the times are milliseconds since the fork (draw: the first drawing into the window; settled: the
 // last one before a quiet spell), and peak_kb is the program's peak resident memory (VmHWM) MS
 // milliseconds after that (default 300). The program is then ended with SIGTERM.
+#include "bench/support/childprocess.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -20,43 +22,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-double nowMs()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-long peakKb(pid_t pid)
-{
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
-    FILE* f = fopen(path, "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (fgets(line, sizeof line, f))
-        if (sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-            break;
-    fclose(f);
-    return kb;
-}
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        usleep(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-} // namespace
+using bench::nowMs;
+using bench::peakKb;
+using bench::stop;
 
 int main(int argc, char** argv)
 {

@@ -10,6 +10,8 @@
 // turn, and with --resize the window is made the first size and, timed, the second, K times.
 // Prints one line a sample, "action=n ms=...", then "peak_kb=..." (the program's peak resident
 // memory, VmHWM) and ends the program with SIGTERM.
+#include "bench/support/childprocess.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -25,44 +27,13 @@
 
 namespace {
 
+using bench::nowMs;
+using bench::peakKb;
+using bench::stop;
+
 // A frame has come to rest when nothing more is drawn for this long.
 constexpr int kQuietMs = 120;
 constexpr int kGiveUpMs = 3000;
-
-double nowMs()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-long peakKb(pid_t pid)
-{
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
-    FILE* f = fopen(path, "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (fgets(line, sizeof line, f))
-        if (sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-            break;
-    fclose(f);
-    return kb;
-}
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        usleep(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 struct Watch {
     xcb_connection_t* c = nullptr;
