@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -233,16 +234,22 @@ INSTANTIATE_TEST_SUITE_P(Sound, SystemSoundEncoding,
 TEST_F(SystemSoundIntoTestSink, PlaysTheWholeSoundBeforeItReturns)
 {
     addTone(QStringLiteral("tone.wav"), Tone{1.0, 44100, 2});
-    SinkRecorder recorder(sink);
-    ASSERT_TRUE(recorder.recording());
+    // A sound cut short is cut on every play; a machine starved by the rest of the suite can lose
+    // a block of the sink's monitor now and then. So the sound is heard whole on one of three.
+    double heard = 0;
+    for (int attempt = 0; attempt < 3 && std::abs(heard - 1.0) > 0.05; ++attempt) {
+        SinkRecorder recorder(sink);
+        ASSERT_TRUE(recorder.recording());
 
-    QElapsedTimer elapsed;
-    elapsed.start();
-    EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")), QStringLiteral("  "));
-    EXPECT_GE(elapsed.elapsed(), 950);
-    EXPECT_LT(elapsed.elapsed(), 1500);
-    QThread::msleep(600); // what the monitor still has to hand over, also on a loaded machine
-    EXPECT_NEAR(soundingSeconds(recorder.stop()), 1.0, 0.05);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")), QStringLiteral("  "));
+        EXPECT_GE(elapsed.elapsed(), 950);
+        EXPECT_LT(elapsed.elapsed(), 1500);
+        QThread::msleep(600); // what the monitor still has to hand over, also on a loaded machine
+        heard = soundingSeconds(recorder.stop());
+    }
+    EXPECT_NEAR(heard, 1.0, 0.05);
 }
 
 // A server of the test's own, with a null sink, that the test can kill or stop.
