@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times both programs and a bare Qt window of the same size (a plain widget: the floor) from fork to
 # their first window being mapped, first drawn and done drawing (settled: its last paint), side by
-# side in one run, alternating, and prints the medians and the ratios to the bare window.
+# side in one run, alternating, and prints the medians and the ratios to the bare window; and both
+# programs again with the German translation loaded, against themselves in English.
 #
 #   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
 #
@@ -65,13 +66,17 @@ done
 : >"$tmp/results"
 for i in $(seq "$rounds"); do
     # Alternate the order so that neither side always runs right after the other.
-    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner bare_e editor); else order=(runner bare_r editor bare_e); fi
+    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner runner_de bare_e editor editor_de); else
+        order=(runner_de runner bare_r editor_de editor bare_e)
+    fi
     for name in "${order[@]}"; do
         case $name in
         bare_r) line=$("$watch" "$bare" "$runner_w" "$runner_h") ;;
         runner) line=$("$watch" "$runner") ;;
         bare_e) line=$("$watch" "$bare" "$editor_w" "$editor_h") ;;
         editor) line=$("$watch" "$editor") ;;
+        runner_de) line=$(LANGUAGE=de "$watch" "$runner") ;;
+        editor_de) line=$(LANGUAGE=de "$watch" "$editor") ;;
         esac
         echo "$name $(field map_ms <<<"$line") $(field draw_ms <<<"$line") $(field settled_ms <<<"$line") $(field peak_kb <<<"$line")" >>"$tmp/results"
     done
@@ -82,15 +87,15 @@ col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$tmp/results" | median; }
 
 printf "%d rounds on Xvfb %s, runner window %sx%s, editor window %sx%s\n" \
     "$rounds" "$display" "$runner_w" "$runner_h" "$editor_w" "$editor_h"
-printf "%-8s %10s %10s %10s %10s\n" "" "map ms" "drawn ms" "settled ms" "peak kB"
-for name in bare_r runner bare_e editor; do
-    printf "%-8s %10s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)" "$(col $name 5)"
+printf "%-10s %10s %10s %10s %10s\n" "" "map ms" "drawn ms" "settled ms" "peak kB"
+for name in bare_r runner runner_de bare_e editor editor_de; do
+    printf "%-10s %10s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)" "$(col $name 5)"
 done
-echo "bare_r, bare_e: a plain Qt widget of the runner's and of the editor's size"
+echo "bare_r, bare_e: a plain Qt widget of the runner's and of the editor's size; _de: in German"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
-for pair in "runner bare_r" "editor bare_e"; do
+for pair in "runner bare_r" "editor bare_e" "runner_de runner" "editor_de editor"; do
     set -- $pair
-    printf "%s / bare: map %sx, first drawn %sx, settled %sx, peak memory %sx\n" "$1" \
+    printf "%s / %s: map %sx, first drawn %sx, settled %sx, peak memory %sx\n" "$1" "$2" \
         "$(ratio "$(col "$1" 2)" "$(col "$2" 2)")" "$(ratio "$(col "$1" 3)" "$(col "$2" 3)")" \
         "$(ratio "$(col "$1" 4)" "$(col "$2" 4)")" "$(ratio "$(col "$1" 5)" "$(col "$2" 5)")"
 done
