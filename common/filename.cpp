@@ -93,4 +93,10 @@ QString pathFromBytes(const QByteArray& bytes)
     return path;
 }
 
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 } // namespace lesson

@@ -14,4 +14,7 @@ namespace lesson {
 QByteArray pathBytes(const QString& path);
 QString pathFromBytes(const QByteArray& bytes);
 
+// The folder a path names its file in, by the text alone.
+QString folderOf(const QString& path);
+
 } // namespace lesson

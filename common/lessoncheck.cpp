@@ -1,5 +1,6 @@
 #include "common/lessoncheck.h"
 
+#include "common/filename.h"
 #include "common/lessonfile.h"
 #include "common/lessonrules.h"
 #include "common/numbers.h"
@@ -58,13 +59,6 @@ std::optional<int> checkTotalQuestions(const LessonRecord& header, std::vector<L
         return std::nullopt;
     }
     return int(*total); // at most 99: the slot holds two characters
-}
-
-// The folder a path names its file in, by the text alone.
-QString folderOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 // What a learner would stumble on in a question the runner runs.

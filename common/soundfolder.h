@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lessonrecord.h"
+
 #include <QString>
 
 namespace lesson {
@@ -20,6 +22,6 @@ int makeSoundFolder(const QString& folder);
 
 // At most this many characters of a sound folder's name, which leaves room in a slot for
 // "\07.WAV".
-inline constexpr int kLongestSoundFolderName = 13;
+inline constexpr int kLongestSoundFolderName = kTextSlotWidth - 7;
 
 } // namespace lesson

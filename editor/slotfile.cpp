@@ -17,12 +17,6 @@ namespace {
 
 using namespace lesson;
 
-QString folderOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
 // A name of the sound folder itself, never one that climbs out of it.
 bool ownName(const QString& slotText, const QString& folderName)
 {

@@ -25,12 +25,6 @@ const QString kProgram = QStringLiteral("quizlesson");
 // A lesson holds 100 records; anything longer is not one quizlesson rewrites.
 constexpr qsizetype kLargestLesson = 100 * kRecordLength;
 
-QString folderOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
 // The lesson's records from its bytes, read as the file layer reads them.
 RecordReader readerOf(const QByteArray& bytes)
 {
