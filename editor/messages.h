@@ -336,9 +336,5 @@ inline QString recordingFailed()
     return QCoreApplication::translate("editor",
                                        "The recording stopped: the sound server went away or refused it.");
 }
-inline QString recordingDropped()
-{
-    return QCoreApplication::translate("editor", "The recording was dropped: another record is shown.");
-}
 
 } // namespace editor::texts

@@ -835,10 +835,6 @@ Choose No to leave the lesson as the other program left it. Your version of it i
         <source>The recording stopped: the sound server went away or refused it.</source>
         <translation>Die Aufnahme wurde abgebrochen: Der Soundserver ist nicht mehr erreichbar oder hat sie abgelehnt.</translation>
     </message>
-    <message>
-        <source>The recording was dropped: another record is shown.</source>
-        <translation>Die Aufnahme wurde verworfen: Ein anderer Datensatz wird angezeigt.</translation>
-    </message>
 </context>
 <context>
     <name>quizlesson</name>

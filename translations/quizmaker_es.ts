@@ -835,10 +835,6 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
         <source>The recording stopped: the sound server went away or refused it.</source>
         <translation>La grabación se detuvo: el servidor de sonido desapareció o la rechazó.</translation>
     </message>
-    <message>
-        <source>The recording was dropped: another record is shown.</source>
-        <translation>Se descartó la grabación: se muestra otro registro.</translation>
-    </message>
 </context>
 <context>
     <name>quizlesson</name>

@@ -835,10 +835,6 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
         <source>The recording stopped: the sound server went away or refused it.</source>
         <translation>L&apos;enregistrement s&apos;est arrêté&#xa0;: le serveur de son a disparu ou l&apos;a refusé.</translation>
     </message>
-    <message>
-        <source>The recording was dropped: another record is shown.</source>
-        <translation>L&apos;enregistrement a été abandonné&#xa0;: une autre fiche est affichée.</translation>
-    </message>
 </context>
 <context>
     <name>quizlesson</name>

@@ -87,7 +87,7 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
     connect(m_practise, &QPushButton::clicked, this, &Form3::PractiseMissed_Click);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
-    m_area = new ui::ScaledArea(*this, kDesignSize);
+    new ui::ScaledArea(*this, kDesignSize);
     Form_Load();
 }
 

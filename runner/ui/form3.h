@@ -63,7 +63,6 @@ private:
     ui::ThreeDPanel* m_missedHeading = nullptr;
     MissedList* m_missed = nullptr;
     ui::ThreeDButton* m_practise = nullptr;
-    ui::ScaledArea* m_area = nullptr;
     bool m_anotherRunChosen = false;
 };
 
