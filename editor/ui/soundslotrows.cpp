@@ -1,5 +1,6 @@
 #include "editor/ui/soundslotrows.h"
 
+#include "common/ui/fittedbutton.h"
 #include "common/ui/geometry.h"
 #include "editor/messages.h"
 
@@ -58,7 +59,7 @@ SoundSlotRows::SoundSlotRows(LessonEditor& editor, SlotServices services, QWidge
         Row& row = m_rows[size_t(slot)];
         const int top = kRowTops[size_t(slot)];
         const auto button = [&](const char* name, const QString& caption, const QString& spoken, int left) {
-            auto* b = new QPushButton(caption, &window);
+            auto* b = new ui::FittedButton(caption, &window);
             b->setObjectName(QString::fromLatin1(name) + QString::number(slot));
             b->setAccessibleName(spoken);
             b->setToolTip(spoken);
