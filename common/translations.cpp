@@ -69,4 +69,10 @@ QString translationsFolder(const QString& programFolder)
     return QDir::cleanPath(beside.filePath(QStringLiteral(QUIZ_BUILD_TREE_TRANSLATIONS)));
 }
 
+std::optional<QLocale> installDesktopTranslations()
+{
+    return installTranslations(QLocale::system().uiLanguages(),
+                               translationsFolder(QCoreApplication::applicationDirPath()));
+}
+
 } // namespace common

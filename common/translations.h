@@ -19,6 +19,9 @@ void installEnglishForms();
 // any of them keeps every text English. The language installed, or nothing.
 std::optional<QLocale> installTranslations(const QStringList& languages, const QString& folder);
 
+// installTranslations for the desktop's languages from the folder beside the running program.
+std::optional<QLocale> installDesktopTranslations();
+
 // The formats of the dates shown with the texts: the desktop's, unless the texts are shown in
 // another language than the desktop's formats are for; then that language's.
 QLocale datesLocale(const std::optional<QLocale>& shown, const QLocale& desktop = QLocale::system());

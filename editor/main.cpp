@@ -17,8 +17,7 @@ int main(int argc, char** argv)
         return *commandLine.exitCode;
 
     QApplication app(argc, argv);
-    common::installTranslations(QLocale::system().uiLanguages(),
-                                common::translationsFolder(QCoreApplication::applicationDirPath()));
+    common::installDesktopTranslations();
     ui::QtPrompts prompts;
     prompts.setPlaces({startup::sampleLessonsFolder(QCoreApplication::applicationDirPath())});
     editor::mnuedit window(lesson::posixFileOps(), prompts, [] { QCoreApplication::exit(0); });

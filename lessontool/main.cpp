@@ -10,8 +10,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    common::installTranslations(QLocale::system().uiLanguages(),
-                                common::translationsFolder(QCoreApplication::applicationDirPath()));
+    common::installDesktopTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Names as the bytes they are: Qt's own arguments() would turn bytes that are not UTF-8 into

@@ -22,8 +22,7 @@ int main(int argc, char** argv)
         return *commandLine.exitCode;
 
     QApplication app(argc, argv);
-    const auto shown = common::installTranslations(
-        QLocale::system().uiLanguages(), common::translationsFolder(QCoreApplication::applicationDirPath()));
+    const auto shown = common::installDesktopTranslations();
     startup::present(program);
     QApplication::setStyle(new runner::LazyIconStyle);
     // Every way out goes through the program end below, also closing a window by its frame.

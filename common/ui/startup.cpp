@@ -97,8 +97,7 @@ CommandLine prepare(const Program& program, int argc, char** argv)
     std::optional<QCoreApplication> words;
     if (prints && !QCoreApplication::instance()) {
         words.emplace(count, argv);
-        common::installTranslations(QLocale::system().uiLanguages(),
-                                    common::translationsFolder(QCoreApplication::applicationDirPath()));
+        common::installDesktopTranslations();
     }
     const CommandLine commandLine = readCommandLine(program, arguments);
     if (commandLine.exitCode || display)
