@@ -1579,8 +1579,9 @@ Sie konnte auch nicht in %2 gespeichert werden.</translation>
         <translation>Fragen: %1</translation>
     </message>
     <message>
-        <source>Print a certificate with a name: F2 or PRINT</source>
-        <translation>Urkunde mit Namen drucken: F2 oder DRUCK</translation>
+        <source>Print a certificate with a name: F2 or %1</source>
+        <extracomment>%1 is the PRINT button&apos;s caption.</extracomment>
+        <translation>Urkunde mit Namen drucken: F2 oder %1</translation>
     </message>
     <message>
         <source>%1: right</source>

@@ -1580,8 +1580,9 @@ Tampoco se pudo guardar en %2.</translation>
         <translation>Preguntas: %1</translation>
     </message>
     <message>
-        <source>Print a certificate with a name: F2 or PRINT</source>
-        <translation>Imprimir un certificado con nombre: F2 o IMPRIMIR</translation>
+        <source>Print a certificate with a name: F2 or %1</source>
+        <extracomment>%1 is the PRINT button&apos;s caption.</extracomment>
+        <translation>Imprimir un certificado con nombre: F2 o %1</translation>
     </message>
     <message>
         <source>%1: right</source>

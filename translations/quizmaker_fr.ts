@@ -1578,8 +1578,9 @@ Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
         <translation>Questions&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Print a certificate with a name: F2 or PRINT</source>
-        <translation>Imprimer un diplôme à ton nom&#xa0;: F2 ou IMPRIMER</translation>
+        <source>Print a certificate with a name: F2 or %1</source>
+        <extracomment>%1 is the PRINT button&apos;s caption.</extracomment>
+        <translation>Imprimer un diplôme à ton nom&#xa0;: F2 ou %1</translation>
     </message>
     <message>
         <source>%1: right</source>

@@ -381,7 +381,9 @@ inline QString certificateQuestions(int questions)
 }
 inline QString certificateHint()
 {
-    return QCoreApplication::translate("runner", "Print a certificate with a name: F2 or PRINT");
+    //: %1 is the PRINT button's caption.
+    return QCoreApplication::translate("runner", "Print a certificate with a name: F2 or %1")
+        .arg(printCaption());
 }
 // What a screen reader says after an answer, as the eye sees the mark appear.
 inline QString rightMarkAnnouncement(int position)
