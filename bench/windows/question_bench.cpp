@@ -10,43 +10,15 @@
 
 namespace {
 
-runner::QuestionBank questions(int count)
-{
-    runner::QuestionBank bank;
-    for (int k = 0; k < count; ++k)
-        bank.rows.push_back({QStringLiteral("Day after today %1").arg(k),
-                             QStringLiteral("tomorrow %1").arg(k),
-                             QStringLiteral("tommorow"),
-                             QStringLiteral("tomorow"),
-                             QStringLiteral("tommorrow"),
-                             {},
-                             {},
-                             {},
-                             {},
-                             {}});
-    return bank;
-}
-
-runner::SessionState runOf(int count, double points)
-{
-    runner::SessionState state;
-    state.LessonTitle = QStringLiteral("Spelling Bee");
-    state.LessonFontSize = points;
-    state.QuestionsInLesson = count;
-    state.QuestionsToAsk = count;
-    state.QuestionCounter = 1;
-    return state;
-}
-
 // Each key, then the window's picture as the next frame shows it; the run starts again when its
 // questions are used up. The lesson font size in points is the argument.
 void pressAndRepaint(benchmark::State& run, Qt::Key key)
 {
     constexpr int kQuestions = 50;
     bench::Services fakes;
-    const runner::QuestionBank bank = questions(kQuestions);
+    const runner::QuestionBank bank = bench::questionBank(kQuestions);
     while (run.KeepRunningBatch(kQuestions - 1)) {
-        runner::SessionState state = runOf(kQuestions, double(run.range(0)));
+        runner::SessionState state = bench::questionRun(kQuestions, double(run.range(0)));
         run.PauseTiming();
         runner::Form1 window(state, bank, fakes.services);
         window.resize(1920, 1080);

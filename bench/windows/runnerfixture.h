@@ -2,6 +2,7 @@
 
 #include "common/mtrandomsource.h"
 #include "common/systemclock.h"
+#include "runner/core/questionbank.h"
 #include "runner/core/sessionstate.h"
 #include "runner/ui/runnerservices.h"
 
@@ -56,6 +57,36 @@ inline runner::SessionState finishedRun(int asked, int missed)
     for (int k = 0; k < missed; ++k)
         state.Missed.push_back({k + 2, QStringLiteral("Day after today %1").arg(k, 3, 10, QLatin1Char('0')),
                                 QStringLiteral("tomorrow, not today"), QStringLiteral("tommorow")});
+    return state;
+}
+
+// A spelling lesson of count questions, each text told apart by its number.
+inline runner::QuestionBank questionBank(int count)
+{
+    runner::QuestionBank bank;
+    for (int k = 0; k < count; ++k)
+        bank.rows.push_back({QStringLiteral("Day after today %1").arg(k),
+                             QStringLiteral("tomorrow %1").arg(k),
+                             QStringLiteral("tommorow"),
+                             QStringLiteral("tomorow"),
+                             QStringLiteral("tommorrow"),
+                             {},
+                             {},
+                             {},
+                             {},
+                             {}});
+    return bank;
+}
+
+// A run of all count questions of that lesson at its first question, in the lesson's font size.
+inline runner::SessionState questionRun(int count, double points)
+{
+    runner::SessionState state;
+    state.LessonTitle = QStringLiteral("Spelling Bee");
+    state.LessonFontSize = points;
+    state.QuestionsInLesson = count;
+    state.QuestionsToAsk = count;
+    state.QuestionCounter = 1;
     return state;
 }
 

@@ -43,34 +43,6 @@ private:
     int m_presses = 0;
 };
 
-runner::QuestionBank fiftyQuestions()
-{
-    runner::QuestionBank bank;
-    for (int k = 0; k < 50; ++k)
-        bank.rows.push_back({QStringLiteral("Day after today %1").arg(k),
-                             QStringLiteral("tomorrow %1").arg(k),
-                             QStringLiteral("tommorow"),
-                             QStringLiteral("tomorow"),
-                             QStringLiteral("tommorrow"),
-                             {},
-                             {},
-                             {},
-                             {},
-                             {}});
-    return bank;
-}
-
-runner::SessionState questionState(double points)
-{
-    runner::SessionState state;
-    state.LessonTitle = QStringLiteral("Spelling Bee");
-    state.LessonFontSize = points;
-    state.QuestionsInLesson = 50;
-    state.QuestionsToAsk = 50;
-    state.QuestionCounter = 1;
-    return state;
-}
-
 // The middle of every range, every time: the same question, rotation and colours in every build.
 class StillRandom final : public common::RandomSource {
 public:
@@ -95,8 +67,8 @@ int main(int argc, char** argv)
         fakes.printer, fakes.sound, fakes.history,
         [] {}};
     runner::SessionState state =
-        kind == QLatin1String("results") ? bench::finishedRun(99, 20) : questionState(points);
-    runner::QuestionBank bank = fiftyQuestions();
+        kind == QLatin1String("results") ? bench::finishedRun(99, 20) : bench::questionRun(50, points);
+    runner::QuestionBank bank = bench::questionBank(50);
     std::unique_ptr<QWidget> window;
     if (kind == QLatin1String("bare")) {
         window = std::make_unique<BareLabel>();
@@ -111,7 +83,8 @@ int main(int argc, char** argv)
         window = std::make_unique<editor::mnuedit>(lesson::posixFileOps(), fakes.prompts, [] {});
         window->showMaximized();
     } else {
-        std::fprintf(stderr, "usage: windowhost bare|question|welcome|results|editor [FONT_POINTS]\n");
+        std::fprintf(stderr,
+                     "usage: windowhost bare|question|welcome|results|editor [FONT_POINTS] [--grab FILE]\n");
         return 2;
     }
     if (grab > 0) {
