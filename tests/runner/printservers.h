@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/environmentoverride.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -36,15 +38,11 @@ public:
             m_socket = -1;
         }
         // libcups reads the variable afresh on every thread that asks it.
-        qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(m_port));
+        m_server.emplace("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(m_port));
     }
     // The test run's own print server, if it names one, is the one asked again afterwards.
     ~TestPrintServer()
     {
-        if (m_hadServer)
-            qputenv("CUPS_SERVER", m_previous);
-        else
-            qunsetenv("CUPS_SERVER");
         if (m_socket >= 0)
             ::close(m_socket);
     }
@@ -52,8 +50,7 @@ public:
     TestPrintServer& operator=(const TestPrintServer&) = delete;
 
 private:
-    const bool m_hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
-    const QByteArray m_previous = qgetenv("CUPS_SERVER");
+    std::optional<support::EnvironmentOverride> m_server;
     int m_socket = -1;
     int m_port = 0;
 };
