@@ -55,11 +55,11 @@ common::Result<CsvRow, CsvError> readEntry(QXmlStreamReader& xml, KvtmlColumns c
             xml.skipCurrentElement();
         }
     }
-    for (const auto& [id, role] :
-         {std::pair{columns.question, "question"}, std::pair{columns.answer, "answer"}}) {
+    for (const auto& [id, missing] : {std::pair{columns.question, &texts::noQuestionTranslation},
+                                      std::pair{columns.answer, &texts::noAnswerTranslation}}) {
         const auto found = translations.find(id);
         if (found == translations.end() || found->second.text.isEmpty())
-            return common::Failure{CsvError{place, texts::noTranslation(id, QLatin1String(role))}};
+            return common::Failure{CsvError{place, missing(id)}};
     }
     const Translation& question = translations[columns.question];
     const Translation& answer = translations[columns.answer];

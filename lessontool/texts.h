@@ -287,11 +287,17 @@ inline QString noteFields(qsizetype fields)
                "are drawn from the other notes) or of 5 (question, correct answer, three wrong answers)")
         .arg(fields);
 }
-inline QString noTranslation(int id, const QString& role)
+inline QString noQuestionTranslation(int id)
 {
-    return QCoreApplication::translate("quizlesson",
-                                       "this entry has no translation %1 for its %2 (--columns picks others)")
-        .arg(QString::number(id), role);
+    return QCoreApplication::translate(
+               "quizlesson", "this entry has no translation %1 for its question (--columns picks others)")
+        .arg(id);
+}
+inline QString noAnswerTranslation(int id)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "this entry has no translation %1 for its answer (--columns picks others)")
+        .arg(id);
 }
 inline QString notKvtml2()
 {

@@ -883,10 +883,6 @@ Choose No to leave the lesson as the other program left it. Your version of it i
         <translation>Tabulatoren</translation>
     </message>
     <message>
-        <source>this entry has no translation %1 for its %2 (--columns picks others)</source>
-        <translation>dieser Eintrag hat für %2 keine Übersetzung %1 (--columns wählt andere)</translation>
-    </message>
-    <message>
         <source>this is not a KVTML 2 word list</source>
         <translation>dies ist keine KVTML-2-Wortliste</translation>
     </message>
@@ -1209,6 +1205,14 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     <message>
         <source>this entry needs wrong answers, but the file holds only %1 different answers; a list of at least 4 gives three wrong answers to every entry</source>
         <translation>dieser Eintrag braucht falsche Antworten, die Datei enthält aber nur %1 verschiedene Antworten; eine Liste mit mindestens 4 liefert jedem Eintrag drei falsche Antworten</translation>
+    </message>
+    <message>
+        <source>this entry has no translation %1 for its question (--columns picks others)</source>
+        <translation>dieser Eintrag hat für seine Frage keine Übersetzung %1 (--columns wählt andere)</translation>
+    </message>
+    <message>
+        <source>this entry has no translation %1 for its answer (--columns picks others)</source>
+        <translation>dieser Eintrag hat für seine Antwort keine Übersetzung %1 (--columns wählt andere)</translation>
     </message>
 </context>
 <context>

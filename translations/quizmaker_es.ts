@@ -883,10 +883,6 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
         <translation>tabuladores</translation>
     </message>
     <message>
-        <source>this entry has no translation %1 for its %2 (--columns picks others)</source>
-        <translation>esta entrada no tiene la traducción %1 para su campo %2 (--columns elige otras)</translation>
-    </message>
-    <message>
         <source>this is not a KVTML 2 word list</source>
         <translation>esto no es una lista de palabras KVTML 2</translation>
     </message>
@@ -1210,6 +1206,14 @@ puede escribir, 2 si la línea de órdenes es incorrecta.
     <message>
         <source>this entry needs wrong answers, but the file holds only %1 different answers; a list of at least 4 gives three wrong answers to every entry</source>
         <translation>esta entrada necesita respuestas incorrectas, pero el archivo solo tiene %1 respuestas distintas; una lista de al menos 4 da tres respuestas incorrectas a cada entrada</translation>
+    </message>
+    <message>
+        <source>this entry has no translation %1 for its question (--columns picks others)</source>
+        <translation>esta entrada no tiene la traducción %1 para su pregunta (--columns elige otras)</translation>
+    </message>
+    <message>
+        <source>this entry has no translation %1 for its answer (--columns picks others)</source>
+        <translation>esta entrada no tiene la traducción %1 para su respuesta (--columns elige otras)</translation>
     </message>
 </context>
 <context>

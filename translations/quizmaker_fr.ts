@@ -883,10 +883,6 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
         <translation>des tabulations</translation>
     </message>
     <message>
-        <source>this entry has no translation %1 for its %2 (--columns picks others)</source>
-        <translation>cette entrée n&apos;a pas de traduction %1 pour le champ %2 (--columns en choisit d&apos;autres)</translation>
-    </message>
-    <message>
         <source>this is not a KVTML 2 word list</source>
         <translation>ce n&apos;est pas une liste de mots KVTML 2</translation>
     </message>
@@ -1208,6 +1204,14 @@ refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrec
     <message>
         <source>this entry needs wrong answers, but the file holds only %1 different answers; a list of at least 4 gives three wrong answers to every entry</source>
         <translation>cette entrée a besoin de fausses réponses, mais le fichier ne contient que %1 réponses différentes&#xa0;; une liste d&apos;au moins 4 donne trois fausses réponses à chaque entrée</translation>
+    </message>
+    <message>
+        <source>this entry has no translation %1 for its question (--columns picks others)</source>
+        <translation>cette entrée n&apos;a pas de traduction %1 pour sa question (--columns en choisit d&apos;autres)</translation>
+    </message>
+    <message>
+        <source>this entry has no translation %1 for its answer (--columns picks others)</source>
+        <translation>cette entrée n&apos;a pas de traduction %1 pour sa réponse (--columns en choisit d&apos;autres)</translation>
     </message>
 </context>
 <context>
