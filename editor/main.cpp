@@ -22,10 +22,16 @@ int main(int argc, char** argv)
     prompts.setPlaces({startup::sampleLessonsFolder(QCoreApplication::applicationDirPath())});
     editor::mnuedit window(lesson::posixFileOps(), prompts, [] { QCoreApplication::exit(0); });
     prompts.setParent(&window);
-    // Started from the event loop, so that ending the program at the first dialog ends it.
-    QMetaObject::invokeMethod(
-        &window, [&window, &commandLine] { window.Form_Load(commandLine.lesson); }, Qt::QueuedConnection);
-    // After the start-up above, so that the window is up before its icon is loaded.
     startup::present(program);
+    // Started from the event loop, so that ending the program at the first dialog ends it. A lesson
+    // named is in the first picture; the Open dialog waits for the window's first paint, so that the
+    // window is drawn once, whole, and not again around the dialog.
+    const auto load = [&window, &commandLine] { window.Form_Load(commandLine.lesson); };
+    if (commandLine.lesson) {
+        QMetaObject::invokeMethod(&window, load, Qt::QueuedConnection);
+    } else {
+        window.showMaximized();
+        startup::afterFirstPaint(&window, load);
+    }
     return app.exec();
 }

@@ -11,12 +11,13 @@
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
-#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace startup {
 namespace {
@@ -32,6 +33,33 @@ bool hasPlatform()
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// Watches every window's expose for the first that shows it: the window paints while that event is
+// handled, after this filter, so the work posted here runs once the picture is out.
+class FirstPaintWatch final : public QObject {
+public:
+    FirstPaintWatch(QObject* context, std::function<void()> work) : QObject(context), m_work(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Expose || !m_work)
+            return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->isExposed())
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QMetaObject::invokeMethod(parent(), std::exchange(m_work, {}), Qt::QueuedConnection);
+        deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
 
 } // namespace
 
@@ -124,8 +152,12 @@ void present(const Program& program)
     QApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
     // Wayland compositors find the icon and the name through the desktop entry.
     QGuiApplication::setDesktopFileName(program.iconName);
-    // Set once the first window is up: the first window does not wait for the icon's pictures.
-    QTimer::singleShot(0, qApp, [program] { QApplication::setWindowIcon(programIcon(program)); });
+    afterFirstPaint(qApp, [program] { QApplication::setWindowIcon(programIcon(program)); });
+}
+
+void afterFirstPaint(QObject* context, std::function<void()> work)
+{
+    new FirstPaintWatch(context, std::move(work));
 }
 
 QString sampleLessonsFolder(const QString& programFolder)
