@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <dlfcn.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -32,6 +34,23 @@ bool hasPlatform()
     // A platform named outright (offscreen in the tests, or a VNC server) needs no desktop.
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Fontconfig reads its configuration and caches, dozens of files, when the first window's layout
+// first asks for a font, and Qt's start takes as long again before that: begun now, beside it, that
+// reading is done when the font is wanted. Only where Qt's fonts are fontconfig's, loaded with Qt.
+void readFontConfigurationAside()
+{
+    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    auto* init = fontconfig ? reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")) : nullptr;
+    if (!init)
+        return;
+    // Joined at exit, so that a program that ends at once does not end under it.
+    struct Reader {
+        std::thread thread;
+        ~Reader() { thread.join(); }
+    };
+    static Reader reader{std::thread(init)};
 }
 
 // Watches every window's expose for the first that shows it: the window paints while that event is
@@ -128,6 +147,8 @@ CommandLine prepare(const Program& program, int argc, char** argv)
         common::installDesktopTranslations();
     }
     const CommandLine commandLine = readCommandLine(program, arguments);
+    if (display && !commandLine.exitCode)
+        readFontConfigurationAside();
     if (commandLine.exitCode || display)
         return commandLine;
     print(stderr, common::texts::noDisplay(program.name) + QLatin1Char('\n'));
