@@ -24,12 +24,14 @@ int main(int argc, char** argv)
     prompts.setParent(&window);
     startup::present(program);
     // Started from the event loop, so that ending the program at the first dialog ends it. A lesson
-    // named is in the first picture; the Open dialog waits for the window's first paint, so that the
-    // window is drawn once, whole, and not again around the dialog.
+    // named is in the first picture. The Open dialog waits for the window's first paint, so that the
+    // window is drawn once, whole, and not again around the dialog; the window takes the focus only
+    // after the dialog, or its focused box would be drawn again as the focus came and went.
     const auto load = [&window, &commandLine] { window.Form_Load(commandLine.lesson); };
     if (commandLine.lesson) {
         QMetaObject::invokeMethod(&window, load, Qt::QueuedConnection);
     } else {
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
         window.showMaximized();
         startup::afterFirstPaint(&window, load);
     }
