@@ -131,9 +131,9 @@ TEST(AfterFirstPaint, RunsOnceAfterTheWindowIsPainted)
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }));
     EXPECT_GE(paintsBefore, 1);
-    window.hide();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PaintedWindow later;
+    later.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.paints > 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
 }
