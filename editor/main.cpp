@@ -22,10 +22,18 @@ int main(int argc, char** argv)
     prompts.setPlaces({startup::sampleLessonsFolder(QCoreApplication::applicationDirPath())});
     editor::mnuedit window(lesson::posixFileOps(), prompts, [] { QCoreApplication::exit(0); });
     prompts.setParent(&window);
-    // Started from the event loop, so that ending the program at the first dialog ends it.
-    QMetaObject::invokeMethod(
-        &window, [&window, &commandLine] { window.Form_Load(commandLine.lesson); }, Qt::QueuedConnection);
-    // After the start-up above, so that the window is up before its icon is loaded.
     startup::present(program);
+    // Started from the event loop, so that ending the program at the first dialog ends it. A lesson
+    // named is in the first picture. The Open dialog waits for the window's first paint, so that the
+    // window is drawn once, whole, and not again around the dialog; the window takes the focus only
+    // after the dialog, or its focused box would be drawn again as the focus came and went.
+    const auto load = [&window, &commandLine] { window.Form_Load(commandLine.lesson); };
+    if (commandLine.lesson) {
+        QMetaObject::invokeMethod(&window, load, Qt::QueuedConnection);
+    } else {
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
+        window.showMaximized();
+        startup::afterFirstPaint(&window, load);
+    }
     return app.exec();
 }

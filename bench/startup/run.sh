@@ -2,9 +2,10 @@
 # Times both programs and a bare Qt window of the same size (a plain widget: the floor) from fork to
 # their first window being mapped, first drawn and done drawing (settled: its last paint), side by
 # side in one run, alternating, and prints the medians and the ratios to the bare window; and both
-# programs again with the German translation loaded, against themselves in English.
+# programs again with the German translation loaded, against themselves in English. Given another
+# build, its programs run in the same rounds (runner_o, editor_o), to compare two trees.
 #
-#   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
+#   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS] [OTHER_BUILD_DIR]
 #
 # Needs Xvfb and dbus-daemon; starts an X server and a session bus of its own and stops them
 # afterwards.
@@ -12,11 +13,12 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$top/build-test}" && pwd)
 rounds=${2:-21}
+other=${3:+$(cd "$3" && pwd)}
 watch="$build/bench/startup/mapwatch"
 bare="$build/bench/startup/barewindow"
 runner="$build/runner/quizrunner"
 editor="$build/editor/quizbuilder"
-for f in "$watch" "$bare" "$runner" "$editor"; do
+for f in "$watch" "$bare" "$runner" "$editor" ${other:+"$other/runner/quizrunner" "$other/editor/quizbuilder"}; do
     [ -x "$f" ] || { echo "missing $f: build the tree first" >&2; exit 1; }
 done
 
@@ -66,8 +68,8 @@ done
 : >"$tmp/results"
 for i in $(seq "$rounds"); do
     # Alternate the order so that neither side always runs right after the other.
-    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner runner_de bare_e editor editor_de); else
-        order=(runner_de runner bare_r editor_de editor bare_e)
+    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner ${other:+runner_o} runner_de bare_e editor ${other:+editor_o} editor_de); else
+        order=(runner_de ${other:+runner_o} runner bare_r editor_de ${other:+editor_o} editor bare_e)
     fi
     for name in "${order[@]}"; do
         case $name in
@@ -77,6 +79,8 @@ for i in $(seq "$rounds"); do
         editor) line=$("$watch" "$editor") ;;
         runner_de) line=$(LANGUAGE=de "$watch" "$runner") ;;
         editor_de) line=$(LANGUAGE=de "$watch" "$editor") ;;
+        runner_o) line=$("$watch" "$other/runner/quizrunner") ;;
+        editor_o) line=$("$watch" "$other/editor/quizbuilder") ;;
         esac
         echo "$name $(field map_ms <<<"$line") $(field draw_ms <<<"$line") $(field settled_ms <<<"$line") $(field peak_kb <<<"$line")" >>"$tmp/results"
     done
@@ -88,12 +92,13 @@ col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$tmp/results" | median; }
 printf "%d rounds on Xvfb %s, runner window %sx%s, editor window %sx%s\n" \
     "$rounds" "$display" "$runner_w" "$runner_h" "$editor_w" "$editor_h"
 printf "%-10s %10s %10s %10s %10s\n" "" "map ms" "drawn ms" "settled ms" "peak kB"
-for name in bare_r runner runner_de bare_e editor editor_de; do
+for name in bare_r runner runner_de ${other:+runner_o} bare_e editor editor_de ${other:+editor_o}; do
     printf "%-10s %10s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)" "$(col $name 5)"
 done
-echo "bare_r, bare_e: a plain Qt widget of the runner's and of the editor's size; _de: in German"
+echo "bare_r, bare_e: a plain Qt widget of the runner's and of the editor's size; _de: in German${other:+; _o: $other}"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
-for pair in "runner bare_r" "editor bare_e" "runner_de runner" "editor_de editor"; do
+for pair in "runner bare_r" "editor bare_e" "runner_de runner" "editor_de editor" \
+    ${other:+"runner_o bare_r" "editor_o bare_e" "runner runner_o" "editor editor_o"}; do
     set -- $pair
     printf "%s / %s: map %sx, first drawn %sx, settled %sx, peak memory %sx\n" "$1" "$2" \
         "$(ratio "$(col "$1" 2)" "$(col "$2" 2)")" "$(ratio "$(col "$1" 3)" "$(col "$2" 3)")" \

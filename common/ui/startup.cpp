@@ -11,12 +11,15 @@
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
-#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <dlfcn.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace startup {
 namespace {
@@ -32,6 +35,50 @@ bool hasPlatform()
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// Fontconfig reads its configuration and caches, dozens of files, when the first window's layout
+// first asks for a font, and Qt's start takes as long again before that: begun now, beside it, that
+// reading is done when the font is wanted. Only where Qt's fonts are fontconfig's, loaded with Qt.
+void readFontConfigurationAside()
+{
+    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    auto* init = fontconfig ? reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")) : nullptr;
+    if (!init)
+        return;
+    // Joined at exit, so that a program that ends at once does not end under it.
+    struct Reader {
+        std::thread thread;
+        ~Reader() { thread.join(); }
+    };
+    static Reader reader{std::thread(init)};
+}
+
+// Watches every window's expose for the first that shows it: the window paints while that event is
+// handled, after this filter, so the work posted here runs once the picture is out.
+class FirstPaintWatch final : public QObject {
+public:
+    FirstPaintWatch(QObject* context, std::function<void()> work) : QObject(context), m_work(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Expose || !m_work)
+            return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->isExposed())
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QMetaObject::invokeMethod(parent(), std::exchange(m_work, {}), Qt::QueuedConnection);
+        deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
 
 } // namespace
 
@@ -100,6 +147,8 @@ CommandLine prepare(const Program& program, int argc, char** argv)
         common::installDesktopTranslations();
     }
     const CommandLine commandLine = readCommandLine(program, arguments);
+    if (display && !commandLine.exitCode)
+        readFontConfigurationAside();
     if (commandLine.exitCode || display)
         return commandLine;
     print(stderr, common::texts::noDisplay(program.name) + QLatin1Char('\n'));
@@ -124,8 +173,12 @@ void present(const Program& program)
     QApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
     // Wayland compositors find the icon and the name through the desktop entry.
     QGuiApplication::setDesktopFileName(program.iconName);
-    // Set once the first window is up: the first window does not wait for the icon's pictures.
-    QTimer::singleShot(0, qApp, [program] { QApplication::setWindowIcon(programIcon(program)); });
+    afterFirstPaint(qApp, [program] { QApplication::setWindowIcon(programIcon(program)); });
+}
+
+void afterFirstPaint(QObject* context, std::function<void()> work)
+{
+    new FirstPaintWatch(context, std::move(work));
 }
 
 QString sampleLessonsFolder(const QString& programFolder)

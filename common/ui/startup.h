@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 // What both programs do before and around their first window: the command line, the check for a
 // desktop to show it on, their names and icon, and where the sample lessons are.
@@ -29,10 +32,14 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
 // desktop's language.
 CommandLine prepare(const Program& program, int argc, char** argv);
 
-// After QApplication: the name, version and icon every window and dialog carries. The icon comes
-// from the event loop, after the windows that are already waiting to be shown.
+// After QApplication: the name, version and icon every window and dialog carries. The icon is
+// loaded once the first window is painted, which does not wait for its pictures.
 void present(const Program& program);
 QIcon programIcon(const Program& program);
+
+// Runs `work` from the event loop once a window has next been exposed and painted: what the first
+// picture does not show waits until it is on screen. Nothing runs when `context` is gone first.
+void afterFirstPaint(QObject* context, std::function<void()> work);
 
 // The sample lessons beside the program's folder: installed, or in the build tree. Empty when
 // neither is there.

@@ -289,8 +289,9 @@ void mnuedit::createStatusLine()
 void mnuedit::Form_Load(const std::optional<QString>& lesson)
 {
     showMaximized();
-    activateWindow();
     follow(m_editor.openFile(lesson));
+    // After the Open dialog, which has the focus while it is up.
+    activateWindow();
 }
 
 void mnuedit::closeEvent(QCloseEvent* event)

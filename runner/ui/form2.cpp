@@ -3,6 +3,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "common/ui/startup.h"
 #include "common/ui/threedbutton.h"
 #include "runner/core/lessonloader.h"
 #include "runner/core/runstart.h"
@@ -98,11 +99,21 @@ void Form2::buildMenu()
 void Form2::Form_Load()
 {
     m_state.LessonTitle = texts::defaultLessonTitle();
-    m_state.Learner = m_services.history.learner();
-    fillLearnerMenu();
     setWindowTitle(m_state.LessonTitle);
     showMaximized();
     m_services.random.seedFromClock();
+    // The history's driver and file would hold up the first picture by milliseconds; the learner
+    // menu is filled before anyone can open it.
+    startup::afterFirstPaint(this, [this] { readLearner(); });
+}
+
+void Form2::readLearner()
+{
+    if (m_learnerRead)
+        return;
+    m_learnerRead = true;
+    m_state.Learner = m_services.history.learner();
+    fillLearnerMenu();
 }
 
 // The names used before and the one chosen, each a checkable item, then a new name and nobody.
@@ -135,6 +146,7 @@ void Form2::fillLearnerMenu()
 
 void Form2::chooseLearner(const QString& name)
 {
+    readLearner();
     m_state.Learner = name;
     m_services.history.setLearner(name);
     // Rebuilt from the event loop: the item that called this is one of those it replaces.
@@ -167,6 +179,8 @@ void Form2::mcontinue_Click()
 
 void Form2::openLesson(const QString& path)
 {
+    // The run is the learner's: a lesson named on the command line comes before the first paint.
+    readLearner();
     m_state.LessonPath = path;
     switch (loadLesson(m_state, m_bank, m_services.prompts)) {
     case LoadOutcome::Failed:

@@ -37,12 +37,15 @@ protected:
 private:
     void Form_Load();
     void buildMenu();
+    // The learner kept from the last start and the learner menu, from the history, once.
+    void readLearner();
     void fillLearnerMenu();
 
     SessionState& m_state;
     QuestionBank& m_bank;
     RunnerServices& m_services;
     QMenu* m_learners = nullptr;
+    bool m_learnerRead = false;
 };
 
 } // namespace runner

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -97,4 +100,53 @@ TEST(ProgramIcon, IsThereWithoutAnInstalledTheme)
         const startup::Program program{QString(), [] { return QString(); }, QString::fromLatin1(id)};
         EXPECT_FALSE(startup::programIcon(program).pixmap(QSize(48, 48)).isNull()) << id;
     }
+}
+
+namespace {
+
+class PaintedWindow final : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+} // namespace
+
+// What waits for the first paint runs once, after the window's picture, whatever comes later.
+TEST(AfterFirstPaint, RunsOnceAfterTheWindowIsPainted)
+{
+    PaintedWindow window;
+    window.resize(200, 100);
+    int runs = 0;
+    int paintsBefore = -1;
+    startup::afterFirstPaint(&window, [&] {
+        ++runs;
+        paintsBefore = window.paints;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "nothing before a window is shown";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }));
+    EXPECT_GE(paintsBefore, 1);
+    PaintedWindow later;
+    later.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.paints > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AfterFirstPaint, RunsNothingOnceItsContextIsGone)
+{
+    int runs = 0;
+    auto context = std::make_unique<QObject>();
+    startup::afterFirstPaint(context.get(), [&] { ++runs; });
+    context.reset();
+    PaintedWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.paints > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
 }

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,12 @@ QStringList learnerItems(const Form2& window)
     return items;
 }
 
+// The learner and the menu are read from the history once the window's first picture is out.
+void waitForFirstPaint(const Form2& window)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !learnerItems(window).isEmpty(); }));
+}
+
 } // namespace
 
 // The learner menu lists the names used before, the one chosen marked; a new name or nobody is
@@ -200,6 +207,7 @@ TEST_F(WelcomeWindow, TheLearnerChosenIsListedAndRememberedForTheNextStart)
         ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, run, {}));
     }
     window = std::make_unique<Form2>(state, bank, services);
+    waitForFirstPaint(*window);
     EXPECT_EQ(learnerItems(*window), (QStringList{"Ann", "Ben", "&New learner...", "N&obody *"}));
 
     prompts.inputs = {QStringLiteral("  Cleo   Smith ")};
@@ -211,6 +219,7 @@ TEST_F(WelcomeWindow, TheLearnerChosenIsListedAndRememberedForTheNextStart)
 
     SessionState nextStart;
     Form2 next(nextStart, bank, services);
+    waitForFirstPaint(next);
     EXPECT_EQ(nextStart.Learner, QStringLiteral("Cleo Smith"));
 
     window->findChildren<QAction*>(QStringLiteral("mlearnerName")).front()->trigger();
@@ -219,12 +228,46 @@ TEST_F(WelcomeWindow, TheLearnerChosenIsListedAndRememberedForTheNextStart)
     EXPECT_EQ(state.Learner, QString());
     SessionState third;
     Form2 again(third, bank, services);
+    waitForFirstPaint(again);
     EXPECT_EQ(third.Learner, QString());
+    EXPECT_EQ(ends, 0);
+}
+
+// The history is not opened for the first picture; the learner kept and the menu come after it,
+// and a lesson started before that picture (named on the command line) is still the learner's.
+TEST_F(WelcomeWindow, TheHistoryIsReadAfterTheFirstPaintOrAtTheStartOfARun)
+{
+    history::Recorder(fakes.historyFolder.path()).setLearner(QStringLiteral("Ann"));
+    const auto opens = [&] { return fakes.storeFaults.calls[history::StoreStep::Open]; };
+    window = std::make_unique<Form2>(state, bank, services);
+    EXPECT_EQ(opens(), 0) << "not before the window is painted";
+    waitForFirstPaint(*window);
+    EXPECT_EQ(opens(), 1);
+    EXPECT_EQ(state.Learner, QStringLiteral("Ann"));
+    EXPECT_EQ(learnerItems(*window), (QStringList{"Ann *", "&New learner...", "N&obody"}));
+
+    const auto lesson = oneQuestionLesson().write();
+    SessionState commandLineStart;
+    Form2 started(commandLineStart, bank, services);
+    prompts.inputs = {QStringLiteral("1")};
+    started.openLesson(lesson.path());
+    EXPECT_EQ(commandLineStart.Learner, QStringLiteral("Ann"));
+    EXPECT_EQ(ends, 0);
+}
+
+// A history that cannot be opened leaves the menu with a new name and nobody; the run goes on.
+TEST_F(WelcomeWindow, AHistoryThatCannotBeOpenedLeavesNewLearnerAndNobody)
+{
+    fakes.storeFaults.failFrom(history::StoreStep::Open, 1, history::StoreError::CannotOpen);
+    waitForFirstPaint(*window);
+    EXPECT_EQ(learnerItems(*window), (QStringList{"&New learner...", "N&obody *"}));
+    EXPECT_TRUE(prompts.asked.empty()) << "a failure is only remembered";
     EXPECT_EQ(ends, 0);
 }
 
 TEST_F(WelcomeWindow, ANewLearnerNameIsBoundedAndCancelKeepsTheChoice)
 {
+    waitForFirstPaint(*window);
     prompts.inputs = {QString(61, QLatin1Char('x')), QString()};
     action("mnewlearner")->trigger();
     EXPECT_EQ(prompts.messageTexts(),
