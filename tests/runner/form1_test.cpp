@@ -32,10 +32,12 @@ double offsetFor(int position)
 
 class QuestionWindow : public ::testing::Test {
 protected:
-    // Opens the window on row `row` with the correct answer at `correct`.
-    void open(int row = 0, int correct = 1)
+    // Opens the window on row `row` with the correct answer at `correct`; `ahead` are the numbers
+    // of the next question, which is drawn as soon as the first is shown.
+    void open(int row = 0, int correct = 1, std::vector<double> ahead = {})
     {
         fakes.random.numbers = {rowNumber(row, bank.rowCount()), offsetFor(correct)};
+        fakes.random.numbers.insert(fakes.random.numbers.end(), ahead.begin(), ahead.end());
         window = std::make_unique<Form1>(state, bank, fakes.services);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -72,7 +74,7 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_EQ(state.CurrentQuestion, 2);
-    EXPECT_EQ(fakes.random.seeds, 1);
+    EXPECT_EQ(fakes.random.seeds, 2) << "the question shown, and the next one drawn ahead";
 
     auto* question = child<QLabel>("Label1");
     EXPECT_EQ(question->text(), QStringLiteral("Q2"));
@@ -185,10 +187,9 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
 {
     bank = bankOf(5);
     state = stateFor(5, 3);
-    open(4, 1);
+    open(4, 1, {rowNumber(1, 5), 0.0});
     QSignalSpy results(window.get(), &Form1::resultsDue);
     press(Qt::Key_A);
-    fakes.random.numbers = {rowNumber(1, 5), 0.0};
     press(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(state.QuestionCounter, 2) << "the mnemonic of NEXT QUESTION did not fire as well";
     EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Q1"));

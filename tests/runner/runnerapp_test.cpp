@@ -138,9 +138,9 @@ TEST_F(RunnerFlow, ARunOfNoQuestionsShowsOneAndResultsOfNothing)
 TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
 {
     app.showWelcome();
+    const int seedsBefore = fakes.random.seeds;
     continueWith(QStringLiteral("4"));
     QSignalSpy resultsDue(app.questions(), &Form1::resultsDue);
-    const int seedsBefore = fakes.random.seeds;
     // Queued all at once, as from a key held down or hammered faster than the window draws.
     QWidget* focused = QApplication::focusWidget();
     for (int i = 0; i < 300; ++i)
@@ -149,7 +149,7 @@ TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(resultsDue.count(), 1);
-    EXPECT_EQ(fakes.random.seeds - seedsBefore, 3) << "three more questions drawn, no more";
+    EXPECT_EQ(fakes.random.seeds - seedsBefore, 4) << "four questions drawn, no more";
     EXPECT_EQ(app.state().QuestionCounter, 5);
     ASSERT_TRUE(app.results());
     EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 4"));
