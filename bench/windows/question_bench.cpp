@@ -11,7 +11,8 @@
 namespace {
 
 // Each key, then the window's picture as the next frame shows it; the run starts again when its
-// questions are used up. The lesson font size in points is the argument.
+// questions are used up. What the window does after the frame, while the learner reads, is not
+// timed. The lesson font size in points is the argument.
 void pressAndRepaint(benchmark::State& run, Qt::Key key)
 {
     constexpr int kQuestions = 50;
@@ -29,6 +30,9 @@ void pressAndRepaint(benchmark::State& run, Qt::Key key)
             window.Form_KeyDown(key, Qt::NoModifier);
             QCoreApplication::processEvents();
             window.repaint();
+            run.PauseTiming();
+            QCoreApplication::processEvents();
+            run.ResumeTiming();
         }
     }
 }

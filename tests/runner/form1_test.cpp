@@ -1,3 +1,4 @@
+#include "common/ui/fittedlabel.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
@@ -216,6 +217,36 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
     press(Qt::Key_B);
     EXPECT_EQ(results.count(), 1) << "keys after the end of the run do nothing";
     EXPECT_EQ(state.QuestionCounter, 4);
+}
+
+// The question N shows was fitted and drawn out of sight after the last frame; on screen it is
+// what a window drawing it afresh shows.
+TEST_F(QuestionWindow, TheQuestionMadeReadyAheadLooksAsIfDrawnAfresh)
+{
+    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+    state.LessonFontSize = 60;
+    const QString longer = QStringLiteral("A question long enough to be drawn smaller than sixty points");
+    bank.rows[1][QuestionText] = longer;
+    bank.rows[1][CorrectAnswerText] = longer;
+    open(0, 1, {rowNumber(1, 4), 0.0});
+    QCoreApplication::processEvents();
+    press(Qt::Key_N);
+    ASSERT_EQ(child<QLabel>("Label1")->text(), longer);
+
+    FakeServices freshFakes;
+    SessionState freshState = state;
+    freshState.QuestionCounter = 1;
+    freshFakes.random.numbers = {rowNumber(1, 4), 0.0};
+    Form1 fresh(freshState, bank, freshFakes.services);
+    QCoreApplication::processEvents();
+    for (const char* name : labels) {
+        SCOPED_TRACE(name);
+        auto* shown = child<ui::FittedLabel>(name);
+        auto* afresh = fresh.findChild<ui::FittedLabel*>(QString::fromLatin1(name));
+        ASSERT_EQ(shown->size(), afresh->size());
+        EXPECT_EQ(shown->shownFont(), afresh->shownFont());
+        EXPECT_EQ(shown->grab().toImage(), afresh->grab().toImage());
+    }
 }
 
 enum class HelpTrigger { F1, QuestionDoubleClick, BackgroundDoubleClick };
