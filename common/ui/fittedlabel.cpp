@@ -83,10 +83,10 @@ void FittedLabel::prepare(const QString& text)
     if (text.isEmpty() || size().isEmpty() || holds(m_prepared, text) || holds(m_shown, text))
         return;
     m_prepared = fitted(text);
-    // Drawn as the window draws it: at its pixel ratio and resolution, so that the same glyph
-    // pictures and layouts serve the window.
+    // Drawn at the window's pixel ratio and resolution, so that the same layouts and glyph
+    // pictures serve the window; they are made whatever the picture's size, so it has one pixel.
     const double ratio = devicePixelRatioF();
-    QImage scratch(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
     scratch.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     scratch.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
