@@ -3,10 +3,13 @@
 // server. One frame at 60 Hz is 16 ms.
 #include "bench/windows/runnerfixture.h"
 #include "runner/ui/form1.h"
+#include "runner/ui/form3.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -48,5 +51,33 @@ void AnswerA(benchmark::State& run)
     pressAndRepaint(run, Qt::Key_A);
 }
 BENCHMARK(AnswerA)->Arg(8)->Arg(24)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// N on the last question: the results window loaded and painted, built at N (argument 0) or
+// beforehand, while the last question was on screen (1), as the runner does.
+void ResultsAfterTheLastQuestion(benchmark::State& run)
+{
+    bench::Services fakes;
+    const runner::SessionState finished = bench::finishedRun(99, 20);
+    for (auto _ : run) {
+        run.PauseTiming();
+        runner::SessionState state = finished;
+        std::unique_ptr<runner::Form3> window;
+        if (run.range(0)) {
+            window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});
+            window->winId();
+        }
+        run.ResumeTiming();
+        if (!window)
+            window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});
+        window->Form_Load();
+        window->resize(1920, 1080);
+        QCoreApplication::processEvents();
+        window->repaint();
+        run.PauseTiming();
+        window.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(ResultsAfterTheLastQuestion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

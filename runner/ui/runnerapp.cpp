@@ -36,10 +36,10 @@ void RunnerApp::showWelcome()
 void RunnerApp::startRun()
 {
     retire(m_questions);
+    m_nextResults.reset();
     m_questions = std::make_unique<Form1>(m_state, m_bank, m_services);
     connect(m_questions.get(), &Form1::lastQuestionShown, this, &RunnerApp::prepareResults);
     connect(m_questions.get(), &Form1::resultsDue, this, &RunnerApp::showResults);
-    m_nextResults.reset();
     bringToFront(*m_questions);
     // The welcome window stays loaded, hidden, until the results window closes it; a practice
     // starts from the results window, which closed it already.
