@@ -3,15 +3,19 @@
 // server. One frame at 60 Hz is 16 ms.
 #include "bench/windows/runnerfixture.h"
 #include "runner/ui/form1.h"
+#include "runner/ui/form3.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // Each key, then the window's picture as the next frame shows it; the run starts again when its
-// questions are used up. The lesson font size in points is the argument.
+// questions are used up. What the window does after the frame, while the learner reads, is not
+// timed. The lesson font size in points is the argument.
 void pressAndRepaint(benchmark::State& run, Qt::Key key)
 {
     constexpr int kQuestions = 50;
@@ -29,6 +33,9 @@ void pressAndRepaint(benchmark::State& run, Qt::Key key)
             window.Form_KeyDown(key, Qt::NoModifier);
             QCoreApplication::processEvents();
             window.repaint();
+            run.PauseTiming();
+            QCoreApplication::processEvents();
+            run.ResumeTiming();
         }
     }
 }
@@ -44,5 +51,33 @@ void AnswerA(benchmark::State& run)
     pressAndRepaint(run, Qt::Key_A);
 }
 BENCHMARK(AnswerA)->Arg(8)->Arg(24)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// N on the last question: the results window loaded and painted, built at N (argument 0) or
+// beforehand, while the last question was on screen (1), as the runner does.
+void ResultsAfterTheLastQuestion(benchmark::State& run)
+{
+    bench::Services fakes;
+    const runner::SessionState finished = bench::finishedRun(99, 20);
+    for (auto _ : run) {
+        run.PauseTiming();
+        runner::SessionState state = finished;
+        std::unique_ptr<runner::Form3> window;
+        if (run.range(0)) {
+            window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});
+            window->winId();
+        }
+        run.ResumeTiming();
+        if (!window)
+            window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});
+        window->Form_Load();
+        window->resize(1920, 1080);
+        QCoreApplication::processEvents();
+        window->repaint();
+        run.PauseTiming();
+        window.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(ResultsAfterTheLastQuestion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

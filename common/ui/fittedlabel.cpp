@@ -3,13 +3,10 @@
 #include "common/ui/largetext.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 namespace ui {
-
-namespace {
-
-} // namespace
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent)
 {
@@ -54,23 +51,55 @@ QFont largestFittingFont(const QFont& font, const std::function<bool(const QFont
     return candidate;
 }
 
-bool FittedLabel::fits(const QFont& font) const
+bool FittedLabel::fits(const QFont& font, const QString& text) const
 {
     const QRectF area = textArea();
-    const QRectF needed = QFontMetricsF(font, this).boundingRect(area, textFlags(), text());
+    const QRectF needed = QFontMetricsF(font, this).boundingRect(area, textFlags(), text);
     return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+bool FittedLabel::holds(const Fit& fit, const QString& text) const
+{
+    return fit.text == text && fit.size == size() && fit.from == font();
+}
+
+FittedLabel::Fit FittedLabel::fitted(const QString& text) const
+{
+    return {text, size(), font(),
+            text.isEmpty() ? font() : largestFittingFont(font(), [this, &text](const QFont& f) {
+                return fits(f, text);
+            })};
 }
 
 QFont FittedLabel::shownFont() const
 {
-    if (m_fittedFor == text() && m_fittedAt == size() && m_fittedFrom == font())
-        return m_fitted;
-    m_fitted =
-        text().isEmpty() ? font() : largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
-    m_fittedFor = text();
-    m_fittedAt = size();
-    m_fittedFrom = font();
-    return m_fitted;
+    if (!holds(m_shown, text()))
+        m_shown = holds(m_prepared, text()) ? m_prepared : fitted(text());
+    return m_shown.fitted;
+}
+
+void FittedLabel::prepare(const QString& text)
+{
+    if (text.isEmpty() || size().isEmpty() || holds(m_prepared, text) || holds(m_shown, text))
+        return;
+    m_prepared = fitted(text);
+    // Drawn at the window's pixel ratio and resolution, so that the same layouts and glyph
+    // pictures serve the window; they are made whatever the picture's size, so it has one pixel.
+    const double ratio = devicePixelRatioF();
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    scratch.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    scratch.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    QPainter painter(&scratch);
+    drawText(painter, text, m_prepared.fitted);
+}
+
+void FittedLabel::drawText(QPainter& painter, const QString& text, const QFont& font) const
+{
+    painter.setFont(font);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setClipRect(contentsRect());
+    drawFittedText(painter, textArea(), textFlags(), text);
 }
 
 void FittedLabel::paintEvent(QPaintEvent* event)
@@ -81,10 +110,7 @@ void FittedLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setFont(shownFont());
-    painter.setPen(palette().color(foregroundRole()));
-    painter.setClipRect(contentsRect());
-    drawFittedText(painter, textArea(), textFlags(), text());
+    drawText(painter, text(), shownFont());
 }
 
 } // namespace ui

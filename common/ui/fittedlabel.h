@@ -25,19 +25,31 @@ public:
 
     // The font the text is drawn in now.
     QFont shownFont() const;
+    // Fits `text` at the present font and size and draws it once out of sight, so that the label
+    // paints it at once when it is given that text: neither fitted nor its glyphs filled again.
+    void prepare(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A text's font as fitted, and what it was fitted for.
+    struct Fit {
+        QString text;
+        QSize size;
+        QFont from;
+        QFont fitted;
+    };
+
     QRectF textArea() const;
     int textFlags() const;
-    bool fits(const QFont& font) const;
+    bool fits(const QFont& font, const QString& text) const;
+    bool holds(const Fit& fit, const QString& text) const;
+    Fit fitted(const QString& text) const;
+    void drawText(QPainter& painter, const QString& text, const QFont& font) const;
 
-    mutable QFont m_fitted;
-    mutable QString m_fittedFor;
-    mutable QSize m_fittedAt;
-    mutable QFont m_fittedFrom;
+    mutable Fit m_shown;
+    Fit m_prepared;
 };
 
 } // namespace ui

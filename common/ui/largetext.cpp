@@ -155,6 +155,96 @@ bool drawnAsOutlines(const QRawFont& font, double ratio)
     return font.pixelSize() * ratio > kLargestCachedGlyph;
 }
 
+// A text as the painter lays it out: each run of glyphs with the place of its origin.
+struct PlacedRun {
+    QGlyphRun run;
+    QPointF origin;
+};
+
+// The runs of a text whose glyphs are all filled as outlines; none when some are small enough for
+// the engine's own cache, and the painter draws the text itself.
+struct Layout {
+    bool outlined = false;
+    std::vector<PlacedRun> runs;
+};
+
+struct LayoutKey {
+    QString text;
+    QFont font;
+    QRectF area;
+    int flags;
+    int dpiX;
+    int dpiY;
+    double ratio;
+    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+};
+
+size_t qHash(const LayoutKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.area.x(), key.area.y(), key.area.width(),
+                      key.area.height(), key.flags, key.dpiX, key.dpiY, key.ratio);
+}
+
+Layout layOut(const QPaintDevice& device, const QFont& font, const QRectF& area, int flags,
+              const QString& text)
+{
+    const double ratio = device.devicePixelRatio();
+    LayoutDevice layoutDevice(device);
+    {
+        QPainter layout(&layoutDevice);
+        layout.setFont(font);
+        layout.drawText(area, flags, text);
+    }
+    Layout laidOut{true, {}};
+    for (const LaidOutItem& item : layoutDevice.items()) {
+        QTextLayout line(item.text, item.font, &layoutDevice);
+        line.beginLayout();
+        const QTextLine only = line.createLine();
+        line.endLayout();
+        if (!only.isValid())
+            continue;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            // Text the raster engine draws from its own cache is drawn by it, as always.
+            if (!drawnAsOutlines(run.rawFont(), ratio))
+                return {};
+            // The run's glyphs stand on the item's baseline, wherever this line put its own.
+            const QList<QPointF> positions = run.positions();
+            if (!positions.isEmpty())
+                laidOut.runs.push_back({run, item.baseline - QPointF(0, positions.first().y())});
+        }
+    }
+    return laidOut;
+}
+
+// The layouts of the texts drawn last: a label shows the same text at every repaint, and the
+// question window lays out the next question before it is shown.
+class Layouts {
+public:
+    const Layout& of(const QPaintDevice& device, const QFont& font, const QRectF& area, int flags,
+                     const QString& text)
+    {
+        LayoutKey key{
+            text, font, area, flags, device.logicalDpiX(), device.logicalDpiY(), device.devicePixelRatio()};
+        auto found = m_layouts.constFind(key);
+        if (found != m_layouts.constEnd())
+            return *found;
+        if (m_layouts.size() >= kLayoutsKept)
+            m_layouts.clear();
+        return *m_layouts.insert(std::move(key), layOut(device, font, area, flags, text));
+    }
+
+private:
+    static constexpr qsizetype kLayoutsKept = 64;
+    QHash<LayoutKey, Layout> m_layouts;
+};
+
+// Kept to the end of the process, as the glyph pictures are, for the fonts in the runs.
+Layouts& layouts()
+{
+    static auto* kept = new Layouts;
+    return *kept;
+}
+
 } // namespace
 
 void drawFittedText(QPainter& painter, const QRectF& area, int flags, const QString& text)
@@ -170,43 +260,18 @@ void drawFittedText(QPainter& painter, const QRectF& area, int flags, const QStr
         painter.drawText(area, flags, text);
         return;
     }
+    const Layout& layout = layouts().of(*device, painter.font(), area, flags, text);
+    if (!layout.outlined) {
+        painter.drawText(area, flags, text);
+        return;
+    }
     const double ratio = device->devicePixelRatio();
-    LayoutDevice layoutDevice(*device);
-    {
-        QPainter layout(&layoutDevice);
-        layout.setFont(painter.font());
-        layout.drawText(area, flags, text);
-    }
-    struct PlacedRun {
-        QGlyphRun run;
-        QPointF origin;
-    };
-    std::vector<PlacedRun> runs;
-    for (const LaidOutItem& item : layoutDevice.items()) {
-        QTextLayout line(item.text, item.font, &layoutDevice);
-        line.beginLayout();
-        const QTextLine only = line.createLine();
-        line.endLayout();
-        if (!only.isValid())
-            continue;
-        for (const QGlyphRun& run : line.glyphRuns()) {
-            // Text the raster engine draws from its own cache is drawn by it, as always.
-            if (!drawnAsOutlines(run.rawFont(), ratio)) {
-                painter.drawText(area, flags, text);
-                return;
-            }
-            // The run's glyphs stand on the item's baseline, wherever this line put its own.
-            const QList<QPointF> positions = run.positions();
-            if (!positions.isEmpty())
-                runs.push_back({run, item.baseline - QPointF(0, positions.first().y())});
-        }
-    }
     const QRgb ink = painter.pen().color().rgba();
     // As drawText does, the text is cut at its area unless told otherwise.
     painter.save();
     if (!(flags & Qt::TextDontClip))
         painter.setClipRect(area, Qt::IntersectClip);
-    for (const PlacedRun& placed : runs) {
+    for (const PlacedRun& placed : layout.runs) {
         const QRawFont font = placed.run.rawFont();
         const QList<quint32> glyphs = placed.run.glyphIndexes();
         const QList<QPointF> positions = placed.run.positions();

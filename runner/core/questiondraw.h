@@ -15,10 +15,12 @@ public:
 
     // A uniform row among those not drawn yet in this run; at least one row must still be free.
     int draw(common::RandomSource& random);
+    bool anyFree() const { return m_drawn < int(m_usedFlags.size()); }
     const std::vector<bool>& UsedFlags() const { return m_usedFlags; }
 
 private:
     std::vector<bool> m_usedFlags;
+    int m_drawn = 0;
 };
 
 } // namespace runner

@@ -28,17 +28,47 @@ QuestionRun::QuestionRun(SessionState& state, const QuestionBank& bank, common::
 {
 }
 
+DrawnQuestion QuestionRun::draw()
+{
+    m_random.seedFromClock();
+    const int row = m_rows.at(size_t(m_draw.draw(m_random)));
+    return {row, std::clamp(int(std::floor(kAnswerPositions * m_random.next())), 0, 3)};
+}
+
 void QuestionRun::drawQuestion()
 {
     if (m_over)
         return;
-    m_random.seedFromClock();
-    m_state.CurrentQuestion = m_rows.at(size_t(m_draw.draw(m_random)));
+    const DrawnQuestion drawn = m_upcoming ? *m_upcoming : draw();
+    m_upcoming.reset();
+    m_state.CurrentQuestion = drawn.row;
     m_state.Answered = false;
     m_firstAnswer.reset();
     m_firstAnswerRight = false;
-    m_state.AnswerOffset = std::clamp(int(std::floor(kAnswerPositions * m_random.next())), 0, 3);
+    m_state.AnswerOffset = drawn.answerOffset;
     m_state.CorrectPosition = correctPositionFor(m_state.AnswerOffset);
+}
+
+bool QuestionRun::drawAhead()
+{
+    if (!m_upcoming && !m_over && !lastQuestion() && m_draw.anyFree())
+        m_upcoming = draw();
+    return m_upcoming.has_value();
+}
+
+const QString& QuestionRun::cellOf(const DrawnQuestion& drawn, int position) const
+{
+    return m_bank.cell(drawn.row, BankColumn(answerColumn(drawn.answerOffset, position)));
+}
+
+QString QuestionRun::upcomingQuestion() const
+{
+    return m_upcoming ? m_bank.cell(m_upcoming->row, QuestionText) : QString();
+}
+
+QString QuestionRun::upcomingAnswerAt(int position) const
+{
+    return m_upcoming ? cellOf(*m_upcoming, position) : QString();
 }
 
 const QString& QuestionRun::cell(int column) const
@@ -53,7 +83,7 @@ QString QuestionRun::question() const
 
 QString QuestionRun::answerAt(int position) const
 {
-    return cell(answerColumn(m_state.AnswerOffset, position));
+    return cellOf({m_state.CurrentQuestion, m_state.AnswerOffset}, position);
 }
 
 QString QuestionRun::questionSound() const

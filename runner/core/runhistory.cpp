@@ -52,7 +52,14 @@ void RunHistory::questionLeft()
     m_questionsLeft = m_state.Asked.size();
     history::AskedQuestion asked = m_state.Asked.back();
     asked.secondsToFirstAnswer = asked.firstAnswer ? m_secondsToAnswer : std::nullopt;
-    m_recorder.questionAsked(asked);
+    m_unwritten.push_back(std::move(asked));
+}
+
+void RunHistory::writeLeftQuestions()
+{
+    for (const history::AskedQuestion& asked : m_unwritten)
+        m_recorder.questionAsked(asked);
+    m_unwritten.clear();
 }
 
 bool RunHistory::ended(history::RunEnd end)
@@ -60,6 +67,7 @@ bool RunHistory::ended(history::RunEnd end)
     if (m_ended)
         return m_recorder.lastRunRecorded();
     m_ended = true;
+    writeLeftQuestions();
     return m_recorder.runEnded(record(end, now()));
 }
 

@@ -7,11 +7,14 @@
 #include <QDateTime>
 
 #include <optional>
+#include <vector>
 
 namespace runner {
 
 // Keeps one run in the learners' history as it goes: its start when it is made, each question as
 // it is left with the seconds to its first answer, and its end. Nothing it does can stop the run.
+// A question left is written by writeLeftQuestions(), which the window calls once the next
+// question is on screen; the run's end writes whatever is still waiting.
 class RunHistory {
 public:
     RunHistory(const SessionState& state, history::Recorder& recorder, const common::Clock& clock);
@@ -19,8 +22,9 @@ public:
     void questionShown();
     // Before the run judges an answer: the time of the first one is the question's.
     void answerGiven();
-    // After QuestionRun::next(): the question just left, if it counted.
+    // After QuestionRun::next(): the question just left, if it counted, kept to be written.
     void questionLeft();
+    void writeLeftQuestions();
     // The run's end, once; false when it could not be recorded.
     bool ended(history::RunEnd end);
 
@@ -36,6 +40,7 @@ private:
     QDateTime m_shownAt;
     std::optional<int> m_secondsToAnswer;
     size_t m_questionsLeft = 0;
+    std::vector<history::AskedQuestion> m_unwritten;
     bool m_ended = false;
 };
 

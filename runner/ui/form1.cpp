@@ -140,25 +140,47 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
 void Form1::Form_Load()
 {
     setWindowTitle(m_state.LessonTitle);
-    for (ClickableLabel* mark : m_marks)
-        mark->hide();
     showMaximized();
     m_services.sound.setLessonFolder(QFileInfo(m_state.LessonPath).absolutePath());
+    // The lesson's size holds for the whole run: set once, each question only changes the texts.
+    const QFont font = lessonFont(m_state);
+    m_question->setFont(font);
+    for (ui::FittedLabel* answer : m_answers)
+        answer->setFont(font);
+    showQuestion();
+}
+
+void Form1::showQuestion()
+{
+    for (ClickableLabel* mark : m_marks)
+        mark->hide();
     m_counter->setText(texts::questionCounter(m_state.QuestionCounter));
 
     m_run.drawQuestion();
     m_history.questionShown();
-    const QFont font = lessonFont(m_state);
-    m_question->setFont(font);
     m_question->setText(lesson::shownLineBreaks(m_run.question()));
     for (size_t i = 0; i < 4; ++i) {
         const QString answer = lesson::shownLineBreaks(m_run.answerAt(int(i) + 1));
-        m_answers[i]->setFont(font);
         m_answers[i]->setText(answer);
         // A screen reader says the answer with its letter, as the eye reads the row.
         m_buttons[i]->setAccessibleName(
             texts::answerForScreenReader(int(i) + 1, QString(answer).replace(u'\n', u' ')));
     }
+    m_run.drawAhead();
+    m_prepareAfterPaint = true;
+}
+
+// While the learner reads the question on screen, the next one is fitted and drawn out of sight,
+// so that N only shows it.
+void Form1::prepareNext()
+{
+    if (m_run.lastQuestion() && !m_run.over())
+        emit lastQuestionShown();
+    if (!m_run.upcoming())
+        return;
+    m_question->prepare(lesson::shownLineBreaks(m_run.upcomingQuestion()));
+    for (size_t i = 0; i < 4; ++i)
+        m_answers[i]->prepare(lesson::shownLineBreaks(m_run.upcomingAnswerAt(int(i) + 1)));
 }
 
 void Form1::resetAnswerButtons()
@@ -237,7 +259,7 @@ void Form1::Command3D5_Click()
         emit resultsDue();
         return;
     case NextStep::ShowQuestion:
-        Form_Load();
+        showQuestion();
         resetAnswerButtons();
         return;
     case NextStep::Nothing:
@@ -315,6 +337,19 @@ void Form1::Form_Resize()
 {
     if (!(windowState() & Qt::WindowMaximized) || (windowState() & Qt::WindowMinimized))
         setWindowState(Qt::WindowMaximized);
+}
+
+bool Form1::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The frame of a new question has gone to the screen: the question left is kept now, and the
+    // next one is made ready on the loop's next turn.
+    if (event->type() == QEvent::UpdateRequest && m_prepareAfterPaint) {
+        m_prepareAfterPaint = false;
+        m_history.writeLeftQuestions();
+        QMetaObject::invokeMethod(this, &Form1::prepareNext, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void Form1::changeEvent(QEvent* event)

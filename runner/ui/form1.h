@@ -49,16 +49,22 @@ public:
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
 
 signals:
+    // The last question is on screen: what the results window shows whatever the answer can be
+    // made ready.
+    void lastQuestionShown();
     // The last question is done: the results window takes over and closes this one.
     void resultsDue();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
+    void showQuestion();
+    void prepareNext();
     void Form_Resize();
     void answer(int position);
     void resetAnswerButtons();
@@ -72,6 +78,7 @@ private:
     std::array<ui::ThreeDButton*, 4> m_buttons{};
     std::array<ClickableLabel*, 4> m_marks{};
     ui::ThreeDButton* m_counter = nullptr;
+    bool m_prepareAfterPaint = false;
 };
 
 } // namespace runner

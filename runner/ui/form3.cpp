@@ -42,6 +42,12 @@ int colourPart(double r)
 } // namespace
 
 Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
+    : Form3(state, services, Unloaded{}, parent)
+{
+    Form_Load();
+}
+
+Form3::Form3(SessionState& state, RunnerServices& services, Unloaded, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -88,7 +94,6 @@ Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
     new ui::ScaledArea(*this, kDesignSize);
-    Form_Load();
 }
 
 ui::ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,

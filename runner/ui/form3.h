@@ -23,6 +23,12 @@ class Form3 : public QWidget {
     Q_OBJECT
 public:
     Form3(SessionState& state, RunnerServices& services, QWidget* parent = nullptr);
+    // The window built but not loaded, made while the last question is on screen; Form_Load
+    // shows it with the run's results.
+    struct Unloaded {};
+    Form3(SessionState& state, RunnerServices& services, Unloaded, QWidget* parent = nullptr);
+
+    void Form_Load();
 
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     void Panel3D3_Click();
@@ -40,7 +46,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
     ui::ThreeDPanel* addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
                               const QColor& ground);
     ui::ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place,

@@ -36,7 +36,9 @@ void RunnerApp::showWelcome()
 void RunnerApp::startRun()
 {
     retire(m_questions);
+    m_nextResults.reset();
     m_questions = std::make_unique<Form1>(m_state, m_bank, m_services);
+    connect(m_questions.get(), &Form1::lastQuestionShown, this, &RunnerApp::prepareResults);
     connect(m_questions.get(), &Form1::resultsDue, this, &RunnerApp::showResults);
     bringToFront(*m_questions);
     // The welcome window stays loaded, hidden, until the results window closes it; a practice
@@ -62,10 +64,22 @@ void RunnerApp::showHistory()
     bringToFront(*m_history);
 }
 
+// The results window's controls, fonts and native window do not wait for the last answer: they
+// are made while the learner reads the last question, so that N shows the results at once.
+void RunnerApp::prepareResults()
+{
+    if (m_nextResults)
+        return;
+    m_nextResults = std::make_unique<Form3>(m_state, m_services, Form3::Unloaded{});
+    m_nextResults->winId();
+}
+
 void RunnerApp::showResults()
 {
     retire(m_results);
-    m_results = std::make_unique<Form3>(m_state, m_services);
+    m_results = m_nextResults ? std::move(m_nextResults)
+                              : std::make_unique<Form3>(m_state, m_services, Form3::Unloaded{});
+    m_results->Form_Load();
     connect(m_results.get(), &Form3::anotherRunRequested, this, &RunnerApp::showWelcome);
     connect(m_results.get(), &Form3::practiceStarted, this, &RunnerApp::startRun);
     bringToFront(*m_results);

@@ -35,6 +35,7 @@ public:
 
 private:
     void startRun();
+    void prepareResults();
     void showResults();
     void showHistory();
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<Form2> m_welcome;
     std::unique_ptr<Form1> m_questions;
     std::unique_ptr<Form3> m_results;
+    std::unique_ptr<Form3> m_nextResults; // built while the last question is on screen
     std::unique_ptr<HistoryWindow> m_history;
 };
 

@@ -120,4 +120,55 @@ std::vector<FitCase> fitCases()
 INSTANTIATE_TEST_SUITE_P(Ui, FittedText, ::testing::ValuesIn(fitCases()),
                          [](const auto& info) { return caseName(info.param); });
 
+enum class AfterPreparing { Nothing, Resized, FontChanged };
+
+void PrintTo(AfterPreparing change, std::ostream* out)
+{
+    const char* names[] = {"Nothing", "Resized", "FontChanged"};
+    *out << names[int(change)];
+}
+class PreparedText : public ::testing::TestWithParam<AfterPreparing> {};
+
+// A text fitted ahead is drawn at the font it would be fitted to when it is set, even when the
+// label's size or font changed in between.
+TEST_P(PreparedText, IsShownAtTheFontFittedForTheLabelAsItIsThen)
+{
+    const QString text = QStringLiteral("The quick brown fox jumps over the lazy dog");
+    const auto makeLabel = [](QWidget& window) {
+        auto* label = new ui::FittedLabel(&window);
+        label->setGeometry(QRect(10, 10, 561, 49));
+        label->setWordWrap(true);
+        label->setMargin(2);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setFont(ui::namedFont(QStringLiteral("Times New Roman"), kLessonPoints));
+        return label;
+    };
+    QWidget window;
+    window.resize(600, 200);
+    ui::FittedLabel* prepared = makeLabel(window);
+    prepared->setText(QStringLiteral("Wednesday"));
+    window.show();
+    QCoreApplication::processEvents();
+    prepared->prepare(text);
+
+    QWidget freshWindow;
+    freshWindow.resize(600, 200);
+    ui::FittedLabel* fresh = makeLabel(freshWindow);
+    for (ui::FittedLabel* label : {prepared, fresh}) {
+        if (GetParam() == AfterPreparing::Resized)
+            label->resize(300, 49);
+        if (GetParam() == AfterPreparing::FontChanged)
+            label->setFont(ui::namedFont(QStringLiteral("Times New Roman"), 2 * kLessonPoints));
+    }
+    prepared->setText(text);
+    fresh->setText(text);
+    EXPECT_LT(fresh->shownFont().pointSizeF(), fresh->font().pointSizeF()) << "the text is fitted";
+    EXPECT_EQ(prepared->shownFont(), fresh->shownFont());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ui, PreparedText,
+                         ::testing::Values(AfterPreparing::Nothing, AfterPreparing::Resized,
+                                           AfterPreparing::FontChanged),
+                         ::testing::PrintToStringParamName());
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/ui/fittedlabel.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
@@ -32,10 +33,12 @@ double offsetFor(int position)
 
 class QuestionWindow : public ::testing::Test {
 protected:
-    // Opens the window on row `row` with the correct answer at `correct`.
-    void open(int row = 0, int correct = 1)
+    // Opens the window on row `row` with the correct answer at `correct`; `ahead` are the numbers
+    // of the next question, which is drawn as soon as the first is shown.
+    void open(int row = 0, int correct = 1, std::vector<double> ahead = {})
     {
         fakes.random.numbers = {rowNumber(row, bank.rowCount()), offsetFor(correct)};
+        fakes.random.numbers.insert(fakes.random.numbers.end(), ahead.begin(), ahead.end());
         window = std::make_unique<Form1>(state, bank, fakes.services);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -72,7 +75,7 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_EQ(state.CurrentQuestion, 2);
-    EXPECT_EQ(fakes.random.seeds, 1);
+    EXPECT_EQ(fakes.random.seeds, 2) << "the question shown, and the next one drawn ahead";
 
     auto* question = child<QLabel>("Label1");
     EXPECT_EQ(question->text(), QStringLiteral("Q2"));
@@ -185,10 +188,9 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
 {
     bank = bankOf(5);
     state = stateFor(5, 3);
-    open(4, 1);
+    open(4, 1, {rowNumber(1, 5), 0.0});
     QSignalSpy results(window.get(), &Form1::resultsDue);
     press(Qt::Key_A);
-    fakes.random.numbers = {rowNumber(1, 5), 0.0};
     press(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(state.QuestionCounter, 2) << "the mnemonic of NEXT QUESTION did not fire as well";
     EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Q1"));
@@ -215,6 +217,36 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
     press(Qt::Key_B);
     EXPECT_EQ(results.count(), 1) << "keys after the end of the run do nothing";
     EXPECT_EQ(state.QuestionCounter, 4);
+}
+
+// The question N shows was fitted and drawn out of sight after the last frame; on screen it is
+// what a window drawing it afresh shows.
+TEST_F(QuestionWindow, TheQuestionMadeReadyAheadLooksAsIfDrawnAfresh)
+{
+    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+    state.LessonFontSize = 60;
+    const QString longer = QStringLiteral("A question long enough to be drawn smaller than sixty points");
+    bank.rows[1][QuestionText] = longer;
+    bank.rows[1][CorrectAnswerText] = longer;
+    open(0, 1, {rowNumber(1, 4), 0.0});
+    QCoreApplication::processEvents();
+    press(Qt::Key_N);
+    ASSERT_EQ(child<QLabel>("Label1")->text(), longer);
+
+    FakeServices freshFakes;
+    SessionState freshState = state;
+    freshState.QuestionCounter = 1;
+    freshFakes.random.numbers = {rowNumber(1, 4), 0.0};
+    Form1 fresh(freshState, bank, freshFakes.services);
+    QCoreApplication::processEvents();
+    for (const char* name : labels) {
+        SCOPED_TRACE(name);
+        auto* shown = child<ui::FittedLabel>(name);
+        auto* afresh = fresh.findChild<ui::FittedLabel*>(QString::fromLatin1(name));
+        ASSERT_EQ(shown->size(), afresh->size());
+        EXPECT_EQ(shown->shownFont(), afresh->shownFont());
+        EXPECT_EQ(shown->grab().toImage(), afresh->grab().toImage());
+    }
 }
 
 enum class HelpTrigger { F1, QuestionDoubleClick, BackgroundDoubleClick };

@@ -111,6 +111,28 @@ TEST(PracticeRun, AStuckGeneratorDrawsOnlyTheMissedRows)
     EXPECT_EQ(rows, (std::multiset<int>{1, 4, 5}));
 }
 
+// What a practice draws ahead is one of its own rows too, and each comes once.
+TEST(PracticeRun, DrawsAheadOnlyAmongTheMissedRows)
+{
+    const QuestionBank bank = bankOf(6);
+    SessionState state = afterARunMissing415();
+    ASSERT_TRUE(startPractice(state, QTime(9, 3)));
+    support::ScriptedRandom random;
+    random.numbers = {rowNumber(0, 3), 0.0, rowNumber(0, 3), rowNumber(2, 3), 0.0};
+    QuestionRun run(state, bank, random);
+    std::vector<int> ahead;
+    run.drawQuestion();
+    EXPECT_EQ(state.CurrentQuestion, 4);
+    while (run.drawAhead()) {
+        ahead.push_back(run.upcoming()->row);
+        ASSERT_EQ(run.next(), NextStep::ShowQuestion);
+        run.drawQuestion();
+    }
+    EXPECT_EQ(ahead, (std::vector<int>{5, 1}))
+        << "the first of the practice's rows drawn again, then its last";
+    EXPECT_EQ(run.next(), NextStep::ShowResults);
+}
+
 TEST(PracticeRun, ARunOfTheLessonAfterAPracticeDrawsAmongAllRowsAgain)
 {
     SessionState state = afterARunMissing415();

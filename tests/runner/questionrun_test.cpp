@@ -174,6 +174,78 @@ TEST(QuestionRun, ARunOfNoQuestionsShowsOneAndEndsOnTheNext)
     EXPECT_EQ(run.next(), NextStep::ShowResults);
 }
 
+// The next question is drawn while this one is shown, with the numbers N would take, and N shows
+// it without drawing again; the marks take their numbers after it.
+TEST(QuestionRun, DrawsTheNextQuestionAheadAndShowsItOnN)
+{
+    const QuestionBank bank = bankOf(5);
+    SessionState state = stateFor(5, 3);
+    support::ScriptedRandom random;
+    random.numbers = {rowNumber(2, 5), 0.0, rowNumber(4, 5), 0.5, 0.2};
+    QuestionRun run(state, bank, random);
+    run.drawQuestion();
+    ASSERT_TRUE(run.drawAhead());
+    EXPECT_EQ(random.seeds, 2);
+    EXPECT_EQ(run.upcomingQuestion(), QStringLiteral("Q4"));
+    EXPECT_EQ(run.upcomingAnswerAt(3), QStringLiteral("right4")) << "offset 2 puts the right answer at C";
+    EXPECT_EQ(run.question(), QStringLiteral("Q2")) << "the question shown stays";
+    EXPECT_EQ(state.CorrectPosition, 1);
+
+    EXPECT_EQ(run.answer(1).colour, 3) << "the mark takes the number after the draw's";
+    ASSERT_EQ(run.next(), NextStep::ShowQuestion);
+    run.drawQuestion();
+    EXPECT_EQ(random.seeds, 2) << "nothing drawn again";
+    EXPECT_EQ(state.CurrentQuestion, 4);
+    EXPECT_EQ(state.CorrectPosition, 3);
+    EXPECT_FALSE(state.Answered);
+    EXPECT_FALSE(run.upcoming());
+    ASSERT_EQ(state.Asked.size(), 1u);
+    EXPECT_EQ(state.Asked.front().question, QStringLiteral("Q2")) << "the question left is the one shown";
+}
+
+struct AheadCase {
+    const char* name;
+    int rows;
+    int ask;
+    std::vector<bool> drawnAhead; // at each question of the run
+};
+
+void PrintTo(const AheadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+class DrawingAhead : public ::testing::TestWithParam<AheadCase> {};
+
+// Nothing is drawn ahead of the last question, nor when no row is left free: the draw is never
+// asked for a row it does not have.
+TEST_P(DrawingAhead, StopsAtTheLastQuestionAndTheLastFreeRow)
+{
+    const AheadCase& c = GetParam();
+    const QuestionBank bank = bankOf(c.rows);
+    SessionState state = stateFor(c.rows, c.ask);
+    support::ScriptedRandom random;
+    QuestionRun run(state, bank, random);
+    std::vector<bool> drawnAhead;
+    std::set<int> rows;
+    do {
+        run.drawQuestion();
+        rows.insert(state.CurrentQuestion);
+        const int seeds = random.seeds;
+        drawnAhead.push_back(run.drawAhead());
+        EXPECT_EQ(random.seeds - seeds, drawnAhead.back() ? 1 : 0);
+    } while (run.next() == NextStep::ShowQuestion && drawnAhead.size() < size_t(c.rows));
+    EXPECT_EQ(drawnAhead, c.drawnAhead);
+    EXPECT_EQ(rows.size(), drawnAhead.size()) << "each row once";
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestionRun, DrawingAhead,
+                         ::testing::Values(AheadCase{"EveryRowAsked", 3, 3, {true, true, false}},
+                                           AheadCase{"SomeRowsAsked", 5, 2, {true, false}},
+                                           AheadCase{"OneQuestion", 4, 1, {false}},
+                                           AheadCase{"NoQuestions", 2, 0, {false}},
+                                           AheadCase{"MoreAskedThanRows", 2, 5, {true, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct KeyCase {
     int key;
     KeyAction action;

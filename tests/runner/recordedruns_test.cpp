@@ -144,11 +144,13 @@ TEST_F(RecordedRuns, AnEarlyEndAndAPracticeAreRecordedAsSuch)
     EXPECT_EQ(storedQuestions(runs[1].id).size(), 1u);
 }
 
-// A runner killed half way still leaves the questions answered so far.
+// A runner killed half way still leaves the questions answered so far, each kept once the
+// question after it is on screen.
 TEST_F(RecordedRuns, EachQuestionIsKeptAsItIsLeft)
 {
     startRun();
     answer(2);
+    app.questions()->repaint();
     const auto runs = storedRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs.front().run.end, history::RunEnd::Unfinished);

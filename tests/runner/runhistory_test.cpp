@@ -51,6 +51,7 @@ TEST_F(RunHistoryTest, TimesTheFirstAnswer)
         {2, QStringLiteral("Q"), QStringLiteral("right"), QStringLiteral("wrong"), false, {}});
     run.questionLeft();
     run.questionLeft(); // the same question again is not another one
+    run.writeLeftQuestions();
     const auto stored = runs();
     ASSERT_EQ(stored.size(), 1u);
     const auto asked = questions(stored.front().id);

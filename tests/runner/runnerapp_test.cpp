@@ -1,4 +1,5 @@
 #include "common/ui/threedpanel.h"
+#include "runner/ui/form3.h"
 #include "runner/ui/runnerapp.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
@@ -138,9 +139,9 @@ TEST_F(RunnerFlow, ARunOfNoQuestionsShowsOneAndResultsOfNothing)
 TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
 {
     app.showWelcome();
+    const int seedsBefore = fakes.random.seeds;
     continueWith(QStringLiteral("4"));
     QSignalSpy resultsDue(app.questions(), &Form1::resultsDue);
-    const int seedsBefore = fakes.random.seeds;
     // Queued all at once, as from a key held down or hammered faster than the window draws.
     QWidget* focused = QApplication::focusWidget();
     for (int i = 0; i < 300; ++i)
@@ -149,10 +150,38 @@ TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(resultsDue.count(), 1);
-    EXPECT_EQ(fakes.random.seeds - seedsBefore, 3) << "three more questions drawn, no more";
+    EXPECT_EQ(fakes.random.seeds - seedsBefore, 4) << "four questions drawn, no more";
     EXPECT_EQ(app.state().QuestionCounter, 5);
     ASSERT_TRUE(app.results());
     EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 4"));
+}
+
+// The results window is built while the last question is on screen, not before, and N shows
+// that one with the run's results.
+TEST_F(RunnerFlow, TheResultsWindowIsMadeWhileTheLastQuestionIsShown)
+{
+    const auto hiddenResults = [] {
+        std::vector<Form3*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* results = qobject_cast<Form3*>(window); results && !results->isVisible())
+                found.push_back(results);
+        return found;
+    };
+    app.showWelcome();
+    continueWith(QStringLiteral("2"));
+    app.questions()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hiddenResults().empty()) << "made before the last question";
+    press(Qt::Key_N);
+    app.questions()->repaint();
+    QCoreApplication::processEvents();
+    const std::vector<Form3*> ready = hiddenResults();
+    ASSERT_EQ(ready.size(), 1u);
+
+    press(Qt::Key_N);
+    EXPECT_EQ(app.results(), ready.front());
+    EXPECT_TRUE(app.results()->isVisible());
+    EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
 }
 
 TEST_F(RunnerFlow, TheLargestLessonReachesEveryRowAndItsSounds)
