@@ -88,7 +88,8 @@ void MissedList::setMissed(const std::vector<MissedQuestion>& missed)
         add(texts::missedLine(shown, answer), texts::missedForScreenReader(shown, answer));
     }
     m_words.removeDuplicates();
-    fit();
+    m_shown = fittedFont();
+    layOut();
 }
 
 QRect MissedList::textArea(const QRect& line) const
@@ -110,11 +111,26 @@ bool MissedList::fits(const QFont& font) const
                        [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; });
 }
 
+QFont MissedList::fittedFont() const
+{
+    return ui::largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
+}
+
 void MissedList::fit()
 {
-    m_shown = ui::largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
-    // Once, however many changes of size and font come before the next picture.
-    scheduleDelayedItemsLayout();
+    const QFont fitted = fittedFont();
+    if (fitted == m_shown && lineWidth() == m_laidOutWidth)
+        return;
+    m_shown = fitted;
+    layOut();
+}
+
+void MissedList::layOut()
+{
+    m_laidOutWidth = lineWidth();
+    // At once: the view's own delayed layout came after the window's next picture, which then showed
+    // the lines at their old heights and drew the list a second time.
+    doItemsLayout();
 }
 
 bool MissedList::scrollFor(int key)
