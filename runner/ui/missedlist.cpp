@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 #include "common/ui/fittedlabel.h"
+#include "common/ui/largetext.h"
 #include "runner/core/texts.h"
 
 #include <QEvent>
@@ -49,7 +50,9 @@ public:
                           option.palette.brush(alternate ? QPalette::AlternateBase : QPalette::Base));
         painter->setFont(m_list.shownFont());
         painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(m_list.textArea(option.rect), kTextFlags, index.data().toString());
+        // Scaled to a large screen the lines' glyphs are larger than the engine caches; drawn as
+        // outlines every time, the list took longer to draw than the rest of the window.
+        ui::drawFittedText(*painter, m_list.textArea(option.rect), kTextFlags, index.data().toString());
         painter->restore();
     }
 
