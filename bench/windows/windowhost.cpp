@@ -1,10 +1,11 @@
 // Shows one window of the programs on the display, as the programs show it, for framewatch to
 // time from X events. Prints the window's X id on a line of its own once the window is shown.
 //
-//   windowhost bare|question|welcome|results|editor [FONT_POINTS] [--grab FILE]
+//   windowhost bare|question|welcome|results|editor [FONT_POINTS] [--grab FILE [--after WxH]]
 //
 // With --grab the window is drawn once into FILE (PNG) instead, with random numbers that are always
-// the same, so that two builds can be compared picture by picture.
+// the same, so that two builds can be compared picture by picture; with --after it is drawn at
+// WxH first, so that what a window keeps from an earlier size is compared too.
 //
 // bare: a plain label of the question window's size, the floor; N and A change its text, as they
 // change the question window's. question: the question window on a lesson of 50 questions at the
@@ -83,11 +84,18 @@ int main(int argc, char** argv)
         window = std::make_unique<editor::mnuedit>(lesson::posixFileOps(), fakes.prompts, [] {});
         window->showMaximized();
     } else {
-        std::fprintf(stderr,
-                     "usage: windowhost bare|question|welcome|results|editor [FONT_POINTS] [--grab FILE]\n");
+        std::fprintf(stderr, "usage: windowhost bare|question|welcome|results|editor [FONT_POINTS] [--grab "
+                             "FILE [--after WxH]]\n");
         return 2;
     }
     if (grab > 0) {
+        const qsizetype after = args.indexOf(QStringLiteral("--after"));
+        if (after > 0) {
+            const QStringList size = args.value(after + 1).split(u'x');
+            window->resize(size.value(0).toInt(), size.value(1).toInt());
+            QCoreApplication::processEvents();
+            window->grab();
+        }
         // The whole screen, as a window manager maximises it.
         window->resize(window->screen()->size());
         QCoreApplication::processEvents();

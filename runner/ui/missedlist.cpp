@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 #include "common/ui/fittedlabel.h"
+#include "common/ui/largetext.h"
 #include "runner/core/texts.h"
 
 #include <QEvent>
@@ -49,7 +50,9 @@ public:
                           option.palette.brush(alternate ? QPalette::AlternateBase : QPalette::Base));
         painter->setFont(m_list.shownFont());
         painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(m_list.textArea(option.rect), kTextFlags, index.data().toString());
+        // Scaled to a large screen the lines' glyphs are larger than the engine caches; drawn as
+        // outlines every time, the list took longer to draw than the rest of the window.
+        ui::drawFittedText(*painter, m_list.textArea(option.rect), kTextFlags, index.data().toString());
         painter->restore();
     }
 
@@ -88,7 +91,8 @@ void MissedList::setMissed(const std::vector<MissedQuestion>& missed)
         add(texts::missedLine(shown, answer), texts::missedForScreenReader(shown, answer));
     }
     m_words.removeDuplicates();
-    fit();
+    m_shown = fittedFont();
+    layOut();
 }
 
 QRect MissedList::textArea(const QRect& line) const
@@ -110,11 +114,26 @@ bool MissedList::fits(const QFont& font) const
                        [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; });
 }
 
+QFont MissedList::fittedFont() const
+{
+    return ui::largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
+}
+
 void MissedList::fit()
 {
-    m_shown = ui::largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
-    // Once, however many changes of size and font come before the next picture.
-    scheduleDelayedItemsLayout();
+    const QFont fitted = fittedFont();
+    if (fitted == m_shown && lineWidth() == m_laidOutWidth)
+        return;
+    m_shown = fitted;
+    layOut();
+}
+
+void MissedList::layOut()
+{
+    m_laidOutWidth = lineWidth();
+    // At once: the view's own delayed layout came after the window's next picture, which then showed
+    // the lines at their old heights and drew the list a second time.
+    doItemsLayout();
 }
 
 bool MissedList::scrollFor(int key)

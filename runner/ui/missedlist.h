@@ -37,10 +37,14 @@ protected:
 
 private:
     bool fits(const QFont& font) const;
+    QFont fittedFont() const;
+    // Fits the font to the list's width and lays the lines out anew, when either changed.
     void fit();
+    void layOut();
 
     QStringList m_words;
     QFont m_shown;
+    int m_laidOutWidth = -1;
 };
 
 } // namespace runner

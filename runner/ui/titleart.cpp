@@ -82,7 +82,37 @@ void drawTitleArt(QPainter& p)
     drawStar(p, QPointF(323, 360), 10);
 }
 
+QPixmap drawnAt(QSize size, qreal ratio)
+{
+    QPixmap drawn(size * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    QPainter art(&drawn);
+    art.scale(size.width() / double(kTitleArtSize.width()), size.height() / double(kTitleArtSize.height()));
+    drawTitleArt(art);
+    return drawn;
+}
+
 } // namespace
+
+const QPixmap& TitleArt::at(QSize size, qreal ratio)
+{
+    const QSize pixels = size * ratio;
+    if (m_shown.size() == pixels && m_shown.devicePixelRatio() == ratio)
+        return m_shown;
+    if (pixels.width() > m_largest.width() || pixels.height() > m_largest.height()) {
+        m_largest = drawnAt(size, ratio);
+        m_shown = m_largest;
+        return m_shown;
+    }
+    // Scaled by averaging the pixels each new one covers, which keeps thin strokes and the
+    // lettering's edges as smooth as drawing them at the smaller size would.
+    m_shown = pixels == m_largest.size()
+                  ? m_largest
+                  : m_largest.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_shown.devicePixelRatio() != ratio)
+        m_shown.setDevicePixelRatio(ratio);
+    return m_shown;
+}
 
 TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent)
 {
@@ -95,16 +125,7 @@ TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent)
 
 void TitlePicture::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (m_drawn.size() != pixels) {
-        m_drawn = QPixmap(pixels);
-        m_drawn.setDevicePixelRatio(ratio);
-        QPainter art(&m_drawn);
-        art.scale(width() / double(kTitleArtSize.width()), height() / double(kTitleArtSize.height()));
-        drawTitleArt(art);
-    }
-    QPainter(this).drawPixmap(0, 0, m_drawn);
+    QPainter(this).drawPixmap(0, 0, m_art.at(size(), devicePixelRatioF()));
 }
 
 } // namespace runner

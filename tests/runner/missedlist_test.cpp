@@ -182,6 +182,38 @@ TEST_F(MissedOnResults, TheNavigationKeysScrollTheList)
     EXPECT_GT(bar.value(), 0);
 }
 
+// The lines take their heights for a new font or width at once, so that the window's next
+// picture shows them as they will stay, not once at their old heights and again at the new.
+TEST_F(MissedOnResults, LinesAreLaidOutAnewAtOnceForANewFontAndWidth)
+{
+    open();
+    MissedList& shown = list();
+    const auto height = [&] { return shown.visualItemRect(shown.item(1)).height(); };
+    const auto expectLaidOutFor = [&](const char* change) {
+        const QImage next = shown.viewport()->grab().toImage();
+        QCoreApplication::processEvents();
+        // Asking for a line's place completes any layout the view has put off.
+        for (int i = 0; i < shown.count(); ++i) {
+            const QSize wanted = shown.itemDelegate()->sizeHint({}, shown.model()->index(i, 0));
+            EXPECT_EQ(shown.visualItemRect(shown.item(i)).height(), wanted.height())
+                << "line " << i << " after " << change;
+        }
+        EXPECT_EQ(shown.viewport()->grab().toImage(), next) << "drawn anew after " << change;
+    };
+    const int before = height();
+    QFont larger = shown.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    shown.setFont(larger);
+    expectLaidOutFor("a larger font");
+    const int large = height();
+    EXPECT_GT(large, before);
+    const QFont fitted = shown.shownFont();
+    shown.resize(shown.width() * 2 / 3, shown.height());
+    expectLaidOutFor("a narrower list");
+    EXPECT_EQ(shown.shownFont(), fitted) << "every word still fits";
+    EXPECT_GT(height(), large) << "the line wraps";
+}
+
 struct LinesCase {
     const char* name;
     QSize window;
