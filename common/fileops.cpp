@@ -1,5 +1,7 @@
 #include "common/fileops.h"
 
+#include "common/filename.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -109,6 +111,46 @@ int openRetrying(FileOps& ops, const char* path, int flags, mode_t mode)
         fd = ops.open(path, flags, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+int writeWhole(FileOps& ops, const QString& path, const QByteArray& bytes, bool replace)
+{
+    const QByteArray name = pathBytes(path);
+    struct stat existing {};
+    const bool exists = ops.stat(name.constData(), &existing) == 0;
+    if (exists && !replace)
+        return EEXIST;
+    // Beside the file, so that the rename stays on one file system; made exclusively, so that
+    // another writer of the same file, or whatever an earlier one left at a name, is never
+    // written through. A new file gets what the umask allows.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = name + ".new-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(attempt);
+        fd = openRetrying(ops, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    int error = exists && ops.fchmod(fd, existing.st_mode & 07777) != 0 ? errno : 0;
+    if (error == 0)
+        error = writeFully(ops, fd, bytes.constData(), size_t(bytes.size()), 0);
+    if (error == 0)
+        error = retryingInterrupts([&] { return ops.fsync(fd); });
+    if (ops.close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        error = retryingInterrupts([&] { return ops.rename(temporary.constData(), name.constData()); });
+    if (error != 0) {
+        ops.unlink(temporary.constData());
+        return error;
+    }
+    const int folder =
+        openRetrying(ops, pathBytes(folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (folder < 0)
+        return errno;
+    error = retryingInterrupts([&] { return ops.fsync(folder); });
+    ops.close(folder);
+    return error;
 }
 
 } // namespace lesson

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <cerrno>
 #include <cstddef>
 #include <sys/stat.h>
@@ -57,6 +60,12 @@ int readFully(FileOps& ops, int fd, char* into, size_t count, off_t offset);
 int writeFully(FileOps& ops, int fd, const char* from, size_t count, off_t offset);
 // open(2), again when a signal interrupts it: a descriptor, or -1 with errno set.
 int openRetrying(FileOps& ops, const char* path, int flags, mode_t mode);
+
+// Makes path hold bytes: written to a new file of a name no other writer has, beside it, flushed,
+// renamed over it and the rename flushed with the folder, so that a failure leaves an old file
+// whole and no new file behind. A replacement keeps the permissions of the file it replaces.
+// EEXIST when the file exists and replace is false; otherwise 0 or an errno value.
+int writeWhole(FileOps& ops, const QString& path, const QByteArray& bytes, bool replace);
 
 // 0, or the errno of a call that returns 0 on success, made again while a signal interrupts it.
 template <typename SystemCall> int retryingInterrupts(SystemCall call)

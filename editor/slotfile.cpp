@@ -1,16 +1,12 @@
 #include "editor/slotfile.h"
 
 #include "common/filename.h"
+#include "common/fileops.h"
 #include "common/lessonrecord.h"
 #include "common/soundfilelookup.h"
 #include "common/soundfolder.h"
 
 #include <QRegularExpression>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace editor {
 namespace {
@@ -24,20 +20,6 @@ bool ownName(const QString& slotText, const QString& folderName)
     const QString prefix = folderName + QLatin1Char('\\');
     return slotText.startsWith(prefix, Qt::CaseInsensitive) &&
            plainFile.match(slotText.mid(prefix.size())).hasMatch();
-}
-
-int writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        written += n;
-    }
-    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -76,19 +58,7 @@ int writeSlotFile(const QString& path, const QByteArray& bytes)
 {
     if (const int error = makeSoundFolder(folderOf(path)); error != 0)
         return error;
-    const QByteArray target = pathBytes(path);
-    const QByteArray partial = target + ".part";
-    const int fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return errno;
-    int error = writeAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(partial.constData(), target.constData()) != 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(partial.constData());
-    return error;
+    return writeWhole(posixFileOps(), path, bytes, true);
 }
 
 } // namespace editor

@@ -33,8 +33,8 @@ struct SlotFile {
 // one of two letters. Nothing when every name is taken.
 std::optional<SlotFile> slotFile(const QString& lessonPath, int question, int slot, const QString& slotText);
 
-// Puts the bytes at path through a new file renamed over it, making the folder first; 0 or an
-// errno value.
+// Puts the bytes at path through a new file of its own renamed over it, making the folder first;
+// 0 or an errno value.
 int writeSlotFile(const QString& path, const QByteArray& bytes);
 
 } // namespace editor

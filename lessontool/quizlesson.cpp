@@ -1,5 +1,6 @@
 #include "lessontool/quizlesson.h"
 
+#include "common/fileops.h"
 #include "common/lessoncheck.h"
 #include "common/lessonfile.h"
 #include "history/historypath.h"
@@ -69,7 +70,7 @@ struct Arguments {
 // Writes a new file and renames it over the old one, so that a failure leaves the old one whole.
 bool writeFile(const QString& path, const QByteArray& bytes, bool force, QTextStream& err)
 {
-    const int error = writeWhole(path, bytes, force);
+    const int error = lesson::writeWhole(lesson::posixFileOps(), path, bytes, force);
     if (error == EEXIST && !force)
         err << kProgram << ": " << texts::fileExists(path) << '\n';
     else if (error != 0)

@@ -1,6 +1,7 @@
 #include "lessontool/speaklesson.h"
 
 #include "common/filename.h"
+#include "common/fileops.h"
 #include "common/lessoncheck.h"
 #include "common/lessonfile.h"
 #include "common/soundfilelookup.h"
@@ -112,7 +113,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     for (const SpokenQuestion& question : spoken) {
         const QString file =
             folder + QStringLiteral("/%1.wav").arg(question.question, 2, 10, QLatin1Char('0'));
-        if (const int error = writeWhole(file, question.wav, true); error != 0) {
+        if (const int error = writeWhole(posixFileOps(), file, question.wav, true); error != 0) {
             err << problemLine(lessonPath, {question.question + 1, field,
                                             texts::soundCannotBeWritten(file, errorText(error))})
                 << '\n';
@@ -124,7 +125,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
                     kRecordLength);
     }
     if (!spoken.empty()) {
-        if (const int error = writeWhole(lessonPath, bytes, true); error != 0) {
+        if (const int error = writeWhole(posixFileOps(), lessonPath, bytes, true); error != 0) {
             err << kProgram << ": " << texts::cannotBeWritten(lessonPath, errorText(error)) << '\n';
             return kExitRefused;
         }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lessontool {
@@ -35,19 +34,6 @@ private:
     int m_fd;
 };
 
-int writeAll(int fd, const QByteArray& bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        done += n;
-    }
-    return 0;
-}
-
 } // namespace
 
 common::Result<QByteArray> readAtMost(const QString& path, qsizetype limit)
@@ -75,38 +61,6 @@ common::Result<QByteArray> readAtMost(const QString& path, qsizetype limit)
             break;
     }
     return bytes;
-}
-
-int writeWhole(const QString& path, const QByteArray& bytes, bool replace)
-{
-    const QByteArray name = lesson::pathBytes(path);
-    struct stat existing {};
-    const bool exists = ::stat(name.constData(), &existing) == 0;
-    if (exists && !replace)
-        return EEXIST;
-    // Beside the file, so that the rename stays on one file system. A new file gets what the
-    // umask allows, a replacement the permissions of the file it replaces.
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = name + ".new-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(attempt);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
-    }
-    Descriptor file(fd);
-    int error = exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0 ? errno : 0;
-    if (error == 0)
-        error = writeAll(file.get(), bytes);
-    if (error == 0 && ::fsync(file.get()) != 0)
-        error = errno;
-    if (const int closed = file.close(); error == 0)
-        error = closed;
-    if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(temporary.constData());
-    return error;
 }
 
 } // namespace lessontool

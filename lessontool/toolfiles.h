@@ -12,9 +12,4 @@ namespace lessontool {
 // value when it cannot be opened or read.
 common::Result<QByteArray> readAtMost(const QString& path, qsizetype limit);
 
-// Makes path hold bytes: written to a new file beside it, flushed and renamed over it, so that a
-// failure leaves an old file whole. EEXIST when the file exists and replace is false; otherwise
-// 0 or an errno value.
-int writeWhole(const QString& path, const QByteArray& bytes, bool replace);
-
 } // namespace lessontool

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "sound/audiobackend.h"
-
-#include <QStringList>
-
-#include <memory>
+#include "sound/modulebackend.h"
 
 namespace sound {
 
@@ -17,9 +14,7 @@ public:
     OpenResult open(const QString& path) override;
 
 private:
-    QStringList m_modulePaths;
-    bool m_tried = false;
-    std::unique_ptr<AudioBackend> m_backend;
+    ModuleBackend<AudioBackend> m_backend;
 };
 
 } // namespace sound

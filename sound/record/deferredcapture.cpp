@@ -1,23 +1,18 @@
 #include "sound/record/deferredcapture.h"
 
-#include "common/module.h"
-
 namespace sound {
 
-DeferredCapture::DeferredCapture(QStringList modulePaths) : m_modulePaths(std::move(modulePaths)) {}
+DeferredCapture::DeferredCapture(QStringList modulePaths)
+    : m_backend(std::move(modulePaths), "quizrunner_make_capture_backend")
+{
+}
 
 CaptureBackend::StartResult DeferredCapture::start(int rate, const QByteArray& source)
 {
-    if (!m_tried) {
-        m_tried = true;
-        using Factory = CaptureBackend* (*)();
-        if (auto make = reinterpret_cast<Factory>(
-                common::moduleEntry(m_modulePaths, "quizrunner_make_capture_backend")))
-            m_backend.reset(make());
-    }
-    if (!m_backend)
+    CaptureBackend* backend = m_backend.get();
+    if (!backend)
         return common::Failure{SoundError::NoSoundServer};
-    return m_backend->start(rate, source);
+    return backend->start(rate, source);
 }
 
 } // namespace sound

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "sound/modulebackend.h"
 #include "sound/record/capture.h"
-
-#include <QStringList>
 
 namespace sound {
 
@@ -14,9 +13,7 @@ public:
     StartResult start(int rate, const QByteArray& source) override;
 
 private:
-    QStringList m_modulePaths;
-    bool m_tried = false;
-    std::unique_ptr<CaptureBackend> m_backend;
+    ModuleBackend<CaptureBackend> m_backend;
 };
 
 } // namespace sound

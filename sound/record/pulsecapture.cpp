@@ -1,12 +1,9 @@
 #include "sound/record/pulsecapture.h"
 
-#include <pulse/context.h>
-#include <pulse/proplist.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
-#include <pulse/timeval.h>
+#include "sound/pulseconnection.h"
 
-#include <QCoreApplication>
+#include <pulse/stream.h>
+#include <pulse/timeval.h>
 
 #include <cstring>
 
@@ -19,129 +16,59 @@ constexpr pa_usec_t kConnectLimit = 3 * PA_USEC_PER_SEC;
 
 class PulseCapture final : public Capture {
 public:
-    PulseCapture() = default;
-    PulseCapture(const PulseCapture&) = delete;
-    PulseCapture& operator=(const PulseCapture&) = delete;
-
-    ~PulseCapture() override
-    {
-        if (!m_loop)
-            return;
-        pa_threaded_mainloop_lock(m_loop);
-        if (m_stream) {
-            pa_stream_disconnect(m_stream);
-            pa_stream_unref(m_stream);
-        }
-        if (m_deadline)
-            pa_threaded_mainloop_get_api(m_loop)->time_free(m_deadline);
-        if (m_context) {
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
-        }
-        pa_threaded_mainloop_unlock(m_loop);
-        pa_threaded_mainloop_stop(m_loop);
-        pa_threaded_mainloop_free(m_loop);
-    }
-
     // Called once, before the capture is handed out.
     SoundError connect(int rate, const QByteArray& source)
     {
-        m_loop = pa_threaded_mainloop_new();
-        if (!m_loop)
-            return SoundError::NoSoundServer;
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-        pa_proplist* properties = pa_proplist_new();
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME,
-                         QCoreApplication::applicationName().toUtf8().constData());
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.quizmaker.quizbuilder");
-        m_context = pa_context_new_with_proplist(api, nullptr, properties);
-        pa_proplist_free(properties);
-        if (!m_context || pa_threaded_mainloop_start(m_loop) < 0)
-            return SoundError::NoSoundServer;
-
-        pa_threaded_mainloop_lock(m_loop);
-        const SoundError result = connectLocked(api, rate, source);
-        if (m_deadline) {
-            api->time_free(m_deadline);
-            m_deadline = nullptr;
-        }
-        pa_threaded_mainloop_unlock(m_loop);
+        if (const SoundError error = m_connection.start(); error != SoundError::None)
+            return error;
+        const LoopLock lock(m_connection.loop);
+        m_connection.setDeadline(kConnectLimit);
+        const SoundError result = connectLocked(rate, source);
+        m_connection.dropDeadline();
         return result;
     }
 
     common::Result<CapturedSamples, SoundError> take() override
     {
-        pa_threaded_mainloop_lock(m_loop);
-        const bool broken = streamBroken();
+        bool broken = false;
         CapturedSamples samples;
-        samples.swap(m_samples);
-        pa_threaded_mainloop_unlock(m_loop);
+        {
+            const LoopLock lock(m_connection.loop);
+            broken = m_connection.streamBroken();
+            samples.swap(m_samples);
+        }
         if (broken)
             return common::Failure{SoundError::RecordingFailed};
         return samples;
     }
 
 private:
-    bool contextBroken() const
+    SoundError connectLocked(int rate, const QByteArray& source)
     {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
-    }
-    bool streamBroken() const
-    {
-        const pa_stream_state_t state = pa_stream_get_state(m_stream);
-        return contextBroken() || state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED;
-    }
-    template <typename Done> bool waitUntil(Done done)
-    {
-        while (!done() && !m_timedOut)
-            pa_threaded_mainloop_wait(m_loop);
-        return done();
-    }
-    static void signal(void* capture)
-    {
-        pa_threaded_mainloop_signal(static_cast<PulseCapture*>(capture)->m_loop, 0);
-    }
-
-    SoundError connectLocked(pa_mainloop_api* api, int rate, const QByteArray& source)
-    {
-        timeval end{};
-        pa_timeval_add(pa_gettimeofday(&end), kConnectLimit);
-        m_deadline = api->time_new(
-            api, &end,
-            [](pa_mainloop_api*, pa_time_event*, const timeval*, void* p) {
-                static_cast<PulseCapture*>(p)->m_timedOut = true;
-                signal(p);
-            },
-            this);
-        pa_context_set_state_callback(
-            m_context, [](pa_context*, void* p) { signal(p); }, this);
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return SoundError::NoSoundServer;
-        if (!waitUntil(
-                [this] { return contextBroken() || pa_context_get_state(m_context) == PA_CONTEXT_READY; }) ||
-            contextBroken())
+        if (!m_connection.connectContext())
             return SoundError::NoSoundServer;
 
         const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(rate), 1};
-        m_stream = pa_stream_new(m_context, "recording", &format, nullptr);
-        if (!m_stream)
+        pa_stream*& stream = m_connection.stream;
+        stream = pa_stream_new(m_connection.context, "recording", &format, nullptr);
+        if (!stream)
             return SoundError::RecordingFailed;
         pa_stream_set_state_callback(
-            m_stream, [](pa_stream*, void* p) { signal(p); }, this);
+            stream, [](pa_stream*, void* p) { PulseConnection::signal(p); }, &m_connection);
         pa_stream_set_read_callback(
-            m_stream, [](pa_stream* stream, size_t, void* p) { static_cast<PulseCapture*>(p)->read(stream); },
+            stream, [](pa_stream* stream, size_t, void* p) { static_cast<PulseCapture*>(p)->read(stream); },
             this);
         // Small fragments, so that the level follows the voice.
         pa_buffer_attr attributes;
         std::memset(&attributes, 0xff, sizeof attributes);
         attributes.fragsize = uint32_t(pa_usec_to_bytes(50 * PA_USEC_PER_MSEC, &format));
-        if (pa_stream_connect_record(m_stream, source.isEmpty() ? nullptr : source.constData(), &attributes,
+        if (pa_stream_connect_record(stream, source.isEmpty() ? nullptr : source.constData(), &attributes,
                                      PA_STREAM_ADJUST_LATENCY) < 0)
             return SoundError::RecordingFailed;
-        if (!waitUntil(
-                [this] { return streamBroken() || pa_stream_get_state(m_stream) == PA_STREAM_READY; }) ||
-            streamBroken())
+        if (!m_connection.waitUntil([&] {
+                return m_connection.streamBroken() || pa_stream_get_state(stream) == PA_STREAM_READY;
+            }) ||
+            m_connection.streamBroken())
             return SoundError::RecordingFailed;
         return SoundError::None;
     }
@@ -165,12 +92,8 @@ private:
         }
     }
 
-    pa_threaded_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
-    pa_stream* m_stream = nullptr;
-    pa_time_event* m_deadline = nullptr;
-    bool m_timedOut = false;
     CapturedSamples m_samples;
+    PulseConnection m_connection;
 };
 
 class PulseCaptureBackend final : public CaptureBackend {

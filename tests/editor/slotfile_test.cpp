@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace editor;
@@ -133,6 +137,76 @@ TEST(SlotFileWrite, MakesTheFolderAndReplacesWhatWasThere)
     EXPECT_EQ(support::contentsOf(path), QByteArray("second"));
     EXPECT_EQ(QDir(lesson.folder() + QStringLiteral("/lesson")).entryList(QDir::Files),
               QStringList{"07.wav"});
+}
+
+// What another writer of the same slot (a second editor, quizlesson speak) or one that stopped
+// half-way left beside the sound file, at a name such a writer uses.
+struct Leftover {
+    const char* name;
+    const char* at;                     // in the sound folder; %1 this process's id
+    void (*make)(const QByteArray& at); // with outside.wav beside the lesson holding "kept"
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* out)
+{
+    *out << leftover.name;
+}
+
+QString leftoverName(const Leftover& leftover)
+{
+    const QString at = QString::fromLatin1(leftover.at);
+    return at.contains(QStringLiteral("%1")) ? at.arg(::getpid()) : at;
+}
+
+class SlotFileLeftover : public ::testing::TestWithParam<Leftover> {};
+
+TEST_P(SlotFileLeftover, NeitherStopsNorRedirectsTheWrite)
+{
+    const support::TempLesson lesson{QByteArray()};
+    const QString folder = lesson.folder() + QStringLiteral("/lesson");
+    lesson.addFile(QStringLiteral("outside.wav"), "kept");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString leftover = folder + QLatin1Char('/') + leftoverName(GetParam());
+    GetParam().make(QFile::encodeName(leftover));
+    const QFileInfo before(leftover);
+
+    ASSERT_EQ(writeSlotFile(folder + QStringLiteral("/07.wav"), "sound"), 0);
+    EXPECT_EQ(support::contentsOf(folder + QStringLiteral("/07.wav")), QByteArray("sound"));
+    EXPECT_EQ(support::contentsOf(lesson.folder() + QStringLiteral("/outside.wav")), QByteArray("kept"));
+    const QFileInfo after(leftover);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("07.wav"), leftoverName(GetParam())}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, SlotFileLeftover,
+    ::testing::Values(
+        Leftover{"LinkOutOfTheFolder", "07.wav.part",
+                 [](const QByteArray& at) { ASSERT_EQ(::symlink("../outside.wav", at.constData()), 0); }},
+        Leftover{"Folder", "07.wav.part",
+                 [](const QByteArray& at) { ASSERT_EQ(::mkdir(at.constData(), 0755), 0); }},
+        Leftover{"ReadOnlyFile", "07.wav.part",
+                 [](const QByteArray& at) {
+                     QFile file(QFile::decodeName(at));
+                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                     file.write("half");
+                     file.close();
+                     ASSERT_EQ(::chmod(at.constData(), 0444), 0);
+                 }},
+        Leftover{"LinkAtTheFirstNewName", "07.wav.new-%1-0",
+                 [](const QByteArray& at) { ASSERT_EQ(::symlink("../outside.wav", at.constData()), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SlotFileWrite, AFailedWriteLeavesNothingBehind)
+{
+    const support::TempLesson lesson{QByteArray()};
+    const QString folder = lesson.folder() + QStringLiteral("/lesson");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/07.wav/inside")));
+    EXPECT_NE(writeSlotFile(folder + QStringLiteral("/07.wav"), "sound"), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("07.wav")});
 }
 
 TEST(SlotFileWrite, AFileWhereTheFolderGoesIsAnError)

@@ -4,8 +4,12 @@
 #include "tests/support/services.h"
 #include "tests/support/tones.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,36 @@ TEST(Capture, RecordsWhatThePrivateServersToneSourceSends)
     // At least the time it ran; the server's tone source may send ahead of the clock.
     EXPECT_GT(samples.size(), size_t(kRate * 0.6));
     EXPECT_NEAR(support::zeroCrossingFrequency(samples, kRate), 440, 440 * 0.02);
+}
+
+// What the desktop's sound settings show of the recording: the program that records, by the name
+// and desktop entry its start gave it (read by the module from the application object).
+TEST(Capture, TheRecordingNamesTheProgramAndItsIcon)
+{
+    ToneSource tone(440);
+    if (!tone.loaded()) {
+        if (support::servicesRequired())
+            FAIL() << "no sound server to load a tone source into";
+        GTEST_SKIP() << "no sound server to load a tone source into";
+    }
+    const QString name = QCoreApplication::applicationName();
+    const QVariant desktopEntry = qApp->property("desktopFileName");
+    QCoreApplication::setApplicationName(QStringLiteral("quizbuilder"));
+    qApp->setProperty("desktopFileName", QStringLiteral("org.quizmaker.quizbuilder"));
+    DeferredCapture backend({QStringLiteral(QUIZ_SOUND_MODULE)});
+    const auto capture = backend.start(kRate, tone.name());
+    QCoreApplication::setApplicationName(name);
+    qApp->setProperty("desktopFileName", desktopEntry);
+    ASSERT_TRUE(capture) << soundErrorText(errorNumber(capture.error())).toStdString();
+
+    QProcess list;
+    list.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
+               {QStringLiteral("list"), QStringLiteral("source-outputs")});
+    ASSERT_TRUE(list.waitForFinished(3000));
+    const QString listed = QString::fromUtf8(list.readAllStandardOutput());
+    for (const QString& property : {QStringLiteral("application.name = \"quizbuilder\""),
+                                    QStringLiteral("application.icon_name = \"org.quizmaker.quizbuilder\"")})
+        EXPECT_TRUE(listed.contains(property)) << qPrintable(property) << " in\n" << qPrintable(listed);
 }
 
 struct NoRecording {

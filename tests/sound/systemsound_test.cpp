@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 #include <pulse/simple.h>
@@ -26,6 +27,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 
@@ -307,8 +310,33 @@ TEST_F(PrivateSoundServer, AServerThatGoesAwayEndsThePlayAtOnce)
     server.waitForFinished();
 }
 
-// What the desktop's sound settings show of the stream, read from the server while it plays.
-TEST_F(PrivateSoundServer, TheStreamNamesTheProgramItsIconAndItsRole)
+// What the desktop's sound settings show of the stream, read from the server while it plays: the
+// program that plays it, runner or editor, by the name and desktop entry it gave itself at start.
+struct PlayingProgram {
+    const char* name;
+    const char* desktopEntry;
+};
+
+void PrintTo(const PlayingProgram& program, std::ostream* out)
+{
+    *out << program.name;
+}
+
+class StreamProperties : public PrivateSoundServer, public ::testing::WithParamInterface<PlayingProgram> {
+protected:
+    void TearDown() override
+    {
+        QCoreApplication::setApplicationName(m_name);
+        qApp->setProperty("desktopFileName", m_desktopEntry);
+        PrivateSoundServer::TearDown();
+    }
+
+private:
+    const QString m_name = QCoreApplication::applicationName();
+    const QVariant m_desktopEntry = qApp->property("desktopFileName");
+};
+
+TEST_P(StreamProperties, NameTheProgramItsIconAndTheRole)
 {
     const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
     if (pactl.isEmpty()) {
@@ -316,6 +344,12 @@ TEST_F(PrivateSoundServer, TheStreamNamesTheProgramItsIconAndItsRole)
             FAIL() << "pactl is not installed";
         GTEST_SKIP() << "pactl is not installed";
     }
+    // As the program's start sets them; the sound module, of Qt Core alone, reads them from the
+    // application object.
+    const QString name = QString::fromLatin1(GetParam().name);
+    const QString desktopEntry = QString::fromLatin1(GetParam().desktopEntry);
+    QCoreApplication::setApplicationName(name);
+    qApp->setProperty("desktopFileName", desktopEntry);
     addTone(QStringLiteral("tone.wav"), Tone{1.0});
     QString listed;
     QTimer::singleShot(400, [&] {
@@ -325,12 +359,16 @@ TEST_F(PrivateSoundServer, TheStreamNamesTheProgramItsIconAndItsRole)
         listed = QString::fromUtf8(list.readAllStandardOutput());
     });
     EXPECT_EQ(PlayWav(*commands, QStringLiteral("tone.wav")), QStringLiteral("  "));
-    for (const QString& property :
-         {QStringLiteral("application.name = \"%1\"").arg(QCoreApplication::applicationName()),
-          QStringLiteral("application.icon_name = \"org.quizmaker.quizrunner\""),
-          QStringLiteral("media.role = \"game\"")})
+    for (const QString& property : {QStringLiteral("application.name = \"%1\"").arg(name),
+                                    QStringLiteral("application.icon_name = \"%1\"").arg(desktopEntry),
+                                    QStringLiteral("media.role = \"game\"")})
         EXPECT_TRUE(listed.contains(property)) << qPrintable(property) << " in\n" << qPrintable(listed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sound, StreamProperties,
+                         ::testing::Values(PlayingProgram{"quizrunner", "org.quizmaker.quizrunner"},
+                                           PlayingProgram{"quizbuilder", "org.quizmaker.quizbuilder"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Stopped before the play, or halfway through it: the play is given up at the sound's length and
 // two seconds, and the window takes keys again.
