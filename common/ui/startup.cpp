@@ -36,21 +36,32 @@ bool hasPlatform()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Joined when the program presents itself, before its first window asks for a font, and at exit.
+std::jthread& fontConfigurationReader()
+{
+    static std::jthread reader;
+    return reader;
+}
+
 // Fontconfig reads its configuration and caches, dozens of files, when the first window's layout
 // first asks for a font, and Qt's start takes as long again before that: begun now, beside it, that
-// reading is done when the font is wanted. Only where Qt's fonts are fontconfig's, loaded with Qt.
+// reading is done when the font is wanted. Only where Qt's fonts are fontconfig's, loaded with Qt,
+// and only before the application object: fontconfig read at once by Qt as well would be read
+// twice, and the reading that loses is not all freed.
 void readFontConfigurationAside()
 {
+    if (QCoreApplication::instance())
+        return;
     void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
     auto* init = fontconfig ? reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")) : nullptr;
-    if (!init)
-        return;
-    // Joined at exit, so that a program that ends at once does not end under it.
-    struct Reader {
-        std::thread thread;
-        ~Reader() { thread.join(); }
-    };
-    static Reader reader{std::thread(init)};
+    if (init)
+        fontConfigurationReader() = std::jthread(init);
+}
+
+void awaitFontConfiguration()
+{
+    if (fontConfigurationReader().joinable())
+        fontConfigurationReader().join();
 }
 
 // Watches every window's expose for the first that shows it: the window paints while that event is
@@ -169,6 +180,7 @@ QIcon programIcon(const Program& program)
 
 void present(const Program& program)
 {
+    awaitFontConfiguration();
     QApplication::setApplicationName(program.name);
     QApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
     // Wayland compositors find the icon and the name through the desktop entry.
