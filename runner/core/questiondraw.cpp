@@ -24,8 +24,6 @@ int QuestionDraw::draw(common::RandomSource& random)
     }
     for (int step = 0; step < rows && m_usedFlags[size_t(row)]; ++step)
         row = (row + 1) % rows;
-    if (!m_usedFlags[size_t(row)])
-        ++m_drawn;
     m_usedFlags[size_t(row)] = true;
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include "common/randomsource.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace runner {
@@ -15,12 +16,14 @@ public:
 
     // A uniform row among those not drawn yet in this run; at least one row must still be free.
     int draw(common::RandomSource& random);
-    bool anyFree() const { return m_drawn < int(m_usedFlags.size()); }
+    bool anyFree() const
+    {
+        return std::find(m_usedFlags.begin(), m_usedFlags.end(), false) != m_usedFlags.end();
+    }
     const std::vector<bool>& UsedFlags() const { return m_usedFlags; }
 
 private:
     std::vector<bool> m_usedFlags;
-    int m_drawn = 0;
 };
 
 } // namespace runner
