@@ -1,7 +1,5 @@
 #include "common/ui/fittedbutton.h"
 
-#include "common/ui/fittedlabel.h"
-
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -11,20 +9,18 @@ FittedButton::FittedButton(const QString& caption, QWidget* parent) : QPushButto
 
 QFont FittedButton::shownFont() const
 {
-    if (m_fittedFor == text() && m_fittedAt == size() && m_fittedFrom == font())
-        return m_fitted;
+    if (m_fit.holds(text(), size(), font()))
+        return m_fit.fitted;
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    m_fitted = text().isEmpty() ? font() : largestFittingFont(font(), [&](const QFont& candidate) {
+    const QFont fitted = text().isEmpty() ? font() : largestFittingFont(font(), [&](const QFont& candidate) {
         const QRect needed =
             QFontMetrics(candidate, this).boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
         return needed.width() <= area.width() && needed.height() <= area.height();
     });
-    m_fittedFor = text();
-    m_fittedAt = size();
-    m_fittedFrom = font();
-    return m_fitted;
+    m_fit = {text(), size(), font(), fitted};
+    return fitted;
 }
 
 void FittedButton::paintEvent(QPaintEvent*)

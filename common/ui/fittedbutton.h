@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/fittedlabel.h"
+
 #include <QFont>
 #include <QPushButton>
 
@@ -20,10 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    mutable QFont m_fitted;
-    mutable QString m_fittedFor;
-    mutable QSize m_fittedAt;
-    mutable QFont m_fittedFrom;
+    mutable FittedFont m_fit;
 };
 
 } // namespace ui

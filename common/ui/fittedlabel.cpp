@@ -58,12 +58,12 @@ bool FittedLabel::fits(const QFont& font, const QString& text) const
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
-bool FittedLabel::holds(const Fit& fit, const QString& text) const
+bool FittedLabel::holds(const FittedFont& fit, const QString& text) const
 {
-    return fit.text == text && fit.size == size() && fit.from == font();
+    return fit.holds(text, size(), font());
 }
 
-FittedLabel::Fit FittedLabel::fitted(const QString& text) const
+FittedFont FittedLabel::fitted(const QString& text) const
 {
     return {text, size(), font(),
             text.isEmpty() ? font() : largestFittingFont(font(), [this, &text](const QFont& f) {

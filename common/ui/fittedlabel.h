@@ -14,6 +14,19 @@ inline constexpr double kSmallestPoints = 6;
 // for which it holds, and at kSmallestPoints when none does.
 QFont largestFittingFont(const QFont& font, const std::function<bool(const QFont&)>& fits);
 
+// A text's font as fitted to a widget, and what it was fitted for: good while the widget's text,
+// size and font stay as they were.
+struct FittedFont {
+    QString text;
+    QSize size;
+    QFont from;
+    QFont fitted;
+    bool holds(const QString& forText, QSize atSize, const QFont& fromFont) const
+    {
+        return text == forText && size == atSize && from == fromFont;
+    }
+};
+
 // A label that draws its text at its font, or at the largest smaller size at which the whole text
 // fits the area it draws in (inside the frame, the margin and the indent), so that a large lesson
 // font or a long text is never cut off. The font stays as set: the fitting is redone whenever the
@@ -33,23 +46,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A text's font as fitted, and what it was fitted for.
-    struct Fit {
-        QString text;
-        QSize size;
-        QFont from;
-        QFont fitted;
-    };
-
     QRectF textArea() const;
     int textFlags() const;
     bool fits(const QFont& font, const QString& text) const;
-    bool holds(const Fit& fit, const QString& text) const;
-    Fit fitted(const QString& text) const;
+    bool holds(const FittedFont& fit, const QString& text) const;
+    FittedFont fitted(const QString& text) const;
     void drawText(QPainter& painter, const QString& text, const QFont& font) const;
 
-    mutable Fit m_shown;
-    Fit m_prepared;
+    mutable FittedFont m_shown;
+    FittedFont m_prepared;
 };
 
 } // namespace ui
