@@ -17,7 +17,7 @@ QFont FittedButton::shownFont() const
     const QFont fitted = text().isEmpty() ? font() : largestFittingFont(font(), [&](const QFont& candidate) {
         const QRect needed =
             QFontMetrics(candidate, this).boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-        return needed.width() <= area.width() && needed.height() <= area.height();
+        return overflowOf(needed.size(), area.size());
     });
     m_fit = {text(), size(), font(), fitted};
     return fitted;

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace ui {
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent)
@@ -31,18 +35,39 @@ int FittedLabel::textFlags() const
     return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
 }
 
-QFont largestFittingFont(const QFont& font, const std::function<bool(const QFont&)>& fits)
+QFont largestFittingFont(const QFont& font, const Overflow& overflow)
 {
     QFont candidate = font;
-    if (font.pointSizeF() <= kSmallestPoints || fits(candidate))
+    if (font.pointSizeF() <= kSmallestPoints)
         return candidate;
-    // The largest size in half points that fits, found by halving the range.
+    double over = overflow(candidate);
+    if (over <= 1)
+        return candidate;
+    // In half points: `low` fits or is the smallest size, every size above `high` is too large.
     int low = int(kSmallestPoints * 2);
-    int high = int(font.pointSizeF() * 2);
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
+    int high = int(std::ceil(font.pointSizeF() * 2)) - 1;
+    // A text's width grows as its size and its height, wrapped, about as the size's square: the
+    // size where the overflow of the last two sizes tried points to is at or next to the answer,
+    // which then takes two or three layouts where halving the range takes seven. Halving takes
+    // over when a few such guesses have not found it.
+    constexpr int kGuesses = 4;
+    double size = font.pointSizeF() * 2;
+    double previousSize = 0;
+    double previousOver = 0;
+    for (int tried = 0; low < high; ++tried) {
+        int middle = (low + high + 1) / 2;
+        if (tried < kGuesses) {
+            double power = 1;
+            if (previousOver > 0 && over > 0 && previousSize != size)
+                power = std::clamp(std::log(over / previousOver) / std::log(size / previousSize), 0.5, 3.0);
+            middle = std::clamp(int(std::floor(size * std::pow(over, -1 / power))), low + 1, high);
+        }
+        previousSize = size;
+        previousOver = over;
         candidate.setPointSizeF(middle / 2.0);
-        if (fits(candidate))
+        over = overflow(candidate);
+        size = middle;
+        if (over <= 1)
             low = middle;
         else
             high = middle - 1;
@@ -51,11 +76,17 @@ QFont largestFittingFont(const QFont& font, const std::function<bool(const QFont
     return candidate;
 }
 
-bool FittedLabel::fits(const QFont& font, const QString& text) const
+double overflowOf(QSizeF needed, QSizeF room)
 {
-    const QRectF area = textArea();
-    const QRectF needed = QFontMetricsF(font, this).boundingRect(area, textFlags(), text);
-    return needed.width() <= area.width() && needed.height() <= area.height();
+    const auto by = [](double need, double have) {
+        return need <= 0 ? 0 : have <= 0 ? std::numeric_limits<double>::infinity() : need / have;
+    };
+    return std::max(by(needed.width(), room.width()), by(needed.height(), room.height()));
+}
+
+double FittedLabel::overflow(const QFont& font, const QString& text, const QRectF& area) const
+{
+    return overflowOf(QFontMetricsF(font, this).boundingRect(area, textFlags(), text).size(), area.size());
 }
 
 bool FittedLabel::holds(const FittedFont& fit, const QString& text) const
@@ -65,9 +96,10 @@ bool FittedLabel::holds(const FittedFont& fit, const QString& text) const
 
 FittedFont FittedLabel::fitted(const QString& text) const
 {
+    const QRectF area = textArea();
     return {text, size(), font(),
-            text.isEmpty() ? font() : largestFittingFont(font(), [this, &text](const QFont& f) {
-                return fits(f, text);
+            text.isEmpty() ? font() : largestFittingFont(font(), [this, &text, &area](const QFont& f) {
+                return overflow(f, text, area);
             })};
 }
 

@@ -10,9 +10,16 @@ namespace ui {
 // Texts are never drawn smaller than this, however little room they have.
 inline constexpr double kSmallestPoints = 6;
 
-// The font as it is when `fits` holds for it, otherwise at the largest smaller size in half points
-// for which it holds, and at kSmallestPoints when none does.
-QFont largestFittingFont(const QFont& font, const std::function<bool(const QFont&)>& fits);
+// How many times too large a text is in a font for the room it has (the larger of its width and
+// height against the room's): 1 or less when it fits. It grows with the font's size.
+using Overflow = std::function<double(const QFont&)>;
+
+// The font as it is when the text fits in it, otherwise at the largest smaller size in half points
+// at which it fits, and at kSmallestPoints when none does.
+QFont largestFittingFont(const QFont& font, const Overflow& overflow);
+
+// The overflow of a text that needs `needed` where it has `room`.
+double overflowOf(QSizeF needed, QSizeF room);
 
 // A text's font as fitted to a widget, and what it was fitted for: good while the widget's text,
 // size and font stay as they were.
@@ -48,7 +55,7 @@ protected:
 private:
     QRectF textArea() const;
     int textFlags() const;
-    bool fits(const QFont& font, const QString& text) const;
+    double overflow(const QFont& font, const QString& text, const QRectF& area) const;
     bool holds(const FittedFont& fit, const QString& text) const;
     FittedFont fitted(const QString& text) const;
     void drawText(QPainter& painter, const QString& text, const QFont& font) const;

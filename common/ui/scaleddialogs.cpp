@@ -156,7 +156,7 @@ ScaledMessageBox::ScaledMessageBox(Icon icon, const QString& title, const QStrin
     setTextFormat(Qt::PlainText);
     setFont(largestFittingFont(dialogFont(owner), [this](const QFont& font) {
         setFont(font);
-        return fittedSize().height() <= m_room.height();
+        return overflowOf(QSizeF(0, fittedSize().height()), m_room);
     }));
 }
 

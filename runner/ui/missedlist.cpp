@@ -105,18 +105,20 @@ int MissedList::lineWidth() const
     return contentsRect().width() - verticalScrollBar()->sizeHint().width();
 }
 
-bool MissedList::fits(const QFont& font) const
+double MissedList::overflow(const QFont& font) const
 {
     const QFontMetricsF metrics(font, this);
     // One pixel kept free at the right, where a glyph's ink may reach past its advance.
     const double width = textArea(QRect(0, 0, lineWidth(), 1)).width() - 1;
-    return std::all_of(m_words.begin(), m_words.end(),
-                       [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; });
+    double widest = 0;
+    for (const QString& word : m_words)
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return ui::overflowOf(QSizeF(widest, 0), QSizeF(width, 1));
 }
 
 QFont MissedList::fittedFont() const
 {
-    return ui::largestFittingFont(font(), [this](const QFont& f) { return fits(f); });
+    return ui::largestFittingFont(font(), [this](const QFont& f) { return overflow(f); });
 }
 
 void MissedList::fit()

@@ -36,7 +36,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool fits(const QFont& font) const;
+    // How many times too wide for a line the widest missed word is at `font`.
+    double overflow(const QFont& font) const;
     QFont fittedFont() const;
     // Fits the font to the list's width and lays the lines out anew, when either changed.
     void fit();

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -172,3 +174,61 @@ INSTANTIATE_TEST_SUITE_P(Ui, PreparedText,
                          ::testing::PrintToStringParamName());
 
 } // namespace
+
+namespace {
+
+// How a text's overflow grows with its font's size, and how many layouts finding its size may take.
+struct SearchCase {
+    const char* name;
+    double points;
+    double (*overflow)(double points);
+    int mostLayouts;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The answer by trying every half point from the top.
+double largestFitting(const SearchCase& c)
+{
+    if (c.overflow(c.points) <= 1)
+        return c.points;
+    for (int half = int(std::ceil(c.points * 2)) - 1; half > int(kSmallestPoints * 2); --half)
+        if (c.overflow(half / 2.0) <= 1)
+            return half / 2.0;
+    return kSmallestPoints;
+}
+
+} // namespace
+
+class FittingSearch : public ::testing::TestWithParam<SearchCase> {};
+
+// The search finds the largest half point that fits whatever the overflow's shape, in a few layouts
+// for a text whose width or wrapped height grows smoothly with its size.
+TEST_P(FittingSearch, FindsTheLargestHalfPointInFewLayouts)
+{
+    const SearchCase& c = GetParam();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(c.points);
+    int layouts = 0;
+    const QFont found = ui::largestFittingFont(font, [&](const QFont& f) {
+        ++layouts;
+        return c.overflow(f.pointSizeF());
+    });
+    EXPECT_EQ(found.pointSizeF(), largestFitting(c));
+    EXPECT_LE(layouts, c.mostLayouts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, FittingSearch,
+    ::testing::Values(
+        SearchCase{"Fits", 24, [](double p) { return p / 30; }, 1},
+        SearchCase{"WidthGrowsWithTheSize", 60, [](double p) { return p / 17.3; }, 3},
+        SearchCase{"QuarterPointSize", 15.75, [](double p) { return p / 11.1; }, 3},
+        SearchCase{"WrappedHeightGrowsAsTheSquare", 60, [](double p) { return (p / 21.7) * (p / 21.7); }, 5},
+        SearchCase{"WrapsInSteps", 60, [](double p) { return std::ceil(p / 7) * 0.09; }, 12},
+        SearchCase{"NothingFits", 24, [](double) { return std::numeric_limits<double>::infinity(); }, 12},
+        SearchCase{"OnlyTheSmallestFits", 24, [](double p) { return p <= 6 ? 1.0 : 2.0; }, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
