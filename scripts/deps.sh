@@ -13,6 +13,9 @@ test_packages=(libgtest-dev libbenchmark-dev
     lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev clang-format xvfb dbus
     libxcb-damage0-dev x11-utils espeak-ng qt6-translations-l10n
     at-spi2-core)
+# The window manager the window benchmarks press their keys under: it maximises the windows, as a
+# desktop does.
+test_packages+=(openbox)
 # gziptoany, the filter through which the test print server's Letter queue keeps a PDF as sent.
 test_packages+=(cups-core-drivers)
 
