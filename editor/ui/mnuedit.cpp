@@ -94,6 +94,7 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     createFieldBoxes();
     createButtons();
     createStatusLine();
+    createTable();
     m_soundSlots = new SoundSlotRows(m_editor, std::move(sounds), *this);
     m_soundSlots->followInTabOrder(m_boxes);
     connect(m_soundSlots, &SoundSlotRows::changed, this, [this](const QString& message) {
@@ -243,20 +244,6 @@ bool mnuedit::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-LessonTable& mnuedit::table()
-{
-    // Made when first shown: most sessions never show it, and the window's start need not wait for
-    // its view and header.
-    if (!m_table)
-        createTable();
-    return *m_table;
-}
-
-bool mnuedit::tableShown() const
-{
-    return m_table && m_table->isVisibleTo(this);
-}
-
 void mnuedit::createTable()
 {
     m_table = new LessonTable(m_editor, this);
@@ -275,17 +262,17 @@ void mnuedit::TableButton_Click()
 {
     // What the record view holds is saved before the table shows the lesson, and read again after.
     m_editor.showRecord(m_editor.state().RecordNumber);
-    const bool showTable = !(m_table && m_table->isVisible());
-    table().setVisible(showTable);
-    if (showTable) {
+    const bool table = !m_table->isVisible();
+    m_table->setVisible(table);
+    if (table) {
         m_table->reload();
         m_table->raise();
         m_table->setFocus();
     }
-    m_tableButton->setText(showTable ? QCoreApplication::translate("editor", "&Records")
+    m_tableButton->setText(table ? QCoreApplication::translate("editor", "&Records")
                                  : QCoreApplication::translate("editor", "&Table"));
     for (QShortcut* keys : m_pageKeys)
-        keys->setEnabled(!showTable);
+        keys->setEnabled(!table);
     showEditor();
 }
 
@@ -437,7 +424,7 @@ void mnuedit::showEditor()
     for (int i = 0; i < kFieldBoxCount; ++i) {
         const size_t at = size_t(i);
         m_labels[at]->setText(layout.labels[at]);
-        const bool visible = layout.rowVisible[at] && !tableShown();
+        const bool visible = layout.rowVisible[at] && !m_table->isVisibleTo(this);
         m_labels[at]->setVisible(visible);
         m_boxes[at]->setVisible(visible);
         if (i != kQuestionNumberBox && m_area->designFont(*m_boxes[at]).pointSizeF() != layout.boxPoints[at])
@@ -453,8 +440,8 @@ void mnuedit::showEditor()
     m_moveUp->setEnabled(open && shown > 2);
     m_moveDown->setEnabled(open && shown > 1 && shown < m_editor.state().RecordsInFile);
     m_tableButton->setEnabled(open);
-    m_soundSlots->showEditor(tableShown());
-    if (tableShown()) {
+    m_soundSlots->showEditor(m_table->isVisibleTo(this));
+    if (m_table->isVisibleTo(this)) {
         if (!open)
             TableButton_Click();
         else

@@ -87,8 +87,6 @@ private:
     void createFieldBoxes();
     void createButtons();
     void createStatusLine();
-    LessonTable& table();
-    bool tableShown() const;
     void createTable();
     void follow(Outcome outcome);
     void showEditor();
