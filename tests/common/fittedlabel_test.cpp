@@ -173,10 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Ui, PreparedText,
                                            AfterPreparing::FontChanged),
                          ::testing::PrintToStringParamName());
 
-} // namespace
-
-namespace {
-
 // How a text's overflow grows with its font's size, and how many layouts finding its size may take.
 struct SearchCase {
     const char* name;
@@ -200,8 +196,6 @@ double largestFitting(const SearchCase& c)
             return half / 2.0;
     return kSmallestPoints;
 }
-
-} // namespace
 
 class FittingSearch : public ::testing::TestWithParam<SearchCase> {};
 
@@ -232,3 +226,5 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"NothingFits", 24, [](double) { return std::numeric_limits<double>::infinity(); }, 12},
         SearchCase{"OnlyTheSmallestFits", 24, [](double p) { return p <= 6 ? 1.0 : 2.0; }, 12}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
