@@ -33,6 +33,19 @@ SlotRecording::Step SlotRecording::step()
     return Step::Going;
 }
 
+StartingRecording::StartingRecording(std::shared_ptr<sound::CaptureBackend> backend, int rate)
+    : m_start(std::async(std::launch::async,
+                         [backend = std::move(backend), rate] { return backend->start(rate); }))
+{
+}
+
+std::optional<sound::CaptureBackend::StartResult> StartingRecording::answer()
+{
+    if (!m_start.valid() || m_start.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    return m_start.get();
+}
+
 double meterLevel(double peak)
 {
     // 60 dB from silence to full scale, as sound meters show it: a voice at a tenth of full scale

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace editor {
 
@@ -40,6 +42,19 @@ private:
     std::chrono::milliseconds m_start;
     speech::Samples m_samples;
     double m_level = 0;
+};
+
+// A recording being started. The sound server is asked on a thread of its own: one that accepts
+// the connection but never answers would otherwise hold the window for seconds.
+class StartingRecording {
+public:
+    StartingRecording(std::shared_ptr<sound::CaptureBackend> backend, int rate);
+    // The recording, or why there is none, once the server has answered; nothing before. Given once.
+    std::optional<sound::CaptureBackend::StartResult> answer();
+
+private:
+    // Dropped while the server has not answered, it waits for the answer, which is then let go.
+    std::future<sound::CaptureBackend::StartResult> m_start;
 };
 
 // Where a peak (0 to 1 of full scale) stands on a level meter, from 0 to 1.

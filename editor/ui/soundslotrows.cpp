@@ -120,21 +120,23 @@ bool SoundSlotRows::questionShown() const
 
 void SoundSlotRows::showEditor(bool tableShown)
 {
-    if (m_recording && m_editor.state().RecordNumber != m_recordingRecord)
+    if (busy() && m_editor.state().RecordNumber != m_recordingRecord) {
+        m_startCancelled = true;
         stopRecording();
+    }
     const bool shown = questionShown() && !tableShown;
     for (int slot = 0; slot < kSoundSlotCount; ++slot) {
         const Row& row = m_rows[size_t(slot)];
         const QString name = m_editor.boxText(soundBoxOf(slot));
-        const bool recordingHere = m_recording && m_recordingSlot == slot;
+        const bool recordingHere = busy() && !m_startCancelled && m_recordingSlot == slot;
         for (QWidget* control : {static_cast<QWidget*>(row.speak), static_cast<QWidget*>(row.record),
                                  static_cast<QWidget*>(row.play), static_cast<QWidget*>(row.name)})
             control->setVisible(shown);
-        row.level->setVisible(shown && recordingHere);
-        row.speak->setEnabled(!m_recording);
-        row.record->setEnabled(!m_recording || recordingHere);
+        row.level->setVisible(shown && recordingHere && m_recording);
+        row.speak->setEnabled(!busy());
+        row.record->setEnabled(!busy() || recordingHere);
         row.record->setText(recordingHere ? texts::stopButton() : texts::recordButton());
-        row.play->setEnabled(!m_recording && !name.isEmpty());
+        row.play->setEnabled(!busy() && !name.isEmpty());
         row.name->setText(name.isEmpty() ? texts::noSoundFile() : name);
         row.name->setAccessibleName(row.name->text());
     }
@@ -149,7 +151,7 @@ SlotPlace SoundSlotRows::placeOf(int slot) const
 
 void SoundSlotRows::Speak_Click(int slot)
 {
-    if (!questionShown() || m_recording)
+    if (!questionShown() || busy())
         return;
     const SlotOutcome outcome =
         speakIntoSlot(*m_services.speech, m_voice->voice(), placeOf(slot), m_editor.boxText(textBoxOf(slot)));
@@ -160,6 +162,14 @@ void SoundSlotRows::Speak_Click(int slot)
 
 void SoundSlotRows::Record_Click(int slot)
 {
+    if (m_starting) {
+        // Stop before the server answered: what it gives is let go.
+        if (slot == m_recordingSlot && !m_startCancelled) {
+            m_startCancelled = true;
+            emit changed(QString());
+        }
+        return;
+    }
     if (m_recording) {
         if (slot == m_recordingSlot)
             finishRecording();
@@ -167,21 +177,39 @@ void SoundSlotRows::Record_Click(int slot)
     }
     if (!questionShown())
         return;
-    auto capture = m_services.capture->start(SlotRecording::kRate);
-    if (!capture) {
-        emit changed(recordingError(capture.error()));
-        return;
-    }
-    m_recording = std::make_unique<SlotRecording>(std::move(*capture), m_services.elapsed);
+    m_starting = std::make_unique<StartingRecording>(m_services.capture, SlotRecording::kRate);
+    m_startCancelled = false;
     m_recordingSlot = slot;
     m_recordingRecord = m_editor.state().RecordNumber;
-    m_rows[size_t(slot)].level->setValue(0);
     m_recordTimer->start();
+    emit changed(QString());
+}
+
+void SoundSlotRows::takeStartAnswer()
+{
+    std::optional<sound::CaptureBackend::StartResult> answer = m_starting->answer();
+    if (!answer)
+        return;
+    m_starting.reset();
+    if (m_startCancelled) {
+        m_recordTimer->stop();
+        emit changed(QString());
+        return;
+    }
+    if (!*answer) {
+        m_recordTimer->stop();
+        emit changed(recordingError(answer->error()));
+        return;
+    }
+    m_recording = std::make_unique<SlotRecording>(std::move(**answer), m_services.elapsed);
+    m_rows[size_t(m_recordingSlot)].level->setValue(0);
     emit changed(texts::recordingNow());
 }
 
 void SoundSlotRows::RecordTimer_Timer()
 {
+    if (m_starting)
+        return takeStartAnswer();
     if (!m_recording)
         return;
     switch (m_recording->step()) {
@@ -213,7 +241,9 @@ void SoundSlotRows::finishRecording()
 
 void SoundSlotRows::stopRecording()
 {
-    m_recordTimer->stop();
+    // A start still waiting for the server goes on until it answers, and its answer is let go then.
+    if (!m_starting)
+        m_recordTimer->stop();
     m_recording.reset();
 }
 
@@ -225,7 +255,7 @@ void SoundSlotRows::dropRecording(const QString& message)
 
 void SoundSlotRows::Play_Click(int slot)
 {
-    if (!questionShown() || m_recording)
+    if (!questionShown() || busy())
         return;
     emit changed(
         playSlot(*m_services.playback, m_editor.boxText(soundBoxOf(slot)), m_editor.state().WorkingFolder));

@@ -70,17 +70,23 @@ private:
     void Record_Click(int slot);
     void Play_Click(int slot);
     void RecordTimer_Timer();
+    // Starts the recording once the server has answered the start.
+    void takeStartAnswer();
     void finishRecording();
     void stopRecording();
     void dropRecording(const QString& message);
     SlotPlace placeOf(int slot) const;
     bool questionShown() const;
+    // A recording is going on or being started: the other buttons wait.
+    bool busy() const { return m_recording || m_starting; }
 
     LessonEditor& m_editor;
     SlotServices m_services;
     std::array<Row, kSoundSlotCount> m_rows;
     VoiceChooser* m_voice = nullptr;
     QTimer* m_recordTimer = nullptr;
+    std::unique_ptr<StartingRecording> m_starting;
+    bool m_startCancelled = false; // Stop or another record came before the server's answer
     std::unique_ptr<SlotRecording> m_recording;
     int m_recordingSlot = -1;
     qint64 m_recordingRecord = 0;

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -61,6 +62,16 @@ protected:
     }
     QString status() const { return window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text(); }
     QString inLesson(const QString& file) const { return lesson.folder() + QLatin1Char('/') + file; }
+    // Clicks Record and waits until the server's answer has reached the window.
+    void startRecording(int slot)
+    {
+        const QString before = status();
+        button("RecordSound", slot)->click();
+        QElapsedTimer waited;
+        waited.start();
+        while (status() == before && waited.elapsed() < 30000)
+            QTest::qWait(10);
+    }
     // Runs the recording's timer until the scripted samples are all taken.
     void recordAllChunks()
     {
@@ -233,7 +244,7 @@ TEST_F(SoundSlots, RecordThenStopSavesTheVoiceWithoutItsSilence)
                        sound::CapturedSamples(rate / 4, 0)};
     QPushButton* record = button("RecordSound", 1);
     auto* level = window->findChild<QProgressBar*>(QStringLiteral("SoundLevel1"));
-    record->click();
+    startRecording(1);
     EXPECT_EQ(record->text(), editor::texts::stopButton());
     EXPECT_EQ(status(), editor::texts::recordingNow());
     EXPECT_TRUE(level->isVisible());
@@ -260,7 +271,7 @@ TEST_F(SoundSlots, RecordingStopsByItselfAtFifteenSeconds)
 {
     const int rate = editor::SlotRecording::kRate;
     capture->chunks = {support::sineSamples(440, rate, 1)};
-    button("RecordSound", 0)->click();
+    startRecording(0);
     recordAllChunks();
     EXPECT_EQ(button("RecordSound", 0)->text(), editor::texts::stopButton());
     now += 15s;
@@ -305,7 +316,7 @@ TEST_P(RecordRefused, SavesNothingAndSaysWhy)
     case RecordFault::RecordLeft:
         break;
     }
-    button("RecordSound", 1)->click();
+    startRecording(1);
     recordAllChunks();
     if (GetParam().fault == RecordFault::RecordLeft) {
         click("NextRecord");
@@ -326,6 +337,56 @@ INSTANTIATE_TEST_SUITE_P(Editor, RecordRefused,
                                            RecordFailure{"OnlySilence", RecordFault::OnlySilence},
                                            RecordFailure{"RecordLeft", RecordFault::RecordLeft}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundSlots, ASlowServerNeitherHoldsTheWindowNorRecordsAfterStop)
+{
+    std::promise<void> serverAnswers;
+    capture->answerGate = serverAnswers.get_future().share();
+    capture->chunks = {support::sineSamples(440, editor::SlotRecording::kRate, 0.5)};
+    QPushButton* record = button("RecordSound", 1);
+    const QString before = status();
+    record->click();
+    // Back from the click while the server has not answered: the window goes on.
+    EXPECT_EQ(record->text(), editor::texts::stopButton());
+    EXPECT_FALSE(button("SpeakSound", 1)->isEnabled());
+    EXPECT_FALSE(button("RecordSound", 0)->isEnabled());
+    QTest::qWait(200);
+    EXPECT_EQ(status(), before);
+    click("NextRecord");
+    click("PreviousRecord");
+    EXPECT_EQ(button("RecordSound", 1)->text(), editor::texts::recordButton())
+        << "a record left while starting drops the start";
+
+    // The answer that comes after it is let go: no recording, nothing saved.
+    serverAnswers.set_value();
+    QElapsedTimer waited;
+    waited.start();
+    while (capture->started == 0 && waited.elapsed() < 30000)
+        QTest::qWait(10);
+    QTest::qWait(200);
+    EXPECT_EQ(button("RecordSound", 1)->text(), editor::texts::recordButton());
+    EXPECT_TRUE(button("SpeakSound", 1)->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(inLesson(QStringLiteral("lesson"))));
+}
+
+TEST_F(SoundSlots, StopBeforeTheServerAnswersRecordsNothing)
+{
+    std::promise<void> serverAnswers;
+    capture->answerGate = serverAnswers.get_future().share();
+    capture->chunks = {support::sineSamples(440, editor::SlotRecording::kRate, 0.5)};
+    QPushButton* record = button("RecordSound", 1);
+    record->click();
+    record->click();
+    EXPECT_EQ(record->text(), editor::texts::recordButton());
+    serverAnswers.set_value();
+    QElapsedTimer waited;
+    waited.start();
+    while (!button("SpeakSound", 1)->isEnabled() && waited.elapsed() < 30000)
+        QTest::qWait(10);
+    EXPECT_TRUE(button("SpeakSound", 1)->isEnabled());
+    EXPECT_EQ(box(3), QString());
+    EXPECT_FALSE(QFileInfo::exists(inLesson(QStringLiteral("lesson"))));
+}
 
 TEST_F(SoundSlots, EachRowFollowsItsTextOnTabAndIsNamedForScreenReaders)
 {

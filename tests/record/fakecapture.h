@@ -2,7 +2,9 @@
 
 #include "sound/record/capture.h"
 
+#include <chrono>
 #include <deque>
+#include <future>
 #include <optional>
 
 // Recordings whose samples the test scripts: each step of a recording takes the next chunk, and
@@ -13,9 +15,13 @@ public:
     std::optional<sound::SoundError> startError;
     bool failWhenDone = false;
     int started = 0;
+    // When set, a start answers only once it is opened, as a server that is slow to answer would.
+    std::shared_future<void> answerGate;
 
     StartResult start(int, const QByteArray&) override
     {
+        if (answerGate.valid())
+            answerGate.wait_for(std::chrono::minutes(1));
         if (startError)
             return common::Failure{*startError};
         ++started;
