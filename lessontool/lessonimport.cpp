@@ -85,10 +85,16 @@ LessonRecord headerRecord(const LessonHeader& header, const std::vector<CsvSetti
     return record;
 }
 
-bool isBlank(const CsvRow& row)
+// Blank as the lesson would keep it: a row whose texts a cut leaves blank makes no question, as the
+// export of that question would make none on its next import.
+bool isBlank(const CsvRow& row, Overlong overlong)
 {
-    return std::all_of(row.begin(), row.end(),
-                       [](const CsvField& field) { return field.text.trimmed().isEmpty(); });
+    for (size_t i = 0; i < row.size(); ++i) {
+        const bool cut = overlong == Overlong::Truncate && i < kTextColumns;
+        if (!(cut ? slotText(row[i].text) : row[i].text).trimmed().isEmpty())
+            return false;
+    }
+    return true;
 }
 
 // A column's name: what export writes, in the language it was written in, or a word a teacher would
@@ -157,7 +163,7 @@ ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Ove
     auto& problems = imported.problems;
     std::vector<CsvRow> table;
     for (const CsvRow& row : csv.rows) {
-        if (!isBlank(row))
+        if (!isBlank(row, overlong))
             table.push_back(row);
     }
     if (!table.empty() && (heading == HeadingRow::Present ||

@@ -163,6 +163,22 @@ TEST_F(Import, TruncateNeverKeepsHalfALineBreak)
     EXPECT_EQ(support::contentsOf(lessonPath()), bytes);
 }
 
+// A row whose only text the cut leaves blank (no-break spaces past a slot's width) makes no
+// question: its export would make none on the next import.
+TEST_F(Import, TruncateLeavesOutARowItCutsToBlanks)
+{
+    const QByteArray blanks = QString(21, QChar(0x00A0)).toUtf8();
+    const Outcome run = import("a,b,c,d,e\n,,,," + blanks + "x\n", {QStringLiteral("--truncate")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    const QByteArray bytes = support::contentsOf(lessonPath());
+    EXPECT_EQ(records(lessonPath()).size(), 2u);
+
+    const Outcome exported = quizlesson({QStringLiteral("export"), lessonPath()});
+    ASSERT_EQ(exported.status, kExitOk) << qPrintable(exported.err);
+    ASSERT_EQ(import(exported.out.toUtf8(), {QStringLiteral("--force")}).status, kExitOk);
+    EXPECT_EQ(support::contentsOf(lessonPath()), bytes);
+}
+
 // A pipe fed forever and a device without an end: what is read stops one byte past the limit,
 // whatever the size says (0 for both).
 TEST_F(Import, InputWithoutAnEndIsRefusedAtItsLimit)
