@@ -62,10 +62,8 @@ void ResultsAfterTheLastQuestion(benchmark::State& run)
         run.PauseTiming();
         runner::SessionState state = finished;
         std::unique_ptr<runner::Form3> window;
-        if (run.range(0)) {
+        if (run.range(0))
             window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});
-            window->winId();
-        }
         run.ResumeTiming();
         if (!window)
             window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});

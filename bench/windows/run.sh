@@ -2,7 +2,7 @@
 # Times the windows on real X servers (Xvfb) side by side with a bare label, alternating, and prints
 # the medians: a key to its painted frame (N: the next question, A: an answer's mark) at the lesson
 # font sizes 8, 24 and 60, and a resize to the full screen for every window, at 1920x1080 and at
-# 3840x2160 with Qt's scale 2.
+# 3840x2160 with Qt's scale 2; and the runner's peak memory through a whole run beside a bare label.
 #
 #   bash bench/windows/run.sh [BUILD_DIR] [ROUNDS] [OTHER_WINDOWHOST]
 #
@@ -18,7 +18,7 @@ rounds=${2:-21}
 other=${3:-}
 watch="$build/bench/windows/framewatch"
 host="$build/bench/windows/windowhost"
-for f in "$watch" "$host" ${other:+"$other"}; do
+for f in "$watch" "$host" "$build/bench/windows/runmemory" ${other:+"$other"}; do
     [ -x "$f" ] || { echo "missing $f: build the tree first" >&2; exit 1; }
 done
 
@@ -103,6 +103,10 @@ for i in $(seq "$rounds"); do
         measure "$which $screen $what" "${display[$screen-plain]}" "$(scale_of "$screen")" \
             --times 3 --keys "" --resize "$(half_of "$screen"):$screen" "$(host_path "$which")" $what
     done < <(in_order "$i" "${resized[@]}")
+    # The whole runner through a run of 45 questions, and a bare maximised label, for the peak memory.
+    for what in $(in_order "$i" bare run); do
+        echo "memory $what $(DISPLAY=${display[1920x1080-wm]} "$build/bench/windows/runmemory" "$what" 45)" >>"$tmp/results"
+    done
 done
 
 median() { sort -g | awk '{a[NR]=$1} END {if (NR) print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2; else print "-"}'; }
@@ -147,3 +151,6 @@ for what in bare question@24 welcome results editor; do
     done
     echo
 done
+memory() { awk -v w="$1" '$1=="memory" && $2==w {sub("peak_kb=","",$3); print $3}' "$tmp/results" | median; }
+printf "peak memory at 1920x1080 (median) through a whole run of 45 questions: %s kB, %sx the bare label's %s kB\n" \
+    "$(memory run)" "$(ratio "$(memory run)" "$(memory bare)")" "$(memory bare)"

@@ -41,10 +41,9 @@ void RunnerApp::startRun()
     connect(m_questions.get(), &Form1::lastQuestionShown, this, &RunnerApp::prepareResults);
     connect(m_questions.get(), &Form1::resultsDue, this, &RunnerApp::showResults);
     bringToFront(*m_questions);
-    // The welcome window stays loaded, hidden, until the results window closes it; a practice
-    // starts from the results window, which closed it already.
-    if (m_welcome)
-        m_welcome->hide();
+    // Nothing of the welcome window is needed again: "another session" makes a new one. Kept
+    // hidden, it would hold a full-screen picture of itself for the whole run.
+    retire(m_welcome);
     // A run started from the results window of an earlier run closes that window, one started
     // from the History window that one.
     retire(m_results);
@@ -64,27 +63,29 @@ void RunnerApp::showHistory()
     bringToFront(*m_history);
 }
 
-// The results window's controls, fonts and native window do not wait for the last answer: they
-// are made while the learner reads the last question, so that N shows the results at once.
+// The results window's controls and fonts do not wait for the last answer: they are made while
+// the learner reads the last question, so that N shows the results at once. Its native window and
+// picture wait for N, so that two full-screen windows are never held at once.
 void RunnerApp::prepareResults()
 {
     if (m_nextResults)
         return;
     m_nextResults = std::make_unique<Form3>(m_state, m_services, Form3::Unloaded{});
-    m_nextResults->winId();
 }
 
 void RunnerApp::showResults()
 {
     retire(m_results);
+    // The question window goes before the results window is drawn, so that its picture is given
+    // back first.
+    retire(m_questions);
+    retire(m_welcome);
     m_results = m_nextResults ? std::move(m_nextResults)
                               : std::make_unique<Form3>(m_state, m_services, Form3::Unloaded{});
     m_results->Form_Load();
     connect(m_results.get(), &Form3::anotherRunRequested, this, &RunnerApp::showWelcome);
     connect(m_results.get(), &Form3::practiceStarted, this, &RunnerApp::startRun);
     bringToFront(*m_results);
-    retire(m_questions);
-    retire(m_welcome);
 }
 
 } // namespace runner

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -90,7 +92,7 @@ TEST_F(RunnerFlow, TwoRunsInOneProgramStartEachShowEveryRowOnce)
     fakes.random.numbers = {rowNumber(3, 4), 0, rowNumber(3, 4), rowNumber(1, 4), 0, rowNumber(0, 4), 0,
                             rowNumber(2, 4), 0};
     continueWith(QStringLiteral("4"));
-    EXPECT_FALSE(app.welcome()->isVisible()) << "hidden while the run goes on";
+    EXPECT_FALSE(app.welcome()) << "closed while the run goes on: another session makes a new one";
     const std::vector<QString> first = runThrough(4, true);
     EXPECT_EQ(first, (std::vector<QString>{"Q3", "Q1", "Q0", "Q2"}));
 
@@ -177,10 +179,19 @@ TEST_F(RunnerFlow, TheResultsWindowIsMadeWhileTheLastQuestionIsShown)
     QCoreApplication::processEvents();
     const std::vector<Form3*> ready = hiddenResults();
     ASSERT_EQ(ready.size(), 1u);
+    // One full-screen window at a time: neither a native window nor a picture of its own yet.
+    EXPECT_FALSE(ready.front()->testAttribute(Qt::WA_WState_Created));
 
     press(Qt::Key_N);
     EXPECT_EQ(app.results(), ready.front());
     EXPECT_TRUE(app.results()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hiddenResults().size(), 0u);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto heldWindows = std::count_if(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->testAttribute(Qt::WA_WState_Created);
+    });
+    EXPECT_EQ(heldWindows, 1) << "the question window is gone once the results are shown";
     EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
 }
 
