@@ -35,17 +35,9 @@ mkdir -m 700 "$tmp/xdg"
 export XDG_RUNTIME_DIR="$tmp/xdg"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-display=""
-for n in $(seq 80 120); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-    if [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-done
-[ -n "$display" ] || { echo "no free display for Xvfb" >&2; exit 1; }
+source "$top/bench/support/xserver.sh"
+read -r xvfb_pid display < <(start_x 1920x1080 "$tmp")
+[ -n "$display" ] || exit 1
 export DISPLAY="$display"
 # A session bus, as every desktop has: without one each Qt program would start a bus of its own.
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {

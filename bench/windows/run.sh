@@ -33,27 +33,12 @@ mkdir -m 700 "$tmp/xdg"
 export XDG_RUNTIME_DIR="$tmp/xdg" XDG_DATA_HOME="$tmp/data"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 
-# Starts an X server of the given size on a free display and prints the display's name.
-start_x() {
-    local n
-    for n in $(seq 80 140); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
-        local pid=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-        if [ -e "/tmp/.X11-unix/X$n" ]; then
-            echo "$pid :$n"
-            return
-        fi
-        kill "$pid" 2>/dev/null || true
-    done
-    echo "no free display for Xvfb" >&2
-    exit 1
-}
+source "$top/bench/support/xserver.sh"
 declare -A display
 for screen in 1920x1080 3840x2160; do
     for wm in wm plain; do
-        read -r pid name < <(start_x "$screen")
+        read -r pid name < <(start_x "$screen" "$tmp")
+        [ -n "$name" ] || exit 1
         pids+=("$pid")
         display[$screen-$wm]=$name
         if [ "$wm" = wm ] && command -v openbox >/dev/null; then
