@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -117,7 +118,8 @@ int copyRanges(const LessonFile& from, LessonFile& to, std::initializer_list<Rec
     return 0;
 }
 
-int replaceThroughCopy(LessonFile& lesson, const QString& path, std::initializer_list<RecordRange> ranges)
+// Replaces the lesson at path by a new file that `fill` writes.
+int replaceThroughCopy(LessonFile& lesson, const QString& path, const std::function<int(LessonFile&)>& fill)
 {
     const QString target = replacedFile(lesson.ops(), path);
     // In the folder of the file it replaces, so that the rename stays within one file system.
@@ -131,7 +133,7 @@ int replaceThroughCopy(LessonFile& lesson, const QString& path, std::initializer
     if (error == ENOLCK || error == EOPNOTSUPP)
         error = 0;
     if (error == 0)
-        error = copyRanges(lesson, copy->file, ranges);
+        error = fill(copy->file);
     if (error == 0)
         error = copy->file.flush();
     // Another program may have put a new lesson at the name while the records were copied.
@@ -148,6 +150,60 @@ int replaceThroughCopy(LessonFile& lesson, const QString& path, std::initializer
     flushFolder(lesson.ops(), target);
     lesson = std::move(copy->file);
     return 0;
+}
+
+// The question number a record has at its place.
+void numberByPlace(lesson::LessonRecord& record, long long place)
+{
+    record.setText(lesson::kSlotCount, QString::number(place - 1));
+}
+
+constexpr long long kRecordsAtATime = 4096; // 800 KB
+
+// Reads records first to first + count - 1 a part at a time and hands each to `each` with its number.
+int forEachRecord(const LessonFile& lesson, long long first, long long count,
+                  const std::function<int(long long, lesson::LessonRecord&)>& each)
+{
+    std::vector<char> bytes(size_t(std::clamp<long long>(count, 1, kRecordsAtATime)) * kRecordLength);
+    for (long long done = 0; done < count;) {
+        const long long part = std::min<long long>(count - done, kRecordsAtATime);
+        if (const int error = lesson::readFully(lesson.ops(), lesson.descriptor(), bytes.data(),
+                                                size_t(part) * kRecordLength, recordOffset(first + done)))
+            return error;
+        for (long long i = 0; i < part; ++i) {
+            lesson::LessonRecord::Bytes one;
+            std::copy_n(bytes.begin() + std::ptrdiff_t(i * kRecordLength), kRecordLength, one.begin());
+            lesson::LessonRecord record = lesson::LessonRecord::fromBytes(one);
+            if (const int error = each(first + done + i, record))
+                return error;
+        }
+        done += part;
+    }
+    return 0;
+}
+
+// Copies kept records that take the numbers of their new places, a part at a time.
+int copyRenumbered(const LessonFile& from, const KeptRecords& kept, LessonFile& to)
+{
+    std::vector<char> bytes;
+    bytes.reserve(size_t(std::min<long long>(kept.count, kRecordsAtATime)) * kRecordLength);
+    long long at = kept.at;
+    const auto writeOut = [&] {
+        const int error =
+            lesson::writeFully(to.ops(), to.descriptor(), bytes.data(), bytes.size(), recordOffset(at));
+        at += (long long)(bytes.size()) / kRecordLength;
+        bytes.clear();
+        return error;
+    };
+    const int error =
+        forEachRecord(from, kept.first, kept.count, [&](long long number, lesson::LessonRecord& record) {
+            numberByPlace(record, number - kept.first + kept.at);
+            bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
+            return (long long)(bytes.size()) / kRecordLength == kRecordsAtATime ? writeOut() : 0;
+        });
+    if (error != 0)
+        return error;
+    return bytes.empty() ? 0 : writeOut();
 }
 
 // Moves the records back up, from the last one moved, and puts the deleted record back. Each step
@@ -193,6 +249,46 @@ int deleteInPlace(LessonFile& lesson, RecordDeletion& deletion)
 
 } // namespace
 
+int rewriteLesson(LessonFile& lesson, const QString& path, long long records,
+                  const std::vector<KeptRecords>& kept,
+                  const std::vector<std::pair<qint64, lesson::LessonRecord>>& written)
+{
+    return replaceThroughCopy(lesson, path, [&](LessonFile& copy) {
+        for (const KeptRecords& range : kept) {
+            if (range.count <= 0)
+                continue;
+            const int error = range.renumbered
+                                  ? copyRenumbered(lesson, range, copy)
+                                  : copyRecords(lesson, range.first, range.count, copy, range.at);
+            if (error != 0)
+                return error;
+        }
+        for (const auto& [number, record] : written) {
+            if (const int error = copy.write(number, record, LessonFile::Durability::Deferred))
+                return error;
+        }
+        // What neither covers would be a hole: the new lesson is exactly its records long.
+        return copy.truncateToRecords(records);
+    });
+}
+
+common::Result<std::vector<std::pair<qint64, lesson::LessonRecord>>>
+recordsNumberedElsewhere(const LessonFile& lesson, long long first, long long last)
+{
+    std::vector<std::pair<qint64, lesson::LessonRecord>> found;
+    const int error =
+        forEachRecord(lesson, first, last - first + 1, [&](long long number, lesson::LessonRecord& record) {
+            lesson::LessonRecord numbered = record;
+            numberByPlace(numbered, number);
+            if (!(numbered == record))
+                found.emplace_back(number, record);
+            return 0;
+        });
+    if (error != 0)
+        return common::Failure{error};
+    return found;
+}
+
 int deleteLessonRecord(LessonFile& lesson, const QString& path, RecordDeletion& deletion)
 {
     if (deletion.removed)
@@ -204,8 +300,9 @@ int deleteLessonRecord(LessonFile& lesson, const QString& path, RecordDeletion& 
     }
     if (!deletion.inPlace) {
         const long long after = deletion.records - deletion.number;
-        const int error =
-            replaceThroughCopy(lesson, path, {{1, deletion.number - 1}, {deletion.number + 1, after}});
+        const int error = replaceThroughCopy(lesson, path, [&](LessonFile& copy) {
+            return copyRanges(lesson, copy, {{1, deletion.number - 1}, {deletion.number + 1, after}});
+        });
         if (error == 0) {
             deletion.removed = true;
             return 0;

@@ -1,5 +1,7 @@
 #include "editor/recordhistory.h"
 
+#include <algorithm>
+
 using namespace lesson;
 
 namespace editor {
@@ -41,8 +43,17 @@ void RecordHistory::clear()
     m_recordsKept = 0;
 }
 
-int writeSide(LessonFile& lesson, const RecordChange::Side& side)
+int writeSide(LessonFile& lesson, const QString& path, const RecordChange::Side& side)
 {
+    const common::Result<long long> size = lesson.size();
+    if (!size)
+        return size.error();
+    const long long records = *size / kRecordLength;
+    if (!side.kept.empty() || side.written.size() > 1 || side.records != records) {
+        const std::vector<KeptRecords> inPlace{{1, std::min(records, side.records), 1}};
+        return rewriteLesson(lesson, path, side.records, side.kept.empty() ? inPlace : side.kept,
+                             side.written);
+    }
     for (const auto& [number, record] : side.written) {
         if (const int error = lesson.write(number, record, LessonFile::Durability::Deferred))
             return error;
