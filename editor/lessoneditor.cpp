@@ -8,6 +8,7 @@
 #include "editor/lessonbytes.h"
 #include "editor/messages.h"
 #include "editor/opendatafile.h"
+#include "editor/replacementfiles.h"
 #include "editor/soundcheck.h"
 
 #include <QDir>
@@ -70,6 +71,8 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
                               common::Icon::None);
             return Outcome::EndProgram;
         }
+        // A new lesson that an editor killed had named but not yet put in place goes now.
+        removeLeftoverReplacements(m_ops, m_state.WorkingFolder);
         m_recordButtonsEnabled = true;
         m_state.Dirty = false;
         return Outcome::Stay;
