@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <functional>
 #include <initializer_list>
@@ -152,58 +153,51 @@ int replaceThroughCopy(LessonFile& lesson, const QString& path, const std::funct
     return 0;
 }
 
-// The question number a record has at its place.
-void numberByPlace(lesson::LessonRecord& record, long long place)
+// The question number of a record at `place` as the record stores it: its first digits, padded
+// with blanks. Made from bytes, since a rewrite renumbers every later record.
+std::array<char, lesson::kNumberSlotWidth> placeNumber(long long place)
 {
-    record.setText(lesson::kSlotCount, QString::number(place - 1));
+    std::array<char, 24> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), place - 1).ptr;
+    std::array<char, lesson::kNumberSlotWidth> number;
+    number.fill(' ');
+    std::copy(digits.data(), std::min(end, digits.data() + number.size()), number.begin());
+    return number;
 }
 
 constexpr long long kRecordsAtATime = 4096; // 800 KB
+constexpr int kNumberOffset = lesson::slotOffset(lesson::kSlotCount);
 
-// Reads records first to first + count - 1 a part at a time and hands each to `each` with its number.
-int forEachRecord(const LessonFile& lesson, long long first, long long count,
-                  const std::function<int(long long, lesson::LessonRecord&)>& each)
+// Reads records first to first + count - 1 a part at a time and hands each part to `each` with the
+// number of its first record.
+int forEachPart(const LessonFile& lesson, long long first, long long count,
+                const std::function<int(long long, std::vector<char>&)>& each)
 {
-    std::vector<char> bytes(size_t(std::clamp<long long>(count, 1, kRecordsAtATime)) * kRecordLength);
+    std::vector<char> bytes;
     for (long long done = 0; done < count;) {
         const long long part = std::min<long long>(count - done, kRecordsAtATime);
-        if (const int error = lesson::readFully(lesson.ops(), lesson.descriptor(), bytes.data(),
-                                                size_t(part) * kRecordLength, recordOffset(first + done)))
+        bytes.resize(size_t(part) * kRecordLength);
+        if (const int error = lesson::readFully(lesson.ops(), lesson.descriptor(), bytes.data(), bytes.size(),
+                                                recordOffset(first + done)))
             return error;
-        for (long long i = 0; i < part; ++i) {
-            lesson::LessonRecord::Bytes one;
-            std::copy_n(bytes.begin() + std::ptrdiff_t(i * kRecordLength), kRecordLength, one.begin());
-            lesson::LessonRecord record = lesson::LessonRecord::fromBytes(one);
-            if (const int error = each(first + done + i, record))
-                return error;
-        }
+        if (const int error = each(first + done, bytes))
+            return error;
         done += part;
     }
     return 0;
 }
 
-// Copies kept records that take the numbers of their new places, a part at a time.
+// Copies kept records that take the numbers of their new places.
 int copyRenumbered(const LessonFile& from, const KeptRecords& kept, LessonFile& to)
 {
-    std::vector<char> bytes;
-    bytes.reserve(size_t(std::min<long long>(kept.count, kRecordsAtATime)) * kRecordLength);
-    long long at = kept.at;
-    const auto writeOut = [&] {
-        const int error =
-            lesson::writeFully(to.ops(), to.descriptor(), bytes.data(), bytes.size(), recordOffset(at));
-        at += (long long)(bytes.size()) / kRecordLength;
-        bytes.clear();
-        return error;
-    };
-    const int error =
-        forEachRecord(from, kept.first, kept.count, [&](long long number, lesson::LessonRecord& record) {
-            numberByPlace(record, number - kept.first + kept.at);
-            bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
-            return (long long)(bytes.size()) / kRecordLength == kRecordsAtATime ? writeOut() : 0;
-        });
-    if (error != 0)
-        return error;
-    return bytes.empty() ? 0 : writeOut();
+    return forEachPart(from, kept.first, kept.count, [&](long long number, std::vector<char>& bytes) {
+        const long long place = number - kept.first + kept.at;
+        for (size_t at = 0; at < bytes.size(); at += kRecordLength) {
+            const auto digits = placeNumber(place + (long long)(at / kRecordLength));
+            std::copy(digits.begin(), digits.end(), bytes.begin() + std::ptrdiff_t(at + kNumberOffset));
+        }
+        return lesson::writeFully(to.ops(), to.descriptor(), bytes.data(), bytes.size(), recordOffset(place));
+    });
 }
 
 // Moves the records back up, from the last one moved, and puts the deleted record back. Each step
@@ -277,11 +271,17 @@ recordsNumberedElsewhere(const LessonFile& lesson, long long first, long long la
 {
     std::vector<std::pair<qint64, lesson::LessonRecord>> found;
     const int error =
-        forEachRecord(lesson, first, last - first + 1, [&](long long number, lesson::LessonRecord& record) {
-            lesson::LessonRecord numbered = record;
-            numberByPlace(numbered, number);
-            if (!(numbered == record))
-                found.emplace_back(number, record);
+        forEachPart(lesson, first, last - first + 1, [&](long long number, std::vector<char>& bytes) {
+            for (size_t at = 0; at < bytes.size(); at += kRecordLength) {
+                const long long place = number + (long long)(at / kRecordLength);
+                const auto digits = placeNumber(place);
+                if (std::equal(digits.begin(), digits.end(),
+                               bytes.begin() + std::ptrdiff_t(at + kNumberOffset)))
+                    continue;
+                lesson::LessonRecord::Bytes raw;
+                std::copy_n(bytes.begin() + std::ptrdiff_t(at), kRecordLength, raw.begin());
+                found.emplace_back(place, lesson::LessonRecord::fromBytes(raw));
+            }
             return 0;
         });
     if (error != 0)
