@@ -674,13 +674,14 @@ void LessonEditor::showRecord(qint64 n)
 bool LessonEditor::apply(const RecordChange::Side& side)
 {
     bool refused = false;
-    const bool made = changed({.records = m_state.RecordsInFile}, Then::Reopen, [&] {
-                          if (const int error = atItsName())
-                              return error;
-                          const int error = writeSide(*m_state.LessonHandle, m_state.LessonPath, side);
-                          refused = error == EPERM || error == EMLINK;
-                          return refused ? 0 : error;
-                      }) == Change::Made;
+    const bool made =
+        changed({.records = m_state.RecordsInFile}, Then::Reopen, [&] {
+            if (const int error = atItsName())
+                return error;
+            const int error = writeSide(*m_state.LessonHandle, m_state.LessonPath, side);
+            refused = (error == EPERM || error == EMLINK) && !writtenInPlace(side, m_state.RecordsInFile);
+            return refused ? 0 : error;
+        }) == Change::Made;
     if (refused)
         m_prompts.message(texts::cannotRewriteLesson(m_state.LessonPath), texts::programTitle(),
                           common::Buttons::Ok, common::Icon::Warning);

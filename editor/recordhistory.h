@@ -61,5 +61,7 @@ private:
 // its place is written there and flushed; any other is a new lesson in the old one's place
 // (rewriteLesson), so that the lesson is whole on one side or the other whatever happens.
 int writeSide(lesson::LessonFile& lesson, const QString& path, const RecordChange::Side& side);
+// Whether writeSide writes the side in place, in a lesson of `records` records.
+bool writtenInPlace(const RecordChange::Side& side, long long records);
 
 } // namespace editor

@@ -89,8 +89,8 @@ TEST_F(Table, APasteFillsRowsFromTheCurrentOneAndAppendsTheRest)
     EXPECT_EQ(lesson.contents(), before) << "one change, undone at once";
 }
 
-// The disk fills after three records: nothing of the paste reaches the lesson: it is told once, the table shows the
-// lesson as it is, and there is nothing to undo.
+// The disk fills after three records, and nothing of the paste reaches the lesson: it is told
+// once, the table shows the lesson as it is, and there is nothing to undo.
 TEST_F(Table, APasteOnAFullDiskLeavesTheLessonAndShowsItAsItIs)
 {
     QString sheet;
