@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -117,7 +119,8 @@ int copyRanges(const LessonFile& from, LessonFile& to, std::initializer_list<Rec
     return 0;
 }
 
-int replaceThroughCopy(LessonFile& lesson, const QString& path, std::initializer_list<RecordRange> ranges)
+// Replaces the lesson at path by a new file that `fill` writes.
+int replaceThroughCopy(LessonFile& lesson, const QString& path, const std::function<int(LessonFile&)>& fill)
 {
     const QString target = replacedFile(lesson.ops(), path);
     // In the folder of the file it replaces, so that the rename stays within one file system.
@@ -131,7 +134,7 @@ int replaceThroughCopy(LessonFile& lesson, const QString& path, std::initializer
     if (error == ENOLCK || error == EOPNOTSUPP)
         error = 0;
     if (error == 0)
-        error = copyRanges(lesson, copy->file, ranges);
+        error = fill(copy->file);
     if (error == 0)
         error = copy->file.flush();
     // Another program may have put a new lesson at the name while the records were copied.
@@ -148,6 +151,53 @@ int replaceThroughCopy(LessonFile& lesson, const QString& path, std::initializer
     flushFolder(lesson.ops(), target);
     lesson = std::move(copy->file);
     return 0;
+}
+
+// The question number of a record at `place` as the record stores it: its first digits, padded
+// with blanks. Made from bytes, since a rewrite renumbers every later record.
+std::array<char, lesson::kNumberSlotWidth> placeNumber(long long place)
+{
+    std::array<char, 24> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), place - 1).ptr;
+    std::array<char, lesson::kNumberSlotWidth> number;
+    number.fill(' ');
+    std::copy(digits.data(), std::min(end, digits.data() + number.size()), number.begin());
+    return number;
+}
+
+constexpr long long kRecordsAtATime = 4096; // 800 KB
+constexpr int kNumberOffset = lesson::slotOffset(lesson::kSlotCount);
+
+// Reads records first to first + count - 1 a part at a time and hands each part to `each` with the
+// number of its first record.
+int forEachPart(const LessonFile& lesson, long long first, long long count,
+                const std::function<int(long long, std::vector<char>&)>& each)
+{
+    std::vector<char> bytes;
+    for (long long done = 0; done < count;) {
+        const long long part = std::min<long long>(count - done, kRecordsAtATime);
+        bytes.resize(size_t(part) * kRecordLength);
+        if (const int error = lesson::readFully(lesson.ops(), lesson.descriptor(), bytes.data(), bytes.size(),
+                                                recordOffset(first + done)))
+            return error;
+        if (const int error = each(first + done, bytes))
+            return error;
+        done += part;
+    }
+    return 0;
+}
+
+// Copies kept records that take the numbers of their new places.
+int copyRenumbered(const LessonFile& from, const KeptRecords& kept, LessonFile& to)
+{
+    return forEachPart(from, kept.first, kept.count, [&](long long number, std::vector<char>& bytes) {
+        const long long place = number - kept.first + kept.at;
+        for (size_t at = 0; at < bytes.size(); at += kRecordLength) {
+            const auto digits = placeNumber(place + (long long)(at / kRecordLength));
+            std::copy(digits.begin(), digits.end(), bytes.begin() + std::ptrdiff_t(at + kNumberOffset));
+        }
+        return lesson::writeFully(to.ops(), to.descriptor(), bytes.data(), bytes.size(), recordOffset(place));
+    });
 }
 
 // Moves the records back up, from the last one moved, and puts the deleted record back. Each step
@@ -193,6 +243,52 @@ int deleteInPlace(LessonFile& lesson, RecordDeletion& deletion)
 
 } // namespace
 
+int rewriteLesson(LessonFile& lesson, const QString& path, long long records,
+                  const std::vector<KeptRecords>& kept,
+                  const std::vector<std::pair<qint64, lesson::LessonRecord>>& written)
+{
+    return replaceThroughCopy(lesson, path, [&](LessonFile& copy) {
+        for (const KeptRecords& range : kept) {
+            if (range.count <= 0)
+                continue;
+            const int error = range.renumbered
+                                  ? copyRenumbered(lesson, range, copy)
+                                  : copyRecords(lesson, range.first, range.count, copy, range.at);
+            if (error != 0)
+                return error;
+        }
+        for (const auto& [number, record] : written) {
+            if (const int error = copy.write(number, record, LessonFile::Durability::Deferred))
+                return error;
+        }
+        // What neither covers would be a hole: the new lesson is exactly its records long.
+        return copy.truncateToRecords(records);
+    });
+}
+
+common::Result<std::vector<std::pair<qint64, lesson::LessonRecord>>>
+recordsNumberedElsewhere(const LessonFile& lesson, long long first, long long last)
+{
+    std::vector<std::pair<qint64, lesson::LessonRecord>> found;
+    const int error =
+        forEachPart(lesson, first, last - first + 1, [&](long long number, std::vector<char>& bytes) {
+            for (size_t at = 0; at < bytes.size(); at += kRecordLength) {
+                const long long place = number + (long long)(at / kRecordLength);
+                const auto digits = placeNumber(place);
+                if (std::equal(digits.begin(), digits.end(),
+                               bytes.begin() + std::ptrdiff_t(at + kNumberOffset)))
+                    continue;
+                lesson::LessonRecord::Bytes raw;
+                std::copy_n(bytes.begin() + std::ptrdiff_t(at), kRecordLength, raw.begin());
+                found.emplace_back(place, lesson::LessonRecord::fromBytes(raw));
+            }
+            return 0;
+        });
+    if (error != 0)
+        return common::Failure{error};
+    return found;
+}
+
 int deleteLessonRecord(LessonFile& lesson, const QString& path, RecordDeletion& deletion)
 {
     if (deletion.removed)
@@ -204,8 +300,9 @@ int deleteLessonRecord(LessonFile& lesson, const QString& path, RecordDeletion& 
     }
     if (!deletion.inPlace) {
         const long long after = deletion.records - deletion.number;
-        const int error =
-            replaceThroughCopy(lesson, path, {{1, deletion.number - 1}, {deletion.number + 1, after}});
+        const int error = replaceThroughCopy(lesson, path, [&](LessonFile& copy) {
+            return copyRanges(lesson, copy, {{1, deletion.number - 1}, {deletion.number + 1, after}});
+        });
         if (error == 0) {
             deletion.removed = true;
             return 0;

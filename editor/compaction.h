@@ -1,8 +1,13 @@
 #pragma once
 
 #include "common/lessonfile.h"
+#include "common/result.h"
 
 #include <QString>
+#include <QtGlobal>
+
+#include <utility>
+#include <vector>
 
 namespace editor {
 
@@ -33,5 +38,28 @@ struct RecordDeletion {
 // down in place, and a failure moves them back, so that the lesson then holds every record once.
 // lesson::kNotAtItsName, with nothing changed, once path no longer leads to the open lesson.
 int deleteLessonRecord(lesson::LessonFile& lesson, const QString& path, RecordDeletion& deletion);
+
+// Records of the lesson open that a rewrite keeps: `count` from `first` on, put at `at` on.
+// Renumbered, each takes the number of its new place as its question number.
+struct KeptRecords {
+    long long first;
+    long long count;
+    long long at;
+    bool renumbered = false;
+};
+
+// Replaces the lesson at path by a new file of `records` records: the kept ones, then `written` over
+// them at their numbers, flushed before it takes the lesson's place in one rename, so that the lesson
+// is the old one or the new one whatever happens. Nothing changes when anything fails: EPERM or
+// EMLINK when a new file could not keep the lesson's owner or its other names, lesson::kNotAtItsName
+// when path no longer leads to the open lesson.
+int rewriteLesson(lesson::LessonFile& lesson, const QString& path, long long records,
+                  const std::vector<KeptRecords>& kept,
+                  const std::vector<std::pair<qint64, lesson::LessonRecord>>& written);
+
+// The records first to last whose question number is not the number of their place, as they are:
+// what a renumbering cannot give back. Read a part at a time, so memory does not grow with the lesson.
+common::Result<std::vector<std::pair<qint64, lesson::LessonRecord>>>
+recordsNumberedElsewhere(const lesson::LessonFile& lesson, long long first, long long last);
 
 } // namespace editor

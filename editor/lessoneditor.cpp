@@ -8,6 +8,7 @@
 #include "editor/lessonbytes.h"
 #include "editor/messages.h"
 #include "editor/opendatafile.h"
+#include "editor/replacementfiles.h"
 #include "editor/soundcheck.h"
 
 #include <QDir>
@@ -70,6 +71,8 @@ Outcome LessonEditor::openFile(std::optional<QString> given)
                               common::Icon::None);
             return Outcome::EndProgram;
         }
+        // A new lesson that an editor killed had named but not yet put in place goes now.
+        removeLeftoverReplacements(m_ops, m_state.WorkingFolder);
         m_recordButtonsEnabled = true;
         m_state.Dirty = false;
         return Outcome::Stay;
@@ -171,10 +174,11 @@ void LessonEditor::addRecord()
     if (changed(version, Then::Reopen, append) != Change::Made)
         return;
     const qint64 shown = m_state.RecordNumber;
-    m_history.add({{m_state.RecordsInFile, {}, shown},
+    m_history.add({{m_state.RecordsInFile, {}, shown, {}},
                    {m_state.RecordsInFile + 1,
                     {{m_state.RecordsInFile + 1, LessonRecord()}},
-                    m_state.RecordsInFile + 1}});
+                    m_state.RecordsInFile + 1,
+                    {}}});
     ++m_state.RecordsInFile;
     m_state.RecordNumber = m_state.RecordsInFile;
     showRecordInsteadOf(shown);
@@ -195,9 +199,9 @@ Outcome LessonEditor::deleteRecord()
         closeLesson();
         return Outcome::EndProgram;
     }
-    // The records from the one deleted to the last, for its undo.
-    const auto moved = readRecords(m_state.RecordNumber, m_state.RecordsInFile);
-    if (!moved)
+    // Only the record deleted and its place, for its undo: the later ones move, and stay in the file.
+    const auto deleted = readRecords(m_state.RecordNumber, m_state.RecordNumber);
+    if (!deleted)
         return Outcome::Stay;
     RecordDeletion deletion{m_state.RecordsInFile, m_state.RecordNumber};
     const AuthorsVersion version{.records = m_state.RecordsInFile, .deletedNumber = m_state.RecordNumber};
@@ -208,12 +212,13 @@ Outcome LessonEditor::deleteRecord()
     if (changed(version, Then::Reopen, remove) == Change::ChangedElsewhere)
         return Outcome::Stay;
     if (deletion.removed) {
-        RecordChange change{{m_state.RecordsInFile, *moved, m_state.RecordNumber}, {}};
+        const qint64 at = m_state.RecordNumber;
+        const qint64 later = m_state.RecordsInFile - at;
+        RecordChange change{{m_state.RecordsInFile, *deleted, at, {{1, at - 1, 1}, {at, later, at + 1}}}, {}};
         --m_state.RecordsInFile;
         m_state.RecordNumber = std::min(m_state.RecordNumber, m_state.RecordsInFile);
-        change.after = {m_state.RecordsInFile, {moved->begin() + 1, moved->end()}, m_state.RecordNumber};
-        for (auto& [number, record] : change.after.written)
-            --number;
+        change.after = {
+            m_state.RecordsInFile, {}, m_state.RecordNumber, {{1, at - 1, 1}, {at + 1, later, at}}};
         m_history.add(std::move(change));
     }
     // What the file now holds at that place, moved or not.
@@ -399,8 +404,8 @@ bool LessonEditor::StoreRecord(Then then, Appending appending)
     }) == Change::Made;
     if (made) {
         const qint64 n = m_state.RecordNumber;
-        m_history.add({{m_state.RecordsInFile, {{n, before}}, n},
-                       {m_state.RecordsInFile, {{n, m_state.RecordBuffer}}, n}});
+        m_history.add({{m_state.RecordsInFile, {{n, before}}, n, {}},
+                       {m_state.RecordsInFile, {{n, m_state.RecordBuffer}}, n, {}}});
     }
     return made;
 }
@@ -569,7 +574,8 @@ void LessonEditor::moveQuestion(int by)
     const auto records = readRecords(std::min(from, to), std::max(from, to));
     if (!records)
         return;
-    RecordChange change{{m_state.RecordsInFile, *records, from}, {m_state.RecordsInFile, *records, to}};
+    RecordChange change{{m_state.RecordsInFile, *records, from, {}},
+                        {m_state.RecordsInFile, *records, to, {}}};
     // The two swap places; each takes the number of its new place.
     auto& first = change.after.written.front();
     auto& second = change.after.written.back();
@@ -585,18 +591,27 @@ void LessonEditor::insertQuestion()
     if (!m_state.LessonHandle || m_state.RecordsInFile >= kMostRecords || !StoreRecord(Then::Reopen))
         return;
     const qint64 at = m_state.RecordNumber + 1;
-    const auto later = readRecords(at, m_state.RecordsInFile);
-    if (!later)
+    const qint64 later = m_state.RecordsInFile - at + 1;
+    // The later records take the numbers of their new places; undone, those that had the numbers of
+    // their old places get them back, and only the others are kept as they were.
+    std::vector<std::pair<qint64, LessonRecord>> numberedElsewhere;
+    const bool read = succeeded([&] {
+        common::Result<std::vector<std::pair<qint64, LessonRecord>>> found =
+            recordsNumberedElsewhere(*m_state.LessonHandle, at, m_state.RecordsInFile);
+        if (found)
+            numberedElsewhere = std::move(*found);
+        return found ? 0 : found.error();
+    });
+    if (!read)
         return;
-    RecordChange change{{m_state.RecordsInFile, *later, m_state.RecordNumber},
-                        {m_state.RecordsInFile + 1, {}, at}};
     LessonRecord blank;
     blank.setText(kSlotCount, QString::number(at - 1));
-    change.after.written.emplace_back(at, blank);
-    for (auto [number, record] : *later) {
-        record.setText(kSlotCount, QString::number(number));
-        change.after.written.emplace_back(number + 1, record);
-    }
+    RecordChange change{
+        {m_state.RecordsInFile,
+         std::move(numberedElsewhere),
+         m_state.RecordNumber,
+         {{1, at - 1, 1}, {at + 1, later, at, true}}},
+        {m_state.RecordsInFile + 1, {{at, blank}}, at, {{1, at - 1, 1}, {at, later, at + 1, true}}}};
     if (apply(change.after))
         m_history.add(std::move(change));
 }
@@ -615,8 +630,8 @@ bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& 
     const auto replaced = readRecords(first, std::min(last, m_state.RecordsInFile));
     if (!replaced)
         return false;
-    RecordChange change{{m_state.RecordsInFile, *replaced, m_state.RecordNumber},
-                        {std::max(m_state.RecordsInFile, last), {}, m_state.RecordNumber}};
+    RecordChange change{{m_state.RecordsInFile, *replaced, m_state.RecordNumber, {}},
+                        {std::max(m_state.RecordsInFile, last), {}, m_state.RecordNumber, {}}};
     for (size_t i = 0; i < records.size(); ++i)
         change.after.written.emplace_back(first + qint64(i), records[i]);
     if (!apply(change.after))
@@ -637,8 +652,8 @@ bool LessonEditor::changeHeader(int slot, const QString& text)
     const HeaderRules rules = applyHeaderRules(header, m_state.RecordsInFile - 1);
     if (header == read->front().second)
         return false;
-    RecordChange change{{m_state.RecordsInFile, *read, m_state.RecordNumber},
-                        {m_state.RecordsInFile, {{1, header}}, m_state.RecordNumber}};
+    RecordChange change{{m_state.RecordsInFile, *read, m_state.RecordNumber, {}},
+                        {m_state.RecordsInFile, {{1, header}}, m_state.RecordNumber, {}}};
     if (!apply(change.after))
         return false;
     m_history.add(std::move(change));
@@ -658,13 +673,25 @@ void LessonEditor::showRecord(qint64 n)
 
 bool LessonEditor::apply(const RecordChange::Side& side)
 {
-    const bool made = changed({.records = m_state.RecordsInFile}, Then::Reopen, [&] {
-                          if (const int error = atItsName())
-                              return error;
-                          return writeSide(*m_state.LessonHandle, side);
-                      }) == Change::Made;
-    if (!made)
+    bool refused = false;
+    const bool made =
+        changed({.records = m_state.RecordsInFile}, Then::Reopen, [&] {
+            if (const int error = atItsName())
+                return error;
+            const int error = writeSide(*m_state.LessonHandle, m_state.LessonPath, side);
+            refused = (error == EPERM || error == EMLINK) && !writtenInPlace(side, m_state.RecordsInFile);
+            return refused ? 0 : error;
+        }) == Change::Made;
+    if (refused)
+        m_prompts.message(texts::cannotRewriteLesson(m_state.LessonPath), texts::programTitle(),
+                          common::Buttons::Ok, common::Icon::Warning);
+    if (!made || refused) {
+        // Nothing changed; the boxes show the record as the file holds it, whatever they held.
+        if (m_state.LessonHandle)
+            succeeded([this] { return ShowRecord(); });
+        m_state.Dirty = false;
         return false;
+    }
     m_state.RecordsInFile = side.records;
     m_state.RecordNumber = std::min(side.shown, side.records);
     succeeded([this] { return ShowRecord(); });

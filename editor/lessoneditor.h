@@ -48,6 +48,7 @@ public:
     void redo();
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
+    const RecordHistory& history() const { return m_history; }
     // Moves the question shown one place up (-1) or down (+1); the two records take each other's
     // places and numbers.
     void moveQuestion(int by);

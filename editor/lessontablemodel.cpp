@@ -99,7 +99,12 @@ bool LessonTableModel::paste(int row, int column, const std::vector<QStringList>
     }
     const int before = rowCount();
     const bool written = m_editor.changeRecords(recordOf(row), records);
-    if (written && rowCount() > before) {
+    if (!written) {
+        // The lesson is as it was: the rows and their marks as the file holds them.
+        reload();
+        return false;
+    }
+    if (rowCount() > before) {
         beginInsertRows(QModelIndex(), before, rowCount() - 1);
         endInsertRows();
     }

@@ -205,6 +205,16 @@ inline QString deleteLastRecordWarning()
         "editor", "This is the last record in the file. Deleting it will delete the entire file. "
                   "Record Editor will also be closed. Choose OK to delete the file.");
 }
+// A change of many records is made as a new lesson in the old one's place, which would not be the
+// same file to its other names or its owner.
+inline QString cannotRewriteLesson(const QString& path)
+{
+    return QCoreApplication::translate(
+               "editor",
+               "This change rewrites the whole lesson %1, and a new file in its place would not keep "
+               "its other names or its owner. The change was not made; the lesson is as it was.")
+        .arg(path);
+}
 
 // The Speak, Record and Play buttons of the sound slots, and what they put on the status line.
 inline QString speakButton()

@@ -1,5 +1,7 @@
 #include "editor/recordhistory.h"
 
+#include <algorithm>
+
 using namespace lesson;
 
 namespace editor {
@@ -41,16 +43,28 @@ void RecordHistory::clear()
     m_recordsKept = 0;
 }
 
-int writeSide(LessonFile& lesson, const RecordChange::Side& side)
+bool writtenInPlace(const RecordChange::Side& side, long long records)
 {
+    return side.kept.empty() && side.written.size() <= 1 && side.records == records;
+}
+
+int writeSide(LessonFile& lesson, const QString& path, const RecordChange::Side& side)
+{
+    const common::Result<long long> size = lesson.size();
+    if (!size)
+        return size.error();
+    const long long records = *size / kRecordLength;
+    if (!writtenInPlace(side, records)) {
+        const std::vector<KeptRecords> atTheirPlaces{{1, std::min(records, side.records), 1}};
+        return rewriteLesson(lesson, path, side.records, side.kept.empty() ? atTheirPlaces : side.kept,
+                             side.written);
+    }
     for (const auto& [number, record] : side.written) {
         if (const int error = lesson.write(number, record, LessonFile::Durability::Deferred))
             return error;
     }
-    const common::Result<long long> length = lesson.size();
-    if (!length)
-        return length.error();
-    if (*length > side.records * kRecordLength) {
+    // A part record left at the end goes with the change.
+    if (*size > side.records * kRecordLength) {
         if (const int error = lesson.truncateToRecords(side.records))
             return error;
     }

@@ -1,5 +1,6 @@
 // The editor on a lesson of 100,000 records (20.2 MB), side by side with plain copies of that file
-// and with the floor of a durable replacement, which Delete cannot beat.
+// and with the floor of a durable replacement, which Delete and every change of many records, each
+// a new lesson in the old one's place, cannot beat.
 #include "common/filename.h"
 #include "common/lessonrecord.h"
 #include "editor/lessoneditor.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -229,6 +232,104 @@ void BM_DeleteRecordTwo(benchmark::State& state)
     state.counters["ratio_to_floor"] = deletes / floors;
 }
 BENCHMARK(BM_DeleteRecordTwo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// A change of many records on record 2, and the undo and redo of them: each a new lesson in the
+// old one's place, timed beside the floor as Delete is. `prepare` is not timed.
+using EditorStep = void (*)(editor::LessonEditor&);
+
+void noStep(editor::LessonEditor&) {}
+void deleteStep(editor::LessonEditor& editor)
+{
+    editor.deleteRecord();
+}
+void insertStep(editor::LessonEditor& editor)
+{
+    editor.insertQuestion();
+}
+void moveDownStep(editor::LessonEditor& editor)
+{
+    editor.moveQuestion(+1);
+}
+void undoStep(editor::LessonEditor& editor)
+{
+    editor.undo();
+}
+void redoStep(editor::LessonEditor& editor)
+{
+    editor.redo();
+}
+void deleteAndUndoStep(editor::LessonEditor& editor)
+{
+    editor.deleteRecord();
+    editor.undo();
+}
+void pasteStep(editor::LessonEditor& editor)
+{
+    std::vector<lesson::LessonRecord> rows(10);
+    for (size_t r = 0; r < rows.size(); ++r)
+        rows[r].setText(lesson::Question, QStringLiteral("Pasted %1").arg(r));
+    editor.changeRecords(2, rows);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void BM_WholeChange(benchmark::State& state, EditorStep prepare, EditorStep change)
+{
+    PickingPrompts prompts(lessons().lesson);
+    std::vector<double> changes;
+    std::vector<double> floors;
+    size_t kept = 0;
+    for (auto _ : state) {
+        lessons().restore(lessons().pristine);
+        floors.push_back(secondsOf([] { durableReplace(lessons().pristine, lessons().lesson); }));
+        lessons().restore(lessons().pristine);
+        editor::LessonEditor editor(lesson::posixFileOps(), prompts);
+        editor.openFile();
+        editor.nextRecord();
+        prepare(editor);
+        fileSync(lessons().lesson);
+        changes.push_back(secondsOf([&] { change(editor); }));
+        kept = editor.history().recordsKept();
+        state.SetIterationTime(changes.back());
+    }
+    state.counters["median_ms"] = median(changes) * 1000;
+    state.counters["floor_median_ms"] = median(floors) * 1000;
+    state.counters["median_ratio_to_floor"] = median(changes) / median(floors);
+    state.counters["undo_records_kept"] = double(kept);
+}
+BENCHMARK_CAPTURE(BM_WholeChange, Delete, noStep, deleteStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_WholeChange, UndoDelete, deleteStep, undoStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_WholeChange, RedoDelete, deleteAndUndoStep, redoStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_WholeChange, Insert, noStep, insertStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_WholeChange, UndoInsert, insertStep, undoStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_WholeChange, MoveDown, noStep, moveDownStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_WholeChange, PasteTenRows, noStep, pasteStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
 
 // Next after an edit: the record saved and flushed, then the next one shown. Previous takes the
 // record back untimed; it saves nothing.

@@ -103,7 +103,8 @@ void LessonTable::paste()
     // Rows from a sheet begin with the question: pasted on the number, they start one column on.
     const int column = current.isValid() ? std::max<int>(current.column(), LessonTableModel::Question)
                                          : int(LessonTableModel::Question);
-    m_model.paste(row, column, tabSeparatedRows(QApplication::clipboard()->text()));
+    if (!m_model.paste(row, column, tabSeparatedRows(QApplication::clipboard()->text())))
+        emit pasteNotMade();
 }
 
 } // namespace editor

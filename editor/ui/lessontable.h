@@ -30,6 +30,8 @@ signals:
     void recordAsked(qint64 recordNumber);
     // A field of the header was changed here.
     void headerChanged();
+    // A paste was not made: the lesson is as the file holds it.
+    void pasteNotMade();
 
 private:
     LessonEditor& m_editor;

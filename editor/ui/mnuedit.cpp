@@ -251,6 +251,7 @@ void mnuedit::createTable()
     m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6855));
     m_table->hide();
     connect(m_table, &LessonTable::headerChanged, this, &mnuedit::showEditor);
+    connect(m_table, &LessonTable::pasteNotMade, this, &mnuedit::showEditor);
     connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
         TableButton_Click();
         m_editor.showRecord(recordNumber);

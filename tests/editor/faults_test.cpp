@@ -150,6 +150,34 @@ TEST_F(Faults, ARetriedDeleteGoesOnWhereItStopped)
     EXPECT_FALSE(QFile::exists(lesson.folder() + QStringLiteral("/~~Tmp~~.Tmp")));
 }
 
+// An undo that fails leaves the lesson as it was and the editor in line with it: the next save
+// lands on the record shown, and the undo can still be made.
+TEST_F(Faults, AFailedUndoOfADeleteStaysToBeUndone)
+{
+    startWith(lesson.path());
+    click("NextRecord");
+    click("NextRecord");
+    click("DeleteRecord");
+    const QByteArray deleted = lesson.contents();
+    ops.failNext(Op::Fdatasync, EIO);
+    click("UndoButton");
+
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{QStringLiteral("The disk is full.")});
+    EXPECT_EQ(lesson.contents(), deleted);
+    EXPECT_EQ(state().RecordsInFile, 4);
+    EXPECT_EQ(box(0), recordOf(deleted, int(state().RecordNumber)).text(Question));
+    const int edited = int(state().RecordNumber);
+    type(0, QStringLiteral("Ocean"));
+    click("PreviousRecord");
+    EXPECT_EQ(recordOf(lesson.contents(), edited).text(Question), QStringLiteral("Ocean"));
+    EXPECT_EQ(lesson.contents().size(), deleted.size());
+
+    click("UndoButton");
+    EXPECT_EQ(lesson.contents(), deleted);
+    click("UndoButton");
+    EXPECT_EQ(lesson.contents(), before);
+}
+
 // The device fails in the middle of the new lesson's blank header.
 TEST_F(Faults, ANewLessonWhoseFirstWriteFailsCanBeOpenedAgain)
 {

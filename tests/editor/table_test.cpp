@@ -89,6 +89,32 @@ TEST_F(Table, APasteFillsRowsFromTheCurrentOneAndAppendsTheRest)
     EXPECT_EQ(lesson.contents(), before) << "one change, undone at once";
 }
 
+// The disk fills after three records, and nothing of the paste reaches the lesson: it is told
+// once, the table shows the lesson as it is, and there is nothing to undo.
+TEST_F(Table, APasteOnAFullDiskLeavesTheLessonAndShowsItAsItIs)
+{
+    QString sheet;
+    for (int r = 0; r < 50; ++r)
+        sheet += QStringLiteral("Pasted %1\tyes\tno\tmaybe\tnever\n").arg(r);
+    ops.failNext(Op::Pwrite, ENOSPC, support::FailingFileOps::kEveryTime, 3);
+    pasteAt(1, LessonTableModel::Question, sheet);
+    ops.stopFailing();
+
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{QStringLiteral("The disk is full.")});
+    EXPECT_EQ(lesson.contents(), before);
+    LessonTableModel& model = table->model();
+    ASSERT_EQ(model.rowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(model.index(row, LessonTableModel::Question).data().toString(),
+                  recordOf(before, row + 2).text(Question))
+            << row;
+    EXPECT_TRUE(model.mark(1, LessonTableModel::Question).isEmpty());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("of  5")))
+        << window->windowTitle().toStdString();
+    click("UndoButton");
+    EXPECT_EQ(lesson.contents(), before);
+}
+
 TEST_F(Table, CellsNotStoredWholeAreMarkedAndStoredAsTheBoxesStoreThem)
 {
     pasteAt(0, LessonTableModel::Question,
