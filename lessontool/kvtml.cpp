@@ -6,9 +6,14 @@
 #include <QXmlStreamReader>
 
 #include <map>
+#include <optional>
 
 namespace lessontool {
 namespace {
+
+// A word list nests six deep (kvtml, entries, entry, translation, multiplechoice, choice); the
+// rest is room for markup inside a text.
+constexpr int kDeepestKvtml = 32;
 
 struct Translation {
     QString text;
@@ -21,18 +26,57 @@ CsvPlace placeOf(const QXmlStreamReader& xml)
     return {int(xml.lineNumber()), int(xml.columnNumber()) + 1};
 }
 
+// Where the elements first nest deeper than a word list ever does, if they do. Said before the
+// list is read, so that no step of the reading meets a depth it was not made for.
+std::optional<CsvPlace> nestedTooDeep(const QByteArray& bytes)
+{
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kDeepestKvtml)
+            return placeOf(xml);
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return std::nullopt;
+}
+
+// The text of the element just started and of everything in it, to its end tag. Qt's own
+// readElementText calls itself for every element inside, as deep as the file nests them.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return text.trimmed();
+}
+
 // Reads a <translation> to its end tag: its text and its multiple-choice alternatives.
 Translation readTranslation(QXmlStreamReader& xml)
 {
     Translation translation{QString(), {}, placeOf(xml)};
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("text")) {
-            translation.text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            translation.text = readText(xml);
         } else if (xml.name() == QLatin1String("multiplechoice")) {
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("choice"))
-                    translation.choices
-                        << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                    translation.choices << readText(xml);
                 else
                     xml.skipCurrentElement();
             }
@@ -77,6 +121,8 @@ common::Result<CsvRow, CsvError> readEntry(QXmlStreamReader& xml, KvtmlColumns c
 
 common::Result<CsvTable, CsvError> readKvtml(const QByteArray& bytes, KvtmlColumns columns)
 {
+    if (const auto tooDeep = nestedTooDeep(bytes))
+        return common::Failure{CsvError{*tooDeep, texts::nestedTooDeep(kDeepestKvtml)}};
     QXmlStreamReader xml(bytes);
     CsvTable table;
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml") ||
@@ -86,8 +132,7 @@ common::Result<CsvTable, CsvError> readKvtml(const QByteArray& bytes, KvtmlColum
         if (xml.name() == QLatin1String("information")) {
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("title"))
-                    table.settings.push_back(
-                        {QLatin1String(kTitleSetting), xml.readElementText().trimmed(), placeOf(xml)});
+                    table.settings.push_back({QLatin1String(kTitleSetting), readText(xml), placeOf(xml)});
                 else
                     xml.skipCurrentElement();
             }

@@ -299,6 +299,12 @@ inline QString noAnswerTranslation(int id)
                "quizlesson", "this entry has no translation %1 for its answer (--columns picks others)")
         .arg(id);
 }
+inline QString nestedTooDeep(int deepest)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "the elements here are nested more than %1 deep; a word list needs far fewer")
+        .arg(deepest);
+}
 inline QString notKvtml2()
 {
     return QCoreApplication::translate("quizlesson", "this is not a KVTML 2 word list");
