@@ -60,7 +60,8 @@ inline QString help()
         "  --rate N             speak: words a minute, 80 to 450 (175)\n"
         "\n"
         "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
-        "written, 2 when the command line is wrong.\n");
+        "written, 2 when the command line is wrong, 3 when a file was written but its folder\n"
+        "could not be flushed to the disk, so that it may not survive a power cut.\n");
 }
 // What quizlesson says of its command line.
 inline QString commandMissing()
@@ -130,6 +131,13 @@ inline QString fileExists(const QString& path)
 inline QString cannotBeWritten(const QString& path, const QString& error)
 {
     return QCoreApplication::translate("quizlesson", "%1: cannot be written: %2").arg(path, error);
+}
+inline QString writtenNotFlushed(const QString& path)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "%1 was written, but may not survive a power cut: its folder could not be flushed to the disk")
+        .arg(path);
 }
 inline QString tooLargeForALesson(const QString& path, qint64 bytes)
 {
