@@ -4,14 +4,17 @@
 #include "lessontool/speaklesson.h"
 #include "sound/wavfile.h"
 #include "tests/lessontool/runquizlesson.h"
+#include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -122,6 +125,31 @@ TEST(Speak, KeepsWhatLiesPastTheQuestionsAndThePermissions)
     EXPECT_EQ(after.left(lesson::kRecordLength), before.left(lesson::kRecordLength));
     EXPECT_EQ(QFile::permissions(lesson.path()),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+}
+
+// The lesson written is the one the link leads to; the link stays a link.
+TEST(Speak, KeepsALinkToTheLessonALink)
+{
+    const support::TempLesson lesson = spellingLesson().write();
+    const QString link = lesson.folder() + QStringLiteral("/link.txt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("lesson.txt"), link));
+    ASSERT_EQ(quizlesson({QStringLiteral("speak"), link}).status, kExitOk);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(recordOf(lesson.contents(), 2).text(lesson::QuestionSound).isEmpty());
+}
+
+// A sound file in place whose folder could not be flushed: the lesson names it, and the teacher is
+// told that a power cut may yet lose it.
+TEST(Speak, SaysASoundFolderThatWasNotFlushed)
+{
+    const support::TempLesson lesson = spellingLesson().write();
+    support::FailingFileOps ops;
+    ops.failNth(support::FailingFileOps::Call::Fsync, 2, EIO); // the first sound file's folder
+    const Outcome run = quizlesson(ops, {QStringLiteral("speak"), lesson.path()});
+    EXPECT_EQ(run.status, kExitNotDurable);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("01.wav was written, but may not survive a power cut")))
+        << run.err.toStdString();
+    EXPECT_FALSE(recordOf(lesson.contents(), 2).text(lesson::QuestionSound).isEmpty());
 }
 
 TEST(Speak, TwoLessonsInOneFolderKeepTheirOwnSounds)
