@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <random>
 #include <utility>
 
