@@ -313,6 +313,12 @@ inline QString nestedTooDeep(int deepest)
                "quizlesson", "the elements here are nested more than %1 deep; a word list needs far fewer")
         .arg(deepest);
 }
+inline QString tooManyAttributes(int most)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "this element has more than %1 attributes; a word list's have one or two")
+        .arg(most);
+}
 inline QString notKvtml2()
 {
     return QCoreApplication::translate("quizlesson", "this is not a KVTML 2 word list");

@@ -191,6 +191,15 @@ QByteArray nestedEntry()
                       "Hund");
 }
 
+// An entry with a hundred attributes, where the importer takes at most 64.
+QByteArray crowdedEntry()
+{
+    QByteArray attributes;
+    for (int k = 0; k < 100; ++k)
+        attributes += " a" + QByteArray::number(k) + "=\"1\"";
+    return "<entry" + attributes + "><translation id=\"0\"><text>dog</text></translation></entry>\n";
+}
+
 QByteArray aiken(int questions)
 {
     QByteArray text;
@@ -255,6 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
                     kvtml(nestedEntry()),
                     {},
                     ":7:111: the elements here are nested more than 32 deep"},
+        RefusalCase{"KvtmlCrowdedElement",
+                    "list.kvtml",
+                    kvtml(crowdedEntry()),
+                    {},
+                    ":6:513: this element has more than 64 attributes"},
         RefusalCase{"KvtmlAsked",
                     "list.txt",
                     "q,a,b,c,d\n",
