@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,14 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
     QByteArray bytes = *read;
     if (bytes.size() > kLargestLesson) {
         writeLine(err, kProgram + QStringLiteral(": ") + texts::largerThanALesson(lessonPath));
+        return kExitRefused;
+    }
+    // writeWhole refuses a lesson with other names; said before anything is spoken, so that no
+    // sound file is left that the lesson does not name.
+    struct stat info {};
+    if (ops.stat(pathBytes(lessonPath).constData(), &info) == 0 && info.st_nlink > 1) {
+        writeLine(err,
+                  kProgram + QStringLiteral(": ") + texts::cannotBeWritten(lessonPath, errorText(EMLINK)));
         return kExitRefused;
     }
     const QString lessonFolder = folderOf(lessonPath);

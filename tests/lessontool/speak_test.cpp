@@ -1,3 +1,4 @@
+#include "common/filename.h"
 #include "common/soundfilelookup.h"
 #include "common/soundfolder.h"
 #include "lessontool/quizlesson.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 using namespace lessontool;
 using lesson::LessonRecord;
@@ -220,6 +222,8 @@ TEST_P(SpeakFailure, SaysWhyAndLeavesTheLessonAsItWas)
     EXPECT_EQ(run.status, kExitRefused);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().message))) << run.err.toStdString();
     EXPECT_EQ(lesson.contents(), before);
+    EXPECT_TRUE(QDir(lesson.folder() + QStringLiteral("/lesson")).entryList(QDir::Files).isEmpty())
+        << "no sound file that the lesson does not name";
 }
 
 void nothing(const support::TempLesson&) {}
@@ -249,6 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](const support::TempLesson& l) { l.addFile(QStringLiteral("lesson"), "a file"); },
                     "cannot be made: "},
+        // Replaced, it would be parted from its other name.
+        FailureCase{"AHardLinkedLesson",
+                    {},
+                    [](const support::TempLesson& l) {
+                        ASSERT_EQ(
+                            ::link(lesson::pathBytes(l.path()).constData(),
+                                   lesson::pathBytes(l.folder() + QStringLiteral("/other.txt")).constData()),
+                            0);
+                    },
+                    "lesson.txt: cannot be written: The file has other names (hard links)"},
         FailureCase{"ALessonTheRunnerRefuses",
                     {},
                     [](const support::TempLesson& l) {
