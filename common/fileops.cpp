@@ -2,6 +2,7 @@
 
 #include "common/filename.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lesson {
@@ -115,11 +117,22 @@ int openRetrying(FileOps& ops, const char* path, int flags, mode_t mode)
 
 int writeWhole(FileOps& ops, const QString& path, const QByteArray& bytes, bool replace)
 {
-    const QByteArray name = pathBytes(path);
+    QByteArray name = pathBytes(path);
     struct stat existing {};
     const bool exists = ops.stat(name.constData(), &existing) == 0;
     if (exists && !replace)
         return EEXIST;
+    if (exists && existing.st_nlink > 1)
+        return EMLINK;
+    struct stat named {};
+    if (ops.fstatat(AT_FDCWD, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(named.st_mode)) {
+        if (!exists)
+            return ENOENT;
+        std::array<char, PATH_MAX> resolved{};
+        if (!ops.realpath(name.constData(), resolved.data()))
+            return errno;
+        name = QByteArray(resolved.data());
+    }
     // Beside the file, so that the rename stays on one file system; made exclusively, so that
     // another writer of the same file, or whatever an earlier one left at a name, is never
     // written through. A new file gets what the umask allows.
@@ -144,13 +157,13 @@ int writeWhole(FileOps& ops, const QString& path, const QByteArray& bytes, bool 
         ops.unlink(temporary.constData());
         return error;
     }
-    const int folder =
-        openRetrying(ops, pathBytes(folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int folder = openRetrying(ops, pathBytes(folderOf(pathFromBytes(name))).constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (folder < 0)
-        return errno;
+        return kFolderNotFlushed;
     error = retryingInterrupts([&] { return ops.fsync(folder); });
     ops.close(folder);
-    return error;
+    return error == 0 ? 0 : kFolderNotFlushed;
 }
 
 } // namespace lesson

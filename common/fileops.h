@@ -15,6 +15,9 @@ inline constexpr int kPastEndOfFile = -1;
 // The lesson's name no longer leads to the file that is open (another program replaced or moved
 // it): not an errno value either.
 inline constexpr int kNotAtItsName = -2;
+// writeWhole's new file has taken the name, but the folder could not be flushed, so a power cut may
+// yet bring the old file back: not an errno value.
+inline constexpr int kFolderNotFlushed = -3;
 
 // The system calls lesson files and their folders are read and written with, behind one
 // interface, so that a test can make any of them fail as a broken or full device would, and see
@@ -63,8 +66,11 @@ int openRetrying(FileOps& ops, const char* path, int flags, mode_t mode);
 
 // Makes path hold bytes: written to a new file of a name no other writer has, beside it, flushed,
 // renamed over it and the rename flushed with the folder, so that a failure leaves an old file
-// whole and no new file behind. A replacement keeps the permissions of the file it replaces.
-// EEXIST when the file exists and replace is false; otherwise 0 or an errno value.
+// whole and no new file behind. A replacement keeps the permissions of the file it replaces. A
+// symbolic link stays a link: the file it leads to is the one replaced (ENOENT when it leads
+// nowhere). A file with other names (hard links) is not replaced, which would part it from them:
+// EMLINK. EEXIST when the file exists and replace is false; kFolderNotFlushed when only the
+// folder's flush failed; otherwise 0 or an errno value.
 int writeWhole(FileOps& ops, const QString& path, const QByteArray& bytes, bool replace);
 
 // 0, or the errno of a call that returns 0 on success, made again while a signal interrupts it.

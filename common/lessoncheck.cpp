@@ -1,5 +1,7 @@
 #include "common/lessoncheck.h"
 
+#include "common/terminaltext.h"
+
 #include "common/filename.h"
 #include "common/lessonfile.h"
 #include "common/lessonrules.h"
@@ -16,14 +18,7 @@ namespace {
 // A slot's text in quotes, control characters spelled out so that a terminal shows them.
 QString quoted(const QString& text)
 {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out + QLatin1Char('"');
+    return QLatin1Char('"') + common::terminalText(text) + QLatin1Char('"');
 }
 
 // The one message for a slot that must hold a number and does not.

@@ -156,6 +156,14 @@ QString errorText(int error)
         return common::texts::pastEndOfFile();
     if (error == kNotAtItsName)
         return common::texts::notAtItsName();
+    if (error == kFolderNotFlushed)
+        return common::texts::folderNotFlushed();
+    // The system's words for these ("Input/output error", "Too many links") tell a teacher nothing
+    // of what went wrong; the file layer gives EMLINK for a file it will not part from its names.
+    if (error == EIO)
+        return common::texts::diskFailed();
+    if (error == EMLINK)
+        return common::texts::hasOtherNames();
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

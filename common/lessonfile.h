@@ -65,8 +65,8 @@ private:
     int m_fd = -1;
 };
 
-// A readable description of an errno value, of kPastEndOfFile or kNotAtItsName, for the messages every
-// program shows about a lesson file.
+// A readable description of an errno value, of kPastEndOfFile, kNotAtItsName or kFolderNotFlushed, for the
+// messages every program shows about a lesson file.
 QString errorText(int error);
 
 } // namespace lesson

@@ -84,6 +84,20 @@ inline QString pastEndOfFile()
 {
     return QCoreApplication::translate("common", "Input past end of file");
 }
+inline QString diskFailed()
+{
+    return QCoreApplication::translate("common", "The disk could not be read or written");
+}
+inline QString folderNotFlushed()
+{
+    return QCoreApplication::translate("common", "The file was written, but its folder could not be flushed "
+                                                 "to the disk: it may not survive a power cut");
+}
+inline QString hasOtherNames()
+{
+    return QCoreApplication::translate(
+        "common", "The file has other names (hard links), from which a new file in its place would part it");
+}
 inline QString notAtItsName()
 {
     return QCoreApplication::translate("common", "Another program has changed or moved this lesson.");

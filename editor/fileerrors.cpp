@@ -36,10 +36,12 @@ const std::vector<FileError>& fileErrors()
          common::Buttons::Ok},
         // another editor holds the lesson's lock
         {EWOULDBLOCK, 55, QT_TRANSLATE_NOOP("editor", "That file is already open."), common::Buttons::Ok},
-        // the device failed, the disk or the author's share of it is full
-        {EIO, 57, diskFull, common::Buttons::Ok},
-        {ENOSPC, 57, diskFull, common::Buttons::Ok},
-        {EDQUOT, 57, diskFull, common::Buttons::Ok},
+        // the device failed
+        {EIO, 57, QT_TRANSLATE_NOOP("editor", "The disk could not be read or written."), common::Buttons::Ok},
+        // the disk or the author's share of it is full; a box is found by its number, so this one
+        // has a number apart from the failing device's
+        {ENOSPC, 61, diskFull, common::Buttons::Ok},
+        {EDQUOT, 61, diskFull, common::Buttons::Ok},
         // a record cut short
         {lesson::kPastEndOfFile, 62,
          QT_TRANSLATE_NOOP("editor", "This file has a nonstandard end-of-file marker,or an attempt was made "

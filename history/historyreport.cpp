@@ -1,5 +1,6 @@
 #include "history/historyreport.h"
 
+#include "common/terminaltext.h"
 #include "common/texts.h"
 #include "history/historystore.h"
 #include "history/lessondigest.h"
@@ -31,7 +32,9 @@ bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextS
         }
         runs = std::move(*listed);
     }
-    if (request.csv)
+    if (request.csv && request.toTerminal)
+        out << common::terminalLines(QString::fromUtf8(runsCsv(runs)));
+    else if (request.csv)
         out << QString::fromUtf8(runsCsv(runs));
     else
         out << runsText(runs);

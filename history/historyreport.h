@@ -13,6 +13,9 @@ struct ReportRequest {
     std::optional<QString> learner;
     std::optional<QString> lessonFile;
     bool csv = false;
+    // out is a terminal: the CSV's texts are escaped as the aligned text's always are
+    // (common::terminalText); a CSV file written anywhere else keeps them as they are.
+    bool toTerminal = false;
 };
 
 // Writes the runs to out; false, with the reason on err, when the history or the lesson cannot be

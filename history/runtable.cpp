@@ -1,5 +1,6 @@
 #include "history/runtable.h"
 
+#include "common/terminaltext.h"
 #include "common/texts.h"
 
 #include <QVariant>
@@ -99,7 +100,7 @@ QString runsText(const std::vector<StoredRun>& runs)
     for (const StoredRun& stored : runs) {
         QStringList row;
         for (int column = 0; column < kRunColumns; ++column)
-            row.push_back(runCell(stored.run, column));
+            row.push_back(common::terminalText(runCell(stored.run, column)));
         rows.push_back(row);
     }
     std::vector<qsizetype> widths(kRunColumns, 0);

@@ -31,7 +31,8 @@ QVariant runSortKey(const RunRecord& run, int column);
 
 // The runs as CSV, a heading line first, the fields quoted where they need it, CRLF line ends.
 QByteArray runsCsv(const std::vector<StoredRun>& runs);
-// The runs as text in aligned columns, for a terminal.
+// The runs as text in aligned columns, for a terminal: a learner's name or a lesson's title that
+// holds control characters shows them escaped (common::terminalText), so they cannot steer it.
 QString runsText(const std::vector<StoredRun>& runs);
 
 } // namespace history

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
+#include <set>
 
 namespace lessontool {
 namespace {
@@ -107,18 +107,19 @@ common::Result<CsvTable, CsvError> readAnkiText(const QString& text, const QStri
         return read;
     CsvTable& table = *read;
     bool html = true;
-    std::vector<size_t> leftOut; // the columns that are not the note's fields, from 0
+    std::set<size_t>
+        leftOut; // the columns that are not the note's fields, from 0; a set, as a file may name many
     for (const CsvSetting& setting : table.settings) {
         if (setting.key == QLatin1String("html"))
             html = setting.value.trimmed().compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
         else if (setting.key.endsWith(QLatin1String(" column")) && setting.value.trimmed().toUInt() > 0)
-            leftOut.push_back(setting.value.trimmed().toUInt() - 1);
+            leftOut.insert(setting.value.trimmed().toUInt() - 1);
     }
     table.settings.clear(); // Anki's own, none of them the lesson's
     for (CsvRow& row : table.rows) {
         CsvRow fields;
         for (size_t i = 0; i < row.size(); ++i) {
-            if (std::find(leftOut.begin(), leftOut.end(), i) == leftOut.end())
+            if (!leftOut.contains(i))
                 fields.push_back(row[i]);
         }
         if (fields.size() != 2 && fields.size() != kTextColumns)

@@ -1,4 +1,5 @@
 #include "common/filename.h"
+#include "common/fileops.h"
 #include "common/translations.h"
 #include "lessontool/quizlesson.h"
 
@@ -18,5 +19,5 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << lesson::pathFromBytes(argv[i]);
-    return lessontool::runQuizLesson(arguments, out, err);
+    return lessontool::runQuizLesson(lesson::posixFileOps(), arguments, out, err);
 }

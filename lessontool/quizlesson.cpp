@@ -3,6 +3,7 @@
 #include "common/fileops.h"
 #include "common/lessoncheck.h"
 #include "common/lessonfile.h"
+#include "common/terminaltext.h"
 #include "history/historypath.h"
 #include "history/historyreport.h"
 #include "lessontool/csv.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <random>
 #include <utility>
 
@@ -67,22 +67,11 @@ struct Arguments {
     QString value(const QCommandLineOption& option) const { return parser.value(option); }
 };
 
-// Writes a new file and renames it over the old one, so that a failure leaves the old one whole.
-bool writeFile(const QString& path, const QByteArray& bytes, bool force, QTextStream& err)
-{
-    const int error = lesson::writeWhole(lesson::posixFileOps(), path, bytes, force);
-    if (error == EEXIST && !force)
-        err << kProgram << ": " << texts::fileExists(path) << '\n';
-    else if (error != 0)
-        err << kProgram << ": " << texts::cannotBeWritten(path, lesson::errorText(error)) << '\n';
-    return error == 0;
-}
-
 void printWarnings(const QString& path, const lesson::CheckedLesson& checked, QTextStream& to)
 {
     for (lesson::LessonProblem warning : checked.warnings) {
         warning.message = texts::warning(warning.message);
-        to << lesson::problemLine(path, warning) << '\n';
+        writeProblem(to, path, warning);
     }
 }
 
@@ -93,16 +82,15 @@ int check(const QStringList& lessons, bool strict, QTextStream& out)
     for (const QString& path : lessons) {
         const lesson::CheckedLesson checked = lesson::checkLessonFile(path);
         for (const auto& problem : checked.problems)
-            out << lesson::problemLine(path, problem) << '\n';
+            writeProblem(out, path, problem);
         printWarnings(path, checked, out);
         const size_t warnings = checked.warnings.size();
         const QString questions = lesson::questionsText(checked.questionCount());
         if (!checked.runs() || (strict && warnings > 0))
             status = kExitRefused;
         else
-            out << (warnings == 0 ? texts::readyForTheRunner(path, questions)
-                                  : texts::readyForTheRunner(path, questions, int(warnings)))
-                << '\n';
+            writeLine(out, warnings == 0 ? texts::readyForTheRunner(path, questions)
+                                         : texts::readyForTheRunner(path, questions, int(warnings)));
     }
     return status;
 }
@@ -113,13 +101,11 @@ void reportLine(QTextStream& err, const QString& path, const ImportProblem& prob
                 Line line = Line::Problem)
 {
     // A header text comes from the command line, not from the file.
-    if (!problem.subject.isEmpty())
-        err << kProgram << ": " << problem.subject;
-    else
-        err << path;
+    QString text = problem.subject.isEmpty() ? path : kProgram + QStringLiteral(": ") + problem.subject;
     if (problem.place)
-        err << ':' << problem.place->line << ':' << problem.place->column;
-    err << ": " << (line == Line::Note ? texts::note(problem.message) : problem.message) << '\n';
+        text += QStringLiteral(":%1:%2").arg(problem.place->line).arg(problem.place->column);
+    writeLine(err, text + QStringLiteral(": ") +
+                       (line == Line::Note ? texts::note(problem.message) : problem.message));
 }
 
 // How to read the file, from the options; the problem with them otherwise.
@@ -163,21 +149,23 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
     return options;
 }
 
-int import(const Arguments& arguments, QTextStream& err)
+int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
 {
     const QString sourcePath = arguments.positional().front();
     const auto options = sourceOptions(arguments, sourcePath);
     if (!options) {
-        err << kProgram << ": " << options.error() << '\n' << texts::usage();
+        writeLine(err, kProgram + QStringLiteral(": ") + options.error());
+        err << texts::usage();
         return kExitUsage;
     }
     const common::Result<QByteArray> input = readAtMost(sourcePath, kLargestCsv);
     if (!input) {
-        err << kProgram << ": " << sourcePath << ": " << lesson::cannotBeRead(input.error()) << '\n';
+        writeLine(err, kProgram + QStringLiteral(": ") + sourcePath + QStringLiteral(": ") +
+                           lesson::cannotBeRead(input.error()));
         return kExitRefused;
     }
     if (input->size() > kLargestCsv) {
-        err << kProgram << ": " << texts::tooLargeForALesson(sourcePath, kLargestCsv) << '\n';
+        writeLine(err, kProgram + QStringLiteral(": ") + texts::tooLargeForALesson(sourcePath, kLargestCsv));
         return kExitRefused;
     }
     const common::Result<SourceTable, CsvError> source = readSource(*input, *options);
@@ -223,7 +211,7 @@ int import(const Arguments& arguments, QTextStream& err)
         return 0;
     });
     for (const auto& problem : checked.problems)
-        err << lesson::problemLine(lessonPath, problem) << '\n';
+        writeProblem(err, lessonPath, problem);
     printWarnings(lessonPath, checked, err);
     if (!checked.runs())
         return kExitRefused;
@@ -232,18 +220,20 @@ int import(const Arguments& arguments, QTextStream& err)
     bytes.reserve(qsizetype(imported.records.size()) * lesson::kRecordLength);
     for (const auto& record : imported.records)
         bytes.append(record.bytes().data(), lesson::kRecordLength);
-    return writeFile(lessonPath, bytes, arguments.isSet(kForce), err) ? kExitOk : kExitRefused;
+    return writeOutput(ops, lessonPath, bytes, arguments.isSet(kForce), err);
 }
 
 // The question records the header names, read as the runner reads them; whatever lies past them
 // is not the lesson's and is never read.
-int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
+int exportLesson(lesson::FileOps& ops, const Arguments& arguments, QTextStream& out, QTextStream& err)
 {
     const QString lessonPath = arguments.positional().front();
     const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath);
     if (!checked.allRead) {
-        for (const auto& problem : checked.problems)
-            err << kProgram << ": " << lesson::problemLine(lessonPath, problem) << '\n';
+        for (const auto& problem : checked.problems) {
+            err << kProgram << ": ";
+            writeProblem(err, lessonPath, problem);
+        }
         return kExitRefused;
     }
     // The editor leaves a moved record its old number until it is saved again; the runner reads no
@@ -251,24 +241,24 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
     for (size_t k = 1; k < checked.records.size(); ++k) {
         const QString number = checked.records[k].text(lesson::QuestionNumber);
         if (number != QString::number(k))
-            err << kProgram << ": " << lessonPath << ':' << k + 1 << ':'
-                << texts::questionNumberNote(number, qsizetype(k)) << '\n';
+            writeLine(err, kProgram + QStringLiteral(": %1:%2:").arg(lessonPath).arg(k + 1) +
+                               texts::questionNumberNote(number, qsizetype(k)));
     }
     const QByteArray csv = exportCsv(checked.records);
     if (arguments.isSet(kOutput))
-        return writeFile(arguments.value(kOutput), csv, arguments.isSet(kForce), err) ? kExitOk
-                                                                                      : kExitRefused;
-    out << QString::fromUtf8(csv);
+        return writeOutput(ops, arguments.value(kOutput), csv, arguments.isSet(kForce), err);
+    out << (writesToTerminal(out) ? common::terminalLines(QString::fromUtf8(csv)) : QString::fromUtf8(csv));
     return kExitOk;
 }
 
 int usageError(const QString& problem, QTextStream& err)
 {
-    err << kProgram << ": " << problem << '\n' << texts::usage();
+    writeLine(err, kProgram + QStringLiteral(": ") + problem);
+    err << texts::usage();
     return kExitUsage;
 }
 
-int speak(const Arguments& arguments, QTextStream& out, QTextStream& err)
+int speak(lesson::FileOps& ops, const Arguments& arguments, QTextStream& out, QTextStream& err)
 {
     SpeakOptions options;
     const QString say = arguments.value(kSay);
@@ -286,12 +276,12 @@ int speak(const Arguments& arguments, QTextStream& out, QTextStream& err)
         options.wordsPerMinute = rate;
     }
     options.force = arguments.isSet(kForce);
-    return speakLesson(arguments.positional().front(), options, out, err);
+    return speakLesson(ops, arguments.positional().front(), options, out, err);
 }
 
 } // namespace
 
-int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     // The command and what follows it, which the command's own options read.
     QCommandLineParser parser;
@@ -330,7 +320,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))
             return usageError(texts::importNeedsFileAndLesson(), err);
-        return import(parsed, err);
+        return import(ops, parsed, err);
     }
     if (command == QLatin1String("export")) {
         const Arguments parsed(rest, {kOutput, kForce});
@@ -338,7 +328,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
             return usageError(texts::exportNeedsALesson(), err);
-        return exportLesson(parsed, out, err);
+        return exportLesson(ops, parsed, out, err);
     }
     if (command == QLatin1String("history")) {
         const QCommandLineOption learner(QStringLiteral("learner"), QString(), QStringLiteral("NAME"));
@@ -352,7 +342,8 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
         };
         return history::reportRuns(history::defaultHistoryPath(),
-                                   {given(learner), given(lesson), parsed.isSet(csv)}, out, err)
+                                   {given(learner), given(lesson), parsed.isSet(csv), writesToTerminal(out)},
+                                   out, err)
                    ? kExitOk
                    : kExitRefused;
     }
@@ -362,7 +353,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
             return usageError(texts::speakNeedsALesson(), err);
-        return speak(parsed, out, err);
+        return speak(ops, parsed, out, err);
     }
     if (command == QLatin1String("voices")) {
         if (!rest.isEmpty())

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -46,33 +47,44 @@ struct SpokenQuestion {
 
 } // namespace
 
-int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStream& out, QTextStream& err)
+int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& options, QTextStream& out,
+                QTextStream& err)
 {
     const common::Result<QByteArray> read = readAtMost(lessonPath, kLargestLesson);
     if (!read) {
-        err << kProgram << ": " << lessonPath << ": " << cannotBeRead(read.error()) << '\n';
+        writeLine(err, kProgram + QStringLiteral(": ") + lessonPath + QStringLiteral(": ") +
+                           cannotBeRead(read.error()));
         return kExitRefused;
     }
     QByteArray bytes = *read;
     if (bytes.size() > kLargestLesson) {
-        err << kProgram << ": " << texts::largerThanALesson(lessonPath) << '\n';
+        writeLine(err, kProgram + QStringLiteral(": ") + texts::largerThanALesson(lessonPath));
+        return kExitRefused;
+    }
+    // writeWhole refuses a lesson with other names; said before anything is spoken, so that no
+    // sound file is left that the lesson does not name.
+    struct stat info {};
+    if (ops.stat(pathBytes(lessonPath).constData(), &info) == 0 && info.st_nlink > 1) {
+        writeLine(err,
+                  kProgram + QStringLiteral(": ") + texts::cannotBeWritten(lessonPath, errorText(EMLINK)));
         return kExitRefused;
     }
     const QString lessonFolder = folderOf(lessonPath);
     const CheckedLesson checked = checkLesson(readerOf(bytes));
     for (const LessonProblem& problem : checked.problems)
-        err << problemLine(lessonPath, problem) << '\n';
+        writeProblem(err, lessonPath, problem);
     if (!checked.runs())
         return kExitRefused;
 
     const auto synthesiser = speech::Synthesiser::instance();
     if (!synthesiser) {
-        err << kProgram << ": " << texts::cannotSpeakLesson(lessonPath, synthesiser.error()) << '\n';
+        writeLine(err, kProgram + QStringLiteral(": ") +
+                           texts::cannotSpeakLesson(lessonPath, synthesiser.error()));
         return kExitRefused;
     }
     speech::Synthesiser& speaker = **synthesiser;
     if (!options.voice.isEmpty() && !speaker.setVoice(options.voice)) {
-        err << kProgram << ": " << texts::noSuchVoice(lessonPath, options.voice) << '\n';
+        writeLine(err, kProgram + QStringLiteral(": ") + texts::noSuchVoice(lessonPath, options.voice));
         return kExitRefused;
     }
     if (options.wordsPerMinute)
@@ -94,7 +106,7 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
         const QString text = record.text(answer ? CorrectAnswer : Question);
         QByteArray wav = speech::encodeWav(speaker.speak(text), speaker.sampleRate());
         if (wav.size() <= 44) {
-            err << problemLine(lessonPath, {k + 1, field, texts::nothingToSpeak()}) << '\n';
+            writeLine(err, problemLine(lessonPath, {k + 1, field, texts::nothingToSpeak()}));
             speechless = true;
         }
         spoken.push_back({k, std::move(wav)});
@@ -106,17 +118,22 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     const QString folder = lessonFolder + QLatin1Char('/') + folderName;
     if (!spoken.empty()) {
         if (const int error = makeSoundFolder(folder); error != 0) {
-            err << kProgram << ": " << texts::folderCannotBeMade(folder, errorText(error)) << '\n';
+            writeLine(err,
+                      kProgram + QStringLiteral(": ") + texts::folderCannotBeMade(folder, errorText(error)));
             return kExitRefused;
         }
     }
+    // A sound file in place whose folder was not flushed is said once, after the lesson.
+    QString notFlushed;
     for (const SpokenQuestion& question : spoken) {
         const QString file =
             folder + QStringLiteral("/%1.wav").arg(question.question, 2, 10, QLatin1Char('0'));
-        if (const int error = writeWhole(posixFileOps(), file, question.wav, true); error != 0) {
-            err << problemLine(lessonPath, {question.question + 1, field,
-                                            texts::soundCannotBeWritten(file, errorText(error))})
-                << '\n';
+        const int error = writeWhole(ops, file, question.wav, true);
+        if (error == kFolderNotFlushed && notFlushed.isEmpty())
+            notFlushed = file;
+        if (error != 0 && error != kFolderNotFlushed) {
+            writeLine(err, problemLine(lessonPath, {question.question + 1, field,
+                                                    texts::soundCannotBeWritten(file, errorText(error))}));
             return kExitRefused;
         }
         LessonRecord record = checked.records[size_t(question.question)];
@@ -124,24 +141,24 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
         std::memcpy(bytes.data() + qsizetype(question.question) * kRecordLength, record.bytes().data(),
                     kRecordLength);
     }
-    if (!spoken.empty()) {
-        if (const int error = writeWhole(posixFileOps(), lessonPath, bytes, true); error != 0) {
-            err << kProgram << ": " << texts::cannotBeWritten(lessonPath, errorText(error)) << '\n';
-            return kExitRefused;
-        }
-    }
+    int status = spoken.empty() ? kExitOk : writeOutput(ops, lessonPath, bytes, true, err);
+    if (status == kExitRefused)
+        return status;
     const QString questions = questionsText(int(spoken.size()));
-    out << (kept > 0 ? texts::spokenInto(lessonPath, questions, folder, kept)
-                     : texts::spokenInto(lessonPath, questions, folder))
-        << '\n';
-    return kExitOk;
+    writeLine(out, kept > 0 ? texts::spokenInto(lessonPath, questions, folder, kept)
+                            : texts::spokenInto(lessonPath, questions, folder));
+    if (!notFlushed.isEmpty() && status == kExitOk) {
+        writeLine(err, kProgram + QStringLiteral(": ") + texts::writtenNotFlushed(notFlushed));
+        status = kExitNotDurable;
+    }
+    return status;
 }
 
 int listVoices(QTextStream& out, QTextStream& err)
 {
     const auto synthesiser = speech::Synthesiser::instance();
     if (!synthesiser) {
-        err << kProgram << ": " << texts::cannotSpeak(synthesiser.error()) << '\n';
+        writeLine(err, kProgram + QStringLiteral(": ") + texts::cannotSpeak(synthesiser.error()));
         return kExitRefused;
     }
     for (const speech::Voice& voice : (*synthesiser)->voices())

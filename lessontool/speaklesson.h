@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace lesson {
+class FileOps;
+}
+
 namespace lessontool {
 
 enum class SpokenText { Question, Answer };
@@ -17,8 +21,10 @@ struct SpeakOptions {
 };
 
 // Speaks each question's text into a WAV file and names it in the question's sound slot; the
-// lesson is rewritten only when every file was made. 0, or 1 with the reasons written to err.
-int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStream& out, QTextStream& err);
+// lesson is rewritten only when every file was made. Files are written through ops. 0, or 1 with
+// the reasons written to err, or 3 when the files are in place but a folder was not flushed.
+int speakLesson(lesson::FileOps& ops, const QString& lessonPath, const SpeakOptions& options,
+                QTextStream& out, QTextStream& err);
 
 // The synthesiser's voices, one a line: identifier, language, name. 1 without the synthesiser.
 int listVoices(QTextStream& out, QTextStream& err);

@@ -60,7 +60,8 @@ inline QString help()
         "  --rate N             speak: words a minute, 80 to 450 (175)\n"
         "\n"
         "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
-        "written, 2 when the command line is wrong.\n");
+        "written, 2 when the command line is wrong, 3 when a file was written but its folder\n"
+        "could not be flushed to the disk, so that it may not survive a power cut.\n");
 }
 // What quizlesson says of its command line.
 inline QString commandMissing()
@@ -130,6 +131,13 @@ inline QString fileExists(const QString& path)
 inline QString cannotBeWritten(const QString& path, const QString& error)
 {
     return QCoreApplication::translate("quizlesson", "%1: cannot be written: %2").arg(path, error);
+}
+inline QString writtenNotFlushed(const QString& path)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "%1 was written, but may not survive a power cut: its folder could not be flushed to the disk")
+        .arg(path);
 }
 inline QString tooLargeForALesson(const QString& path, qint64 bytes)
 {
@@ -298,6 +306,18 @@ inline QString noAnswerTranslation(int id)
     return QCoreApplication::translate(
                "quizlesson", "this entry has no translation %1 for its answer (--columns picks others)")
         .arg(id);
+}
+inline QString nestedTooDeep(int deepest)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "the elements here are nested more than %1 deep; a word list needs far fewer")
+        .arg(deepest);
+}
+inline QString tooManyAttributes(int most)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "this element has more than %1 attributes; a word list's have one or two")
+        .arg(most);
 }
 inline QString notKvtml2()
 {

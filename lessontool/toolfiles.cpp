@@ -1,6 +1,14 @@
 #include "lessontool/toolfiles.h"
 
 #include "common/filename.h"
+#include "common/fileops.h"
+#include "common/lessoncheck.h"
+#include "common/lessonfile.h"
+#include "common/terminaltext.h"
+#include "lessontool/quizlesson.h"
+#include "lessontool/texts.h"
+
+#include <QFileDevice>
 
 #include <algorithm>
 #include <cerrno>
@@ -61,6 +69,46 @@ common::Result<QByteArray> readAtMost(const QString& path, qsizetype limit)
             break;
     }
     return bytes;
+}
+
+int writeOutput(lesson::FileOps& ops, const QString& path, const QByteArray& bytes, bool replace,
+                QTextStream& err)
+{
+    const int error = lesson::writeWhole(ops, path, bytes, replace);
+    const QString program = QStringLiteral("quizlesson: ");
+    switch (error) {
+    case 0:
+        return kExitOk;
+    case lesson::kFolderNotFlushed:
+        writeLine(err, program + texts::writtenNotFlushed(path));
+        return kExitNotDurable;
+    case EEXIST:
+        if (!replace) {
+            writeLine(err, program + texts::fileExists(path));
+            return kExitRefused;
+        }
+        break;
+    default:
+        break;
+    }
+    writeLine(err, program + texts::cannotBeWritten(path, lesson::errorText(error)));
+    return kExitRefused;
+}
+
+void writeLine(QTextStream& to, const QString& line)
+{
+    to << common::terminalText(line) << '\n';
+}
+
+void writeProblem(QTextStream& to, const QString& path, const lesson::LessonProblem& problem)
+{
+    to << lesson::problemLine(common::terminalText(path), problem) << '\n';
+}
+
+bool writesToTerminal(const QTextStream& stream)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(stream.device());
+    return file && ::isatty(file->handle()) == 1;
 }
 
 } // namespace lessontool

@@ -1,6 +1,7 @@
 // quizlesson on a lesson of 99 questions, a CSV file of 99 rows and a KVTML word list of 99
 // entries, beside reading the same files; and on files far too large for a lesson, with the peak
 // memory of the process.
+#include "common/fileops.h"
 #include "common/lessoncheck.h"
 #include "lessontool/csv.h"
 #include "lessontool/lessonimport.h"
@@ -51,7 +52,7 @@ struct Files {
     {
         QString out, err;
         QTextStream outStream(&out), errStream(&err);
-        return lessontool::runQuizLesson(arguments, outStream, errStream);
+        return lessontool::runQuizLesson(lesson::posixFileOps(), arguments, outStream, errStream);
     }
 };
 

@@ -1,6 +1,7 @@
 // quizlesson speak on a lesson of 99 questions, beside the espeak-ng program run once for each of
 // the same words with the same voice and rate: the library is started once, the program 99 times.
 // And one slot's worth of text, 20 characters, spoken into a WAV file, as a button would.
+#include "common/fileops.h"
 #include "lessontool/quizlesson.h"
 #include "speech/synthesiser.h"
 #include "tests/support/lessonbuilder.h"
@@ -53,7 +54,7 @@ void BM_SpeakLesson(benchmark::State& state)
     for (auto _ : state) {
         QString out, err;
         QTextStream outStream(&out), errStream(&err);
-        if (lessontool::runQuizLesson(arguments, outStream, errStream) != 0) {
+        if (lessontool::runQuizLesson(lesson::posixFileOps(), arguments, outStream, errStream) != 0) {
             state.SkipWithError(qPrintable(err));
             return;
         }

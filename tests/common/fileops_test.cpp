@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace lesson;
@@ -32,6 +33,7 @@ struct WriteFault {
     Call call;
     int nth;
     bool renamed;
+    int said; // what writeWhole returns
 };
 
 void PrintTo(const WriteFault& fault, std::ostream* out)
@@ -46,21 +48,23 @@ TEST_P(WholeWriteFault, LeavesOneWholeFileAndSaysSo)
     const support::TempLesson lesson("old bytes");
     FailingFileOps ops;
     ops.failNth(GetParam().call, GetParam().nth, EIO);
-    EXPECT_EQ(writeWhole(ops, lesson.path(), "new bytes", true), EIO);
+    EXPECT_EQ(writeWhole(ops, lesson.path(), "new bytes", true), GetParam().said);
     EXPECT_EQ(lesson.contents(), QByteArray(GetParam().renamed ? "new bytes" : "old bytes"));
     EXPECT_EQ(entriesOf(lesson.folder()), QStringList{QStringLiteral("lesson.txt")});
 }
 
-INSTANTIATE_TEST_SUITE_P(FileOps, WholeWriteFault,
-                         ::testing::Values(WriteFault{"NewFileNotMade", Call::Open, 1, false},
-                                           WriteFault{"PermissionsNotCopied", Call::Fchmod, 1, false},
-                                           WriteFault{"BytesNotWritten", Call::Pwrite, 1, false},
-                                           WriteFault{"NewFileNotFlushed", Call::Fsync, 1, false},
-                                           WriteFault{"NewFileNotClosed", Call::Close, 1, false},
-                                           WriteFault{"NotRenamed", Call::Rename, 1, false},
-                                           WriteFault{"FolderNotOpened", Call::Open, 2, true},
-                                           WriteFault{"FolderNotFlushed", Call::Fsync, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    FileOps, WholeWriteFault,
+    ::testing::Values(WriteFault{"NewFileNotMade", Call::Open, 1, false, EIO},
+                      WriteFault{"PermissionsNotCopied", Call::Fchmod, 1, false, EIO},
+                      WriteFault{"BytesNotWritten", Call::Pwrite, 1, false, EIO},
+                      WriteFault{"NewFileNotFlushed", Call::Fsync, 1, false, EIO},
+                      WriteFault{"NewFileNotClosed", Call::Close, 1, false, EIO},
+                      WriteFault{"NotRenamed", Call::Rename, 1, false, EIO},
+                      // In place: not durable yet, but not to be tried again.
+                      WriteFault{"FolderNotOpened", Call::Open, 2, true, kFolderNotFlushed},
+                      WriteFault{"FolderNotFlushed", Call::Fsync, 2, true, kFolderNotFlushed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WholeWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt)
 {
@@ -92,6 +96,39 @@ TEST(WholeWrite, KeepsTheReplacedFilesPermissionsAndRefusesWithoutLeave)
     ASSERT_EQ(::stat(name.constData(), &replaced), 0);
     EXPECT_EQ(replaced.st_mode & 07777, 0640u);
     EXPECT_EQ(lesson.contents(), QByteArray("new bytes"));
+}
+
+TEST(WholeWrite, WritesTheFileASymbolicLinkLeadsToAndKeepsTheLink)
+{
+    const support::TempLesson lesson("old bytes");
+    const QString link = lesson.folder() + QStringLiteral("/link.txt");
+    ASSERT_EQ(::symlink("lesson.txt", pathBytes(link).constData()), 0);
+    ASSERT_EQ(writeWhole(posixFileOps(), link, "new bytes", true), 0);
+    EXPECT_EQ(lesson.contents(), QByteArray("new bytes"));
+    struct stat named {};
+    ASSERT_EQ(::lstat(pathBytes(link).constData(), &named), 0);
+    EXPECT_TRUE(S_ISLNK(named.st_mode));
+    EXPECT_EQ(entriesOf(lesson.folder()),
+              (QStringList{QStringLiteral("lesson.txt"), QStringLiteral("link.txt")}));
+
+    const QString nowhere = lesson.folder() + QStringLiteral("/nowhere.txt");
+    ASSERT_EQ(::symlink("missing.txt", pathBytes(nowhere).constData()), 0);
+    EXPECT_EQ(writeWhole(posixFileOps(), nowhere, "new bytes", true), ENOENT);
+    EXPECT_EQ(entriesOf(lesson.folder()).size(), 3) << "nothing made where the link leads nowhere";
+}
+
+TEST(WholeWrite, RefusesAFileWithOtherNames)
+{
+    const support::TempLesson lesson("old bytes");
+    const QString other = lesson.folder() + QStringLiteral("/other.txt");
+    ASSERT_EQ(::link(pathBytes(lesson.path()).constData(), pathBytes(other).constData()), 0);
+    EXPECT_EQ(writeWhole(posixFileOps(), other, "new bytes", true), EMLINK);
+    EXPECT_EQ(lesson.contents(), QByteArray("old bytes"));
+    struct stat named {};
+    ASSERT_EQ(::stat(pathBytes(other).constData(), &named), 0);
+    EXPECT_EQ(named.st_nlink, 2u) << "the two names still lead to one file";
+    EXPECT_EQ(entriesOf(lesson.folder()),
+              (QStringList{QStringLiteral("lesson.txt"), QStringLiteral("other.txt")}));
 }
 
 } // namespace

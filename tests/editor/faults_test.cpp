@@ -60,7 +60,7 @@ TEST_P(FailedRecordWrite, KeepsTheAuthorOnTheRecordWithAllThatWasTyped)
 
 INSTANTIATE_TEST_SUITE_P(Editor, FailedRecordWrite,
                          ::testing::Values(WriteFault{ENOSPC, "The disk is full."},
-                                           WriteFault{EIO, "The disk is full."},
+                                           WriteFault{EIO, "The disk could not be read or written."},
                                            WriteFault{EROFS, "Read-only file system"}));
 
 TEST_F(Faults, AnAddThatCannotAppendStaysOnTheRecordShown)

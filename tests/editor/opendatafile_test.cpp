@@ -135,8 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Something that is not a file: never read, nor waited on.
         ErrorCase{"fifo", 0, "That filename is illegal.", common::Buttons::Ok},
         ErrorCase{"device", 0, "That filename is illegal.", common::Buttons::Ok},
-        ErrorCase{"lesson", EIO, "The disk is full.", common::Buttons::Ok},
+        ErrorCase{"lesson", EIO, "The disk could not be read or written.", common::Buttons::Ok},
         ErrorCase{"lesson", ENOSPC, "The disk is full.", common::Buttons::Ok},
+        ErrorCase{"lesson", EDQUOT, "The disk is full.", common::Buttons::Ok},
         ErrorCase{"lesson", ENXIO, "That device appears to be unavailable.", common::Buttons::RetryCancel},
         ErrorCase{"lesson", ENODEV, "That device appears to be unavailable.", common::Buttons::RetryCancel},
         ErrorCase{"lesson", ENOMEDIUM, "That device appears to be unavailable.",

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SessionEndFault{"FullDiskOnSaveSilent", Op::Pwrite, ENOSPC, false, nullptr, false},
                       // Its box offers Retry: unasked, it is not retried for ever.
                       SessionEndFault{"DeviceGoneOnSaveSilent", Op::Pwrite, ENXIO, false, nullptr, false},
-                      SessionEndFault{"FailedCutAsked", Op::Ftruncate, EIO, true, "The disk is full.", true},
+                      SessionEndFault{"FailedCutAsked", Op::Ftruncate, EIO, true,
+                                      "The disk could not be read or written.", true},
                       SessionEndFault{"FailedCutSilent", Op::Ftruncate, EIO, false, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -188,8 +188,8 @@ TEST_F(StartUp, AFailureWhileShowingTheFirstRecordEndsWithItsDescription)
     ops.failNext(Op::Pread, EIO, 1, 1); // after the look at what the file holds
     startWith(lesson.path());
 
-    ASSERT_EQ(prompts.messageTexts(),
-              std::vector<QString>{QStringLiteral("Can't open that file!  Input/output error")});
+    ASSERT_EQ(prompts.messageTexts(), std::vector<QString>{QStringLiteral(
+                                          "Can't open that file!  The disk could not be read or written")});
     EXPECT_EQ(prompts.asked.back().title, QStringLiteral("Quillmark"));
     EXPECT_EQ(ends, 1);
 }

@@ -102,3 +102,23 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
     EXPECT_FALSE(tooNew.ok);
     EXPECT_TRUE(tooNew.err.contains(errorText(StoreError::NewerSchema))) << tooNew.err.toStdString();
 }
+
+// A learner's name the runner took as typed: the listing shows it, a terminal never obeys it; a CSV
+// file keeps the name as it is.
+TEST(HistoryReportForATerminal, ShowsControlCharactersEscaped)
+{
+    HistoryFolder folder;
+    auto store = HistoryStore::open(folder.path());
+    ASSERT_TRUE(store);
+    ASSERT_TRUE((*store)->finishRun(std::nullopt, spellingRun(QStringLiteral("Eve\x1b]0;x\x07")), {}));
+    store->reset();
+
+    const Report text = report(folder.path(), {});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Eve\\x1b]0;x\\x07 "))) << text.out.toStdString();
+    const Report file = report(folder.path(), {std::nullopt, std::nullopt, true, false});
+    EXPECT_TRUE(file.out.contains(QStringLiteral(",Eve\x1b]0;x\x07,")));
+    const Report terminal = report(folder.path(), {std::nullopt, std::nullopt, true, true});
+    EXPECT_TRUE(terminal.out.contains(QStringLiteral(",Eve\\x1b]0;x\\x07,")));
+    for (const Report* shown : {&text, &terminal})
+        EXPECT_FALSE(shown->out.contains(QChar(0x1b)));
+}

@@ -183,6 +183,23 @@ QByteArray hundredEntries()
     return kvtml(entries);
 }
 
+// Elements nested 60,000 deep in a question's text: well within the size import reads.
+QByteArray nestedEntry()
+{
+    const int depth = 60000;
+    return kvtmlEntry(0, QByteArray("<b>").repeated(depth) + "dog" + QByteArray("</b>").repeated(depth),
+                      "Hund");
+}
+
+// An entry with a hundred attributes, where the importer takes at most 64.
+QByteArray crowdedEntry()
+{
+    QByteArray attributes;
+    for (int k = 0; k < 100; ++k)
+        attributes += " a" + QByteArray::number(k) + "=\"1\"";
+    return "<entry" + attributes + "><translation id=\"0\"><text>dog</text></translation></entry>\n";
+}
+
 QByteArray aiken(int questions)
 {
     QByteArray text;
@@ -242,6 +259,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kvtml("<entry id=\"0\"><translation id=\"0\"><text>dog</txet>"),
                     {},
                     ":6:51: Opening and ending tag mismatch"},
+        RefusalCase{"KvtmlNestedTooDeep",
+                    "list.kvtml",
+                    kvtml(nestedEntry()),
+                    {},
+                    ":7:111: the elements here are nested more than 32 deep"},
+        RefusalCase{"KvtmlCrowdedElement",
+                    "list.kvtml",
+                    kvtml(crowdedEntry()),
+                    {},
+                    ":6:513: this element has more than 64 attributes"},
         RefusalCase{"KvtmlAsked",
                     "list.txt",
                     "q,a,b,c,d\n",

@@ -5,17 +5,20 @@
 #include "lessontool/quizlesson.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/endlessfifo.h"
+#include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lessontool;
 using lesson::LessonRecord;
@@ -251,6 +254,49 @@ TEST_F(Import, ReplacesAnExistingLessonOnlyWhenForced)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
 }
 
+// A lesson reached through a symbolic link is written where the link leads; one with other names
+// (hard links) is not replaced, which would part it from them.
+TEST_F(Import, KeepsTheLinksToALesson)
+{
+    const QString target = m_dir.filePath(QStringLiteral("real.txt"));
+    ASSERT_EQ(
+        quizlesson({QStringLiteral("import"), csv("old,b,c,d,e\n"), QStringLiteral("-o"), target}).status,
+        kExitOk);
+    ASSERT_EQ(::symlink("real.txt", lesson::pathBytes(lessonPath()).constData()), 0);
+    ASSERT_EQ(import("new,b,c,d,e\n", {QStringLiteral("--force")}).status, kExitOk);
+    EXPECT_TRUE(QFileInfo(lessonPath()).isSymLink());
+    EXPECT_EQ(records(target)[1].text(lesson::Question), QStringLiteral("new"));
+
+    const QString other = m_dir.filePath(QStringLiteral("other.txt"));
+    ASSERT_EQ(::link(lesson::pathBytes(target).constData(), lesson::pathBytes(other).constData()), 0);
+    const QByteArray before = support::contentsOf(target);
+    const Outcome refused = quizlesson({QStringLiteral("import"), csv("third,b,c,d,e\n"),
+                                        QStringLiteral("-o"), other, QStringLiteral("--force")});
+    EXPECT_EQ(refused.status, kExitRefused);
+    EXPECT_EQ(refused.err, QStringLiteral("quizlesson: %1: cannot be written: The file has other names (hard "
+                                          "links), from which a new file in its place would part it\n")
+                               .arg(other));
+    EXPECT_EQ(support::contentsOf(other), before);
+    EXPECT_EQ(QFileInfo(target).size(), before.size());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System).size(), 4) << "no temporary file left";
+}
+
+// The new lesson has taken the name, but the folder's flush failed: a power cut may yet bring the
+// old one back, which is said, with a status of its own.
+TEST_F(Import, AFolderNotFlushedIsSaidAsSuch)
+{
+    support::FailingFileOps ops;
+    ops.failNth(support::FailingFileOps::Call::Fsync, 2, EIO);
+    const Outcome run =
+        quizlesson(ops, {QStringLiteral("import"), csv("q,b,c,d,e\n"), QStringLiteral("-o"), lessonPath()});
+    EXPECT_EQ(run.status, kExitNotDurable);
+    EXPECT_EQ(run.err,
+              QStringLiteral("quizlesson: %1 was written, but may not survive a power cut: its folder "
+                             "could not be flushed to the disk\n")
+                  .arg(lessonPath()));
+    EXPECT_EQ(records(lessonPath())[1].text(lesson::Question), QStringLiteral("q"));
+}
+
 TEST(QuizLesson, CheckReportsEveryLessonAndExitsByTheWorst)
 {
     const support::TempLesson good =
@@ -295,6 +341,27 @@ TEST(QuizLesson, CheckWarnsOfLikeAnswersAndStrictFailsThem)
     const Outcome strict = quizlesson({QStringLiteral("check"), QStringLiteral("--strict"), lesson.path()});
     EXPECT_EQ(strict.status, kExitRefused);
     EXPECT_EQ(strict.out, warning);
+}
+
+// A lesson's text that a terminal would obey (here: set the window's title, clear the screen) is
+// shown escaped.
+TEST(QuizLesson, CheckShowsALessonsControlCharactersEscaped)
+{
+    const QString hostile = QStringLiteral("\x1b]0;x\x07\x1b[2J");
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("Q"), hostile, hostile, QStringLiteral("c"), QStringLiteral("d"),
+                      QStringLiteral("1"))
+            .write();
+    const Outcome run = quizlesson({QStringLiteral("check"), lesson.path()});
+    EXPECT_EQ(run.status, kExitOk);
+    const QString expected =
+        lesson.path() +
+        QStringLiteral(":2:Wrong Ans1.: warning: \"\\x1b]0;x\\x07\\x1b[2J\" is an answer "
+                       "already; a learner sees two answers alike\n") +
+        lesson.path() + QStringLiteral(": ready for the runner: 1 question (1 warning)\n");
+    EXPECT_EQ(run.out.toStdString(), expected.toStdString());
 }
 
 TEST(QuizLesson, UsageErrorsExitWithTwo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "lessontool/quizlesson.h"
 
 #include <QString>
@@ -13,11 +14,17 @@ struct Outcome {
     QString err;
 };
 
-inline Outcome quizlesson(const QStringList& arguments)
+// Its files written through ops: a test's failing calls, or the real ones.
+inline Outcome quizlesson(lesson::FileOps& ops, const QStringList& arguments)
 {
     Outcome run{0, {}, {}};
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    run.status = lessontool::runQuizLesson(arguments, out, err);
+    run.status = lessontool::runQuizLesson(ops, arguments, out, err);
     return run;
+}
+
+inline Outcome quizlesson(const QStringList& arguments)
+{
+    return quizlesson(lesson::posixFileOps(), arguments);
 }

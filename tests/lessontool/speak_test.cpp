@@ -1,20 +1,25 @@
+#include "common/filename.h"
 #include "common/soundfilelookup.h"
 #include "common/soundfolder.h"
 #include "lessontool/quizlesson.h"
 #include "lessontool/speaklesson.h"
 #include "sound/wavfile.h"
 #include "tests/lessontool/runquizlesson.h"
+#include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 using namespace lessontool;
 using lesson::LessonRecord;
@@ -124,6 +129,31 @@ TEST(Speak, KeepsWhatLiesPastTheQuestionsAndThePermissions)
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
 }
 
+// The lesson written is the one the link leads to; the link stays a link.
+TEST(Speak, KeepsALinkToTheLessonALink)
+{
+    const support::TempLesson lesson = spellingLesson().write();
+    const QString link = lesson.folder() + QStringLiteral("/link.txt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("lesson.txt"), link));
+    ASSERT_EQ(quizlesson({QStringLiteral("speak"), link}).status, kExitOk);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(recordOf(lesson.contents(), 2).text(lesson::QuestionSound).isEmpty());
+}
+
+// A sound file in place whose folder could not be flushed: the lesson names it, and the teacher is
+// told that a power cut may yet lose it.
+TEST(Speak, SaysASoundFolderThatWasNotFlushed)
+{
+    const support::TempLesson lesson = spellingLesson().write();
+    support::FailingFileOps ops;
+    ops.failNth(support::FailingFileOps::Call::Fsync, 2, EIO); // the first sound file's folder
+    const Outcome run = quizlesson(ops, {QStringLiteral("speak"), lesson.path()});
+    EXPECT_EQ(run.status, kExitNotDurable);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("01.wav was written, but may not survive a power cut")))
+        << run.err.toStdString();
+    EXPECT_FALSE(recordOf(lesson.contents(), 2).text(lesson::QuestionSound).isEmpty());
+}
+
 TEST(Speak, TwoLessonsInOneFolderKeepTheirOwnSounds)
 {
     const support::TempLesson week12 = spellingLesson().write(QStringLiteral("Spelling week 12.txt"));
@@ -192,6 +222,8 @@ TEST_P(SpeakFailure, SaysWhyAndLeavesTheLessonAsItWas)
     EXPECT_EQ(run.status, kExitRefused);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().message))) << run.err.toStdString();
     EXPECT_EQ(lesson.contents(), before);
+    EXPECT_TRUE(QDir(lesson.folder() + QStringLiteral("/lesson")).entryList(QDir::Files).isEmpty())
+        << "no sound file that the lesson does not name";
 }
 
 void nothing(const support::TempLesson&) {}
@@ -221,6 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](const support::TempLesson& l) { l.addFile(QStringLiteral("lesson"), "a file"); },
                     "cannot be made: "},
+        // Replaced, it would be parted from its other name.
+        FailureCase{"AHardLinkedLesson",
+                    {},
+                    [](const support::TempLesson& l) {
+                        ASSERT_EQ(
+                            ::link(lesson::pathBytes(l.path()).constData(),
+                                   lesson::pathBytes(l.folder() + QStringLiteral("/other.txt")).constData()),
+                            0);
+                    },
+                    "lesson.txt: cannot be written: The file has other names (hard links)"},
         FailureCase{"ALessonTheRunnerRefuses",
                     {},
                     [](const support::TempLesson& l) {

@@ -268,12 +268,16 @@ TEST_P(LoaderOnAFailingDevice, LoadsAllOrNothing)
 using Call = support::FailingFileOps::Call;
 INSTANTIATE_TEST_SUITE_P(
     Lesson, LoaderOnAFailingDevice,
-    ::testing::Values(
-        DeviceFault{Call::Open, 1, EACCES, LoadOutcome::Failed, ": cannot be opened: Permission denied"},
-        DeviceFault{Call::Fstat, 1, EIO, LoadOutcome::Failed, ": cannot be opened: Input/output error"},
-        DeviceFault{Call::Pread, 1, EIO, LoadOutcome::Failed, ":1: cannot be read: Input/output error"},
-        DeviceFault{Call::Pread, 7, EIO, LoadOutcome::Failed, ":7: cannot be read: Input/output error"},
-        DeviceFault{Call::Pread, 11, EIO, LoadOutcome::Failed, ":11: cannot be read: Input/output error"},
-        // A signal during a call is no fault of the device: the call is made again.
-        DeviceFault{Call::Pread, 7, EINTR, LoadOutcome::Loaded, ""},
-        DeviceFault{Call::Open, 1, EINTR, LoadOutcome::Loaded, ""}));
+    ::testing::Values(DeviceFault{Call::Open, 1, EACCES, LoadOutcome::Failed,
+                                  ": cannot be opened: Permission denied"},
+                      DeviceFault{Call::Fstat, 1, EIO, LoadOutcome::Failed,
+                                  ": cannot be opened: The disk could not be read or written"},
+                      DeviceFault{Call::Pread, 1, EIO, LoadOutcome::Failed,
+                                  ":1: cannot be read: The disk could not be read or written"},
+                      DeviceFault{Call::Pread, 7, EIO, LoadOutcome::Failed,
+                                  ":7: cannot be read: The disk could not be read or written"},
+                      DeviceFault{Call::Pread, 11, EIO, LoadOutcome::Failed,
+                                  ":11: cannot be read: The disk could not be read or written"},
+                      // A signal during a call is no fault of the device: the call is made again.
+                      DeviceFault{Call::Pread, 7, EINTR, LoadOutcome::Loaded, ""},
+                      DeviceFault{Call::Open, 1, EINTR, LoadOutcome::Loaded, ""}));
