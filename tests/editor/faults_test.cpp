@@ -162,7 +162,8 @@ TEST_F(Faults, AFailedUndoOfADeleteStaysToBeUndone)
     ops.failNext(Op::Fdatasync, EIO);
     click("UndoButton");
 
-    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{QStringLiteral("The disk could not be read or written.")});
+    EXPECT_EQ(prompts.messageTexts(),
+              std::vector<QString>{QStringLiteral("The disk could not be read or written.")});
     EXPECT_EQ(lesson.contents(), deleted);
     EXPECT_EQ(state().RecordsInFile, 4);
     EXPECT_EQ(box(0), recordOf(deleted, int(state().RecordNumber)).text(Question));
