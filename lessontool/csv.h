@@ -33,15 +33,18 @@ struct CsvSetting {
     CsvPlace place;
 };
 
+struct CsvError {
+    CsvPlace place;
+    QString message;
+};
+
 struct CsvTable {
     std::vector<CsvSetting> settings;
     std::vector<CsvRow> rows; // blank lines left out
     QChar separator;          // none for a table made from another format
-};
-
-struct CsvError {
-    CsvPlace place;
-    QString message;
+    // What of the file makes no row, each with its place and why: import refuses the file for it
+    // or leaves it out, as it does a row that does not fit.
+    std::vector<CsvError> leftOut;
 };
 
 // A text file's characters: UTF-8 with or without a byte-order mark, or, when the bytes are not

@@ -157,7 +157,7 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
 } // namespace
 
 ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Overlong overlong,
-                            HeadingRow heading)
+                            HeadingRow heading, Misfit misfit)
 {
     ImportedLesson imported;
     auto& problems = imported.problems;
@@ -172,18 +172,36 @@ ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Ove
             imported.notes.push_back({table.front().front().place, QString(), texts::firstRowIsHeading()});
         table.erase(table.begin());
     }
-    if (table.empty())
+    std::vector<ImportProblem> misfits;
+    for (const CsvError& error : csv.leftOut)
+        misfits.push_back({error.place, QString(), error.message});
+
+    std::vector<LessonRecord> questions;
+    std::vector<CsvPlace> places;
+    for (const CsvRow& row : table) {
+        if (misfit == Misfit::Refuse && questions.size() == size_t(kMostQuestions))
+            break; // refused below; the rows after it need no reasons of their own
+        if (auto record = questionRecord(row, int(questions.size()) + 1, csv.separator, overlong, misfits)) {
+            questions.push_back(*record);
+            places.push_back(row.front().place);
+        }
+    }
+    std::stable_sort(misfits.begin(), misfits.end(), [](const ImportProblem& a, const ImportProblem& b) {
+        return a.place.value_or(CsvPlace{}).line < b.place.value_or(CsvPlace{}).line;
+    });
+    (misfit == Misfit::LeaveOut ? imported.leftOut : problems) = std::move(misfits);
+    const size_t count = misfit == Misfit::Refuse ? table.size() : questions.size();
+    if (count == 0)
         problems.push_back({std::nullopt, QString(), texts::holdsNoQuestions()});
-    if (table.size() > size_t(kMostQuestions))
-        problems.push_back(
-            {table[kMostQuestions].front().place, QString(), texts::tooManyQuestions(kMostQuestions)});
+    if (count > size_t(kMostQuestions)) {
+        const CsvPlace place =
+            misfit == Misfit::Refuse ? table[kMostQuestions].front().place : places[kMostQuestions];
+        problems.push_back({place, QString(), texts::tooManyQuestions(kMostQuestions)});
+    }
 
     std::vector<LessonRecord> records{
-        headerRecord(header, csv.settings, qsizetype(table.size()), overlong, problems)};
-    for (size_t k = 0; k < table.size() && k < size_t(kMostQuestions); ++k) {
-        if (auto record = questionRecord(table[k], int(k) + 1, csv.separator, overlong, problems))
-            records.push_back(*record);
-    }
+        headerRecord(header, csv.settings, qsizetype(count), overlong, problems)};
+    records.insert(records.end(), questions.begin(), questions.end());
     if (problems.empty())
         imported.records = std::move(records);
     return imported;

@@ -107,8 +107,8 @@ int check(const QStringList& lessons, bool strict, QTextStream& out)
     return status;
 }
 
-// A note says what import makes of a file it takes all the same.
-enum class Line { Problem, Note };
+// A note says what import makes of a file it takes all the same; a row left out is not in the lesson.
+enum class Line { Problem, Note, LeftOut };
 void reportLine(QTextStream& err, const QString& path, const ImportProblem& problem,
                 Line line = Line::Problem)
 {
@@ -119,7 +119,11 @@ void reportLine(QTextStream& err, const QString& path, const ImportProblem& prob
         err << path;
     if (problem.place)
         err << ':' << problem.place->line << ':' << problem.place->column;
-    err << ": " << (line == Line::Note ? texts::note(problem.message) : problem.message) << '\n';
+    err << ": "
+        << (line == Line::Note      ? texts::note(problem.message)
+            : line == Line::LeftOut ? texts::leftOut(problem.message)
+                                    : problem.message)
+        << '\n';
 }
 
 // How to read the file, from the options; the problem with them otherwise.
@@ -204,11 +208,17 @@ int import(const Arguments& arguments, QTextStream& err)
                    {std::nullopt, QString(),
                     texts::wrongAnswersDrawn(lesson::questionsText(source->drawnRows), options->seed)},
                    Line::Note);
+    // A quiz is taken question by question, as Moodle takes it; a sheet is the teacher's own table.
+    const Misfit misfit = source && source->format == SourceFormat::Aiken && !arguments.isSet(kStrict)
+                              ? Misfit::LeaveOut
+                              : Misfit::Refuse;
     const ImportedLesson imported =
-        source ? importLesson(source->table, header, overlong, heading)
-               : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}};
+        source ? importLesson(source->table, header, overlong, heading, misfit)
+               : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}, {}};
     for (const ImportProblem& note : imported.notes)
         reportLine(err, sourcePath, note, Line::Note);
+    for (const ImportProblem& left : imported.leftOut)
+        reportLine(err, sourcePath, left, Line::LeftOut);
     for (const ImportProblem& problem : imported.problems)
         reportLine(err, sourcePath, problem);
     if (!imported.problems.empty())
@@ -232,7 +242,9 @@ int import(const Arguments& arguments, QTextStream& err)
     bytes.reserve(qsizetype(imported.records.size()) * lesson::kRecordLength);
     for (const auto& record : imported.records)
         bytes.append(record.bytes().data(), lesson::kRecordLength);
-    return writeFile(lessonPath, bytes, arguments.isSet(kForce), err) ? kExitOk : kExitRefused;
+    if (!writeFile(lessonPath, bytes, arguments.isSet(kForce), err))
+        return kExitRefused;
+    return imported.leftOut.empty() ? kExitOk : kExitLeftOut;
 }
 
 // The question records the header names, read as the runner reads them; whatever lies past them
@@ -325,7 +337,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     if (command == QLatin1String("import")) {
         const Arguments parsed(rest, {kOutput, kFrom, kSeparator, kHeader, kNoHeader, kColumns, kSeed, kTitle,
-                                      kFontSize, kIntroduction, kHelpText, kTruncate, kForce});
+                                      kFontSize, kIntroduction, kHelpText, kTruncate, kStrict, kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))

@@ -8,6 +8,7 @@ namespace lessontool {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1; // a lesson the runner would refuse, or a file that cannot be made
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitLeftOut = 3; // import wrote the lesson without the questions it listed
 
 // The quizlesson command: the arguments after the program's name; results go to out, complaints
 // to err. Returns the exit status.

@@ -172,6 +172,10 @@ inline QString firstRowIsHeading()
     return QCoreApplication::translate(
         "quizlesson", "the first row names the columns and is left out (--no-header keeps it)");
 }
+inline QString leftOut(const QString& message)
+{
+    return QCoreApplication::translate("quizlesson", "left out: %1").arg(message);
+}
 // import: why it refuses a file.
 inline QString notWindows1252(const QString& character, const QString& codePoint)
 {
@@ -268,6 +272,11 @@ inline QString answerCount(qsizetype answers)
     return QCoreApplication::translate("quizlesson",
                                        "this question has %1 answers, but a lesson's question has 4 (A to D)")
         .arg(answers);
+}
+inline QString trueFalseQuestion()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "this is a True/False question, but a lesson's question has 4 answers (A to D)");
 }
 inline QString notAnAnswer(const QString& letter)
 {

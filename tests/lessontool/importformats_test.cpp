@@ -260,22 +260,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AikenThreeAnswers",
                     "quiz.txt",
                     "Q?\nA) a\nB) b\nC) c\nANSWER: A\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":1:1: this question has 3 answers"},
         RefusalCase{"AikenMissingAnswer",
                     "quiz.txt",
                     aiken(1) + "Q?\nA) a\nB) b\nC) c\nD) d\nQ2?\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":13:1: the question that starts on line 8 has no \"ANSWER: X\""},
         RefusalCase{"AikenAnswerNotAChoice",
                     "quiz.txt",
                     "Q?\nA) a\nB) b\nC) c\nD) d\nANSWER: E\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":6:9: \"E\" is not one of the answers"},
         RefusalCase{"AikenTooLong",
                     "quiz.txt",
                     "Q?\nA) a\nB) an answer of many letters\nC) c\nD) d\nANSWER: A\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":3:4: \"an answer of many letters\""},
         RefusalCase{"AikenHundredQuestions",
                     "quiz.txt",
@@ -378,6 +378,108 @@ TEST(ImportFormats, AikenQuizTakesTheLetteredAnswer)
                          {QStringLiteral("Capital of France?"), QStringLiteral("Paris"),
                           QStringLiteral("Lyon"), QStringLiteral("Nice"), QStringLiteral("Lille")}}));
 }
+
+struct AikenCase {
+    const char* name;
+    QByteArray quiz;
+    QStringList options;
+    int status;
+    Questions questions; // what the lesson holds
+    QStringList listed;  // lines of the complaints, after the file's name
+};
+
+void PrintTo(const AikenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AikenQuiz : public ::testing::TestWithParam<AikenCase> {};
+
+// The questions that fit are taken; each one left out is listed with its line and why, and the exit
+// status says so.
+TEST_P(AikenQuiz, TakesWhatFitsAndListsTheRest)
+{
+    const AikenCase& c = GetParam();
+    const Folder folder;
+    const Outcome run = folder.import(QStringLiteral("quiz.txt"), c.quiz, c.options);
+    EXPECT_EQ(run.status, c.status) << qPrintable(run.err);
+    for (const QString& line : c.listed)
+        EXPECT_TRUE(run.err.contains(QStringLiteral("/quiz.txt") + line + QLatin1Char('\n')))
+            << qPrintable(run.err);
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), c.listed.size()) << qPrintable(run.err);
+    if (c.questions.empty())
+        EXPECT_FALSE(QFile::exists(folder.lesson()));
+    else
+        EXPECT_EQ(folder.questions(), c.questions);
+}
+
+const QStringList kCapital = {QStringLiteral("Capital of France?"), QStringLiteral("Paris"),
+                              QStringLiteral("Lyon"), QStringLiteral("Nice"), QStringLiteral("Lille")};
+const QByteArray kCapitalQuiz = "Capital of France?\nA) Lyon\nB) Nice\nC) Lille\nD) Paris\nANSWER: D\n";
+// Moodle's own example: the second question has six answers.
+const QByteArray kMoodleExample = "What is the answer?\nA. Is it this one?\nB. Maybe this one?\n"
+                                  "C. Possibly this?\nD. Must be this one!\nANSWER: D\n\n"
+                                  "Which LMS has most?\nA) Moodle\nB) ATutor\nC) Claroline\nD) Blackboard\n"
+                                  "E) WebCT\nF) Ilias\nANSWER: A\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, AikenQuiz,
+    ::testing::Values(
+        AikenCase{
+            "MoodleExample",
+            kMoodleExample,
+            {},
+            kExitLeftOut,
+            {{QStringLiteral("What is the answer?"), QStringLiteral("Must be this one!"),
+              QStringLiteral("Is it this one?"), QStringLiteral("Maybe this one?"),
+              QStringLiteral("Possibly this?")}},
+            {QStringLiteral(":8:1: left out: this question has 6 answers, but a lesson's question has 4 "
+                            "(A to D)")}},
+        AikenCase{
+            "MoodleExampleStrict",
+            kMoodleExample,
+            {QStringLiteral("--strict")},
+            kExitRefused,
+            {},
+            {QStringLiteral(":8:1: this question has 6 answers, but a lesson's question has 4 (A to D)")}},
+        // Taken in the order written, "c" would be marked right where the teacher meant "b".
+        AikenCase{
+            "LettersOutOfOrder",
+            "Pick b\nA) a\nC) c\nB) b\nD) d\nANSWER: B\n\n" + kCapitalQuiz,
+            {},
+            kExitLeftOut,
+            {kCapital},
+            {QStringLiteral(":3:1: left out: the answers go A, B, C, D, but this one is C where B belongs")}},
+        AikenCase{"AnswerInEitherCase",
+                  "Pick b\nA) a\nB) b\nC) c\nD) d\nanswer: b\n\nPick a\nA) a\nB) b\nC) c\nD) d\nANSWER: a\n",
+                  {},
+                  kExitOk,
+                  {{QStringLiteral("Pick b"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"),
+                    QStringLiteral("d")},
+                   {QStringLiteral("Pick a"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                    QStringLiteral("d")}},
+                  {}},
+        AikenCase{
+            "TrueFalseAndTooLongAmongGoodOnes",
+            "The sky is blue.\nA) True\nB) False\nANSWER: A\n\n" + kCapitalQuiz +
+                "\nPick one\nA) a\nB) an answer of many letters\nC) c\nD) d\nANSWER: A\n",
+            {},
+            kExitLeftOut,
+            {kCapital},
+            {QStringLiteral(":1:1: left out: this is a True/False question, but a lesson's question has 4 "
+                            "answers (A to D)"),
+             QStringLiteral(":15:4: left out: \"an answer of many letters\" is 25 characters long, but a "
+                            "field keeps 20 (a line break counts two); --truncate keeps the first 20")}},
+        AikenCase{
+            "NothingFits",
+            "Q?\nA) a\nB) b\nANSWER: A\n",
+            {},
+            kExitRefused,
+            {},
+            {QStringLiteral(":1:1: left out: this question has 2 answers, but a lesson's question has 4 "
+                            "(A to D)"),
+             QStringLiteral(": holds no questions")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HeaderCase {
     const char* name;
