@@ -102,25 +102,39 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
     if (speechless)
         return kExitRefused;
 
-    const QString folderName = soundFolderName(lessonPath);
-    const QString folder = lessonFolder + QLatin1Char('/') + folderName;
+    std::vector<LessonRecord> records = checked.records;
+    // With nothing to speak, the folder is only named.
+    const auto folder = spoken.empty()
+                            ? SoundFolder{soundFolderName(lessonPath),
+                                          lessonFolder + QLatin1Char('/') + soundFolderName(lessonPath)}
+                            : ownSoundFolder(lessonPath, soundNamesBut(records, 0, 0));
+    if (!folder) {
+        err << kProgram << ": "
+            << texts::folderCannotBeMade(lessonFolder + QLatin1Char('/') + soundFolderName(lessonPath),
+                                         errorText(EEXIST))
+            << '\n';
+        return kExitRefused;
+    }
     if (!spoken.empty()) {
-        if (const int error = makeSoundFolder(folder); error != 0) {
-            err << kProgram << ": " << texts::folderCannotBeMade(folder, errorText(error)) << '\n';
+        if (const int error = claimSoundFolder(*folder, lessonPath); error != 0) {
+            err << kProgram << ": " << texts::folderCannotBeMade(folder->path, errorText(error)) << '\n';
             return kExitRefused;
         }
     }
     for (const SpokenQuestion& question : spoken) {
-        const QString file =
-            folder + QStringLiteral("/%1.wav").arg(question.question, 2, 10, QLatin1Char('0'));
-        if (const int error = writeWhole(posixFileOps(), file, question.wav, true); error != 0) {
+        LessonRecord& record = records[size_t(question.question)];
+        const auto file = soundFileFor(*folder, lessonPath, record.text(QuestionSound),
+                                       QStringLiteral("%1").arg(question.question, 2, 10, QLatin1Char('0')),
+                                       soundNamesBut(records, question.question + 1, QuestionSound));
+        const int error = file ? writeWhole(posixFileOps(), file->path, question.wav, true) : EEXIST;
+        if (error != 0) {
             err << problemLine(lessonPath, {question.question + 1, field,
-                                            texts::soundCannotBeWritten(file, errorText(error))})
+                                            texts::soundCannotBeWritten(file ? file->path : folder->path,
+                                                                        errorText(error))})
                 << '\n';
             return kExitRefused;
         }
-        LessonRecord record = checked.records[size_t(question.question)];
-        record.setText(QuestionSound, soundSlotName(folderName, question.question));
+        record.setText(QuestionSound, file->name);
         std::memcpy(bytes.data() + qsizetype(question.question) * kRecordLength, record.bytes().data(),
                     kRecordLength);
     }
@@ -131,8 +145,8 @@ int speakLesson(const QString& lessonPath, const SpeakOptions& options, QTextStr
         }
     }
     const QString questions = questionsText(int(spoken.size()));
-    out << (kept > 0 ? texts::spokenInto(lessonPath, questions, folder, kept)
-                     : texts::spokenInto(lessonPath, questions, folder))
+    out << (kept > 0 ? texts::spokenInto(lessonPath, questions, folder->path, kept)
+                     : texts::spokenInto(lessonPath, questions, folder->path))
         << '\n';
     return kExitOk;
 }
