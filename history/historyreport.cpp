@@ -32,7 +32,8 @@ bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextS
         runs = std::move(*listed);
     }
     if (request.csv)
-        out << QString::fromUtf8(runsCsv(runs));
+        out << QString::fromUtf8(
+            runsCsv(runs, request.raw ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets));
     else
         out << runsText(runs);
     return true;

@@ -13,6 +13,7 @@ struct ReportRequest {
     std::optional<QString> learner;
     std::optional<QString> lessonFile;
     bool csv = false;
+    bool raw = false; // CSV for scripts: every text as it is
 };
 
 // Writes the runs to out; false, with the reason on err, when the history or the lesson cannot be

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/csvcell.h"
 #include "common/result.h"
 
 #include <QByteArray>
@@ -63,11 +64,14 @@ QString separatorName(QChar separator);
 
 // Text as spreadsheets save it: fields separated by the separator, quoted where they hold it, a
 // quote (doubled) or a line break; CR LF or LF line ends. "#key: value" lines at the top are
-// settings.
+// settings. A field that writeCsv wrote with an apostrophe before a formula's first character
+// loses it again (common::takeApostrophe).
 common::Result<CsvTable, CsvError> readCsv(const QString& text, QChar separator);
 
 // The reverse, as RFC 4180 has it: the settings, then the rows with CR LF line ends and quotes
-// around a field that needs them; UTF-8.
-QByteArray writeCsv(const std::vector<QStringList>& rows, const std::vector<CsvSetting>& settings = {});
+// around a field that needs them; UTF-8. For spreadsheets, a field that would be taken for a
+// formula is written as common::cellForSpreadsheets has it.
+QByteArray writeCsv(const std::vector<QStringList>& rows, const std::vector<CsvSetting>& settings = {},
+                    common::CsvTexts texts = common::CsvTexts::ForSpreadsheets);
 
 } // namespace lessontool

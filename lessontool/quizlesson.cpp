@@ -45,6 +45,7 @@ const QCommandLineOption kSeparator(QStringLiteral("separator"), QString(), QStr
 const QCommandLineOption kHeader(QStringLiteral("header"));
 const QCommandLineOption kNoHeader(QStringLiteral("no-header"));
 const QCommandLineOption kColumns(QStringLiteral("columns"), QString(), QStringLiteral("Q,A"));
+const QCommandLineOption kRaw(QStringLiteral("raw"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
 const QCommandLineOption kSay(QStringLiteral("say"), QString(), QStringLiteral("WHAT"));
 const QCommandLineOption kVoice(QStringLiteral("voice"), QString(), QStringLiteral("NAME"));
@@ -266,7 +267,8 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
             err << kProgram << ": " << lessonPath << ':' << k + 1 << ':'
                 << texts::questionNumberNote(number, qsizetype(k)) << '\n';
     }
-    const QByteArray csv = exportCsv(checked.records);
+    const QByteArray csv = exportCsv(
+        checked.records, arguments.isSet(kRaw) ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets);
     if (arguments.isSet(kOutput))
         return writeFile(arguments.value(kOutput), csv, arguments.isSet(kForce), err) ? kExitOk
                                                                                       : kExitRefused;
@@ -345,7 +347,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         return import(parsed, err);
     }
     if (command == QLatin1String("export")) {
-        const Arguments parsed(rest, {kOutput, kForce});
+        const Arguments parsed(rest, {kOutput, kRaw, kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
@@ -356,7 +358,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         const QCommandLineOption learner(QStringLiteral("learner"), QString(), QStringLiteral("NAME"));
         const QCommandLineOption lesson(QStringLiteral("lesson"), QString(), QStringLiteral("LESSON"));
         const QCommandLineOption csv(QStringLiteral("csv"));
-        const Arguments parsed(rest, {learner, lesson, csv});
+        const Arguments parsed(rest, {learner, lesson, csv, kRaw});
         if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
             return usageError(parsed.problem.isEmpty() ? texts::historyTakesOptionsOnly() : parsed.problem,
                               err);
@@ -364,7 +366,8 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
         };
         return history::reportRuns(history::defaultHistoryPath(),
-                                   {given(learner), given(lesson), parsed.isSet(csv)}, out, err)
+                                   {given(learner), given(lesson), parsed.isSet(csv), parsed.isSet(kRaw)},
+                                   out, err)
                    ? kExitOk
                    : kExitRefused;
     }

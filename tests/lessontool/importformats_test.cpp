@@ -536,4 +536,59 @@ INSTANTIATE_TEST_SUITE_P(
                                  QString(), QString(), QStringLiteral("kept\r\nas well")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct CellCase {
+    const char* name;
+    QStringList texts;    // the question's five texts
+    const char* exported; // its row in the export
+    const char* raw;      // its row in the export with --raw
+};
+
+void PrintTo(const CellCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CellRoundTrip : public ::testing::TestWithParam<CellCase> {};
+
+// A spreadsheet shows the exported cells as text, and import gives the lesson's bytes again.
+TEST_P(CellRoundTrip, ExportGuardsFormulasAndImportGivesTheSameBytes)
+{
+    const CellCase& c = GetParam();
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("Cells"), QStringLiteral("20"), QString(), QString(), QStringLiteral("1"))
+            .question(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], QStringLiteral("1"))
+            .write();
+    const Folder folder;
+    const QString csv = folder.write(QStringLiteral("lesson.csv"), {});
+    ASSERT_EQ(quizlesson({QStringLiteral("export"), lesson.path(), QStringLiteral("-o"), csv,
+                          QStringLiteral("--force")})
+                  .status,
+              kExitOk);
+    EXPECT_TRUE(support::contentsOf(csv).contains("\r\n" + QByteArray(c.exported) + "\r\n"))
+        << support::contentsOf(csv).toStdString();
+    const Outcome run = quizlesson({QStringLiteral("import"), csv, QStringLiteral("-o"), folder.lesson()});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(support::contentsOf(folder.lesson()), lesson.contents());
+
+    const Outcome raw = quizlesson({QStringLiteral("export"), lesson.path(), QStringLiteral("--raw")});
+    ASSERT_EQ(raw.status, kExitOk) << qPrintable(raw.err);
+    EXPECT_TRUE(raw.out.contains(QStringLiteral("\r\n") + QString::fromUtf8(c.raw) + QStringLiteral("\r\n")))
+        << qPrintable(raw.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, CellRoundTrip,
+    ::testing::Values(CellCase{"Formulas",
+                               {QStringLiteral("=1+1"), QStringLiteral("+49 30 1234"), QStringLiteral("-5"),
+                                QStringLiteral("@home"), QStringLiteral("=HYPERLINK(\"x\";\"y\")")},
+                               "'=1+1,'+49 30 1234,'-5,'@home,\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\"",
+                               "=1+1,+49 30 1234,-5,@home,\"=HYPERLINK(\"\"x\"\";\"\"y\"\")\""},
+                      CellCase{"Apostrophes",
+                               {QStringLiteral("'=quoted"), QStringLiteral("''@twice"),
+                                QStringLiteral("'plain"), QStringLiteral("'"), QStringLiteral("a'=b")},
+                               "''=quoted,'''@twice,'plain,',a'=b",
+                               "'=quoted,''@twice,'plain,',a'=b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
