@@ -97,26 +97,56 @@ bool isBlank(const CsvRow& row, Overlong overlong)
     return true;
 }
 
-// A column's name: what export writes, in the language it was written in, or a word a teacher would
-// put over the column.
+// The words of a field in lower case without accents, so that "Réponse" reads as "reponse".
+QStringList wordsOf(const QString& field)
+{
+    QString plain;
+    for (const QChar c : field.normalized(QString::NormalizationForm_D)) {
+        if (c.isLetter())
+            plain += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing)
+            plain += QLatin1Char(' ');
+    }
+    return plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Whether one of the words is one of the names: a long name also as the start of a word
+// ("answers", "Antworten"), a short one only whole ("son", not "person").
+bool saysOneOf(const QStringList& words, std::initializer_list<const char*> names)
+{
+    return std::any_of(words.begin(), words.end(), [&names](const QString& word) {
+        return std::any_of(names.begin(), names.end(), [&word](const char* name) {
+            const QLatin1String wanted(name);
+            return word == wanted || (wanted.size() >= 5 && word.startsWith(wanted));
+        });
+    });
+}
+
+// What a teacher writes over the first column, in the languages the programs speak.
+bool namesTheQuestion(const QString& field)
+{
+    return saysOneOf(wordsOf(field), {"question", "frage", "pregunta"}) ||
+           field.trimmed().compare(texts::columnNames(false).front(), Qt::CaseInsensitive) == 0;
+}
+
+// A column's name: what export writes, in any language it is translated into, or a word a teacher
+// would put over the column.
 bool namesAColumn(const QString& field)
 {
-    static const char* const words[] = {"question", "answer", "correct", "right", "wrong", "sound", "wav"};
-    const QString name = field.toLower();
-    return std::any_of(std::begin(words), std::end(words),
-                       [&name](const char* word) { return name.contains(QLatin1String(word)); }) ||
+    return namesTheQuestion(field) ||
+           saysOneOf(wordsOf(field),
+                     {"answer",  "correct",   "right",     "wrong",   "sound", "wav",    "antwort", "richtig",
+                      "korrekt", "falsch",    "ton",       "reponse", "bonne", "juste",  "fausse",  "faux",
+                      "son",     "respuesta", "incorrect", "falsa",   "falso", "sonido", "audio"}) ||
            texts::columnNames(true).contains(field.trimmed(), Qt::CaseInsensitive);
 }
 
 bool looksLikeHeading(const CsvRow& row)
 {
-    const QString& first = row.front().text;
-    if (!first.toLower().contains(QLatin1String("question")) &&
-        first.trimmed().compare(texts::columnNames(false).front(), Qt::CaseInsensitive) != 0)
-        return false;
-    return std::all_of(row.begin() + 1, row.end(), [](const CsvField& field) {
-        return field.text.trimmed().isEmpty() || namesAColumn(field.text);
-    });
+    return namesTheQuestion(row.front().text) &&
+           std::all_of(row.begin() + 1, row.end(), [](const CsvField& field) {
+               return field.text.trimmed().isEmpty() || namesAColumn(field.text);
+           });
 }
 
 std::optional<QString> soundProblem(const QString& name)

@@ -30,6 +30,8 @@ const QString kProgram = QStringLiteral("quizlesson");
 // Far more than 99 rows of ten fields, or 99 word-list entries, can need; a larger file is not read
 // into memory.
 constexpr qint64 kLargestCsv = 1 << 20;
+// More columns than any sheet of questions has; a larger number is a slip.
+constexpr int kMostColumns = 1000;
 
 const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                  QStringLiteral("FILE"));
@@ -150,12 +152,14 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
             return common::Failure{texts::separatorTakes()};
     }
     if (arguments.isSet(kColumns)) {
-        const QStringList ids = arguments.value(kColumns).split(QLatin1Char(','));
-        bool question = false, answer = false;
-        if (ids.size() == 2)
-            options.columns = {ids[0].toInt(&question), ids[1].toInt(&answer)};
-        if (!question || !answer)
-            return common::Failure{texts::columnsTakes()};
+        for (const QString& id : arguments.value(kColumns).split(QLatin1Char(','))) {
+            bool number = false;
+            options.columnList.push_back(id.toInt(&number));
+            if (!number || options.columnList.back() < 0 || options.columnList.back() > kMostColumns)
+                return common::Failure{texts::columnsTakes()};
+        }
+        if (options.columnList.size() == 2)
+            options.columns = {options.columnList[0], options.columnList[1]};
     }
     if (arguments.isSet(kSeed)) {
         bool ok = false;

@@ -106,7 +106,14 @@ inline QString separatorTakes()
 }
 inline QString columnsTakes()
 {
-    return QCoreApplication::translate("quizlesson", "--columns takes two translation numbers, as 0,1");
+    return QCoreApplication::translate("quizlesson",
+                                       "--columns takes numbers separated by commas, as 1,2,3,4,5 or 0,1");
+}
+inline QString columnsFitNot()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "--columns takes the columns of a CSV file from 1 (1,2,3,4,5 leaves a sixth out), or "
+                      "the two translations of a KVTML list's question and answer (0,1)");
 }
 inline QString seedTakes()
 {
@@ -199,7 +206,8 @@ inline QString notAWavName(const QString& name)
 {
     return QCoreApplication::translate(
                "quizlesson", "\"%1\" is not the name of a WAV file, but columns 6 to 10 hold the sound files "
-                             "of the question and its answers (a column of notes has no place here)")
+                             "of the question and its answers (--columns 1,2,3,4,5 leaves a column of notes "
+                             "out)")
         .arg(name);
 }
 inline QString rowFields(const QString& count)

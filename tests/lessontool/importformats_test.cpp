@@ -106,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"SeparatorSaid",
                   "Caf\xC3\xA9|coffee|tea|milk|water\nPain; bread|bread|5 \xE2\x82\xAC|cake|a, b\n",
                   {QStringLiteral("--separator"), QStringLiteral("|")}},
+        SheetCase{"GermanHeading",
+                  "Frage;Antwort;Falsch 1;Falsch 2;Falsch 3\r\nCaf\xE9;coffee;tea;milk;water\r\n"
+                  "\"Pain; bread\";bread;5 \x80;cake;a, b\r\n",
+                  {}},
+        SheetCase{"FrenchExportsOwnHeading",
+                  "Question,Bonne r\xC3\xA9ponse,Fausse r\xC3\xA9ponse 1,Fausse r\xC3\xA9ponse 2,Fausse "
+                  "r\xC3\xA9ponse 3,Son de la question,Son de la bonne r\xC3\xA9ponse,Son de la fausse "
+                  "r\xC3\xA9ponse 1,Son de la fausse r\xC3\xA9ponse 2,Son de la fausse r\xC3\xA9ponse 3\r\n"
+                  "Caf\xC3\xA9,coffee,tea,milk,water\r\nPain; bread,bread,5 \xE2\x82\xAC,cake,\"a, b\"\r\n",
+                  {}},
+        SheetCase{"SpanishHeading",
+                  "Preguntas\tRespuesta correcta\tIncorrecta\tIncorrecta\tIncorrecta\n"
+                  "Caf\xC3\xA9\tcoffee\ttea\tmilk\twater\nPain; bread\tbread\t5 \xE2\x82\xAC\tcake\ta, b\n",
+                  {}},
+        SheetCase{
+            "NotesColumnLeftOut",
+            "Frage;Antwort;Falsch 1;Falsch 2;Falsch 3;Notizen\r\nCaf\xE9;coffee;tea;milk;water;ask Ann\r\n"
+            "\"Pain; bread\";bread;5 \x80;cake;a, b\r\n",
+            {QStringLiteral("--columns"), QStringLiteral("1,2,3,4,5")}},
+        SheetCase{"ColumnsReordered",
+                  "tea,coffee,Caf\xC3\xA9,water,milk\n5 \xE2\x82\xAC,bread,Pain; bread,\"a, b\",cake\n",
+                  {QStringLiteral("--columns"), QStringLiteral("3,2,1,5,4")}},
         SheetCase{"HeadingSaid",
                   "Frage,Antwort,Falsch,Falsch,Falsch\nCaf\xC3\xA9,coffee,tea,milk,water\n"
                   "Pain; bread,bread,5 \xE2\x82\xAC,cake,\"a, b\"\n",
@@ -242,6 +264,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kvtml("<entry id=\"0\"><translation id=\"0\"><text>dog</txet>"),
                     {},
                     ":6:51: Opening and ending tag mismatch"},
+        RefusalCase{"CsvColumnZero",
+                    "sheet.csv",
+                    "q,a,b,c,d\n",
+                    {QStringLiteral("--columns"), QStringLiteral("0,1,2,3,4")},
+                    ":1:1: --columns takes the columns of a CSV file from 1"},
+        RefusalCase{"KvtmlFiveColumns",
+                    "list.kvtml",
+                    kvtml(kvtmlEntry(0, "a", "x")),
+                    {QStringLiteral("--columns"), QStringLiteral("1,2,3,4,5")},
+                    ":1:1: --columns takes the columns of a CSV file from 1"},
         RefusalCase{"KvtmlAsked",
                     "list.txt",
                     "q,a,b,c,d\n",
