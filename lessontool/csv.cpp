@@ -229,6 +229,7 @@ common::Result<CsvTable, CsvError> readCsv(const QString& text, QChar separator)
     while (!in.atEnd()) {
         CsvField field{QString(), in.place()};
         quoted = in.peek() == kQuote;
+        field.quoted = quoted;
         if (quoted) {
             if (auto error = readQuoted(in, field.text, separator))
                 return common::Failure{*error};

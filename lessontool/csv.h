@@ -22,6 +22,7 @@ struct CsvPlace {
 struct CsvField {
     QString text; // line breaks inside a quoted field as "\n"
     CsvPlace place;
+    bool quoted = false; // the place is its opening quote, and a quote inside it is written twice
 };
 using CsvRow = std::vector<CsvField>;
 

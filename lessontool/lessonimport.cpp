@@ -11,9 +11,52 @@ namespace {
 
 using namespace lesson;
 
+// What the editor refuses in a lesson file: a control character other than a line break's.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n');
+}
+
+qsizetype firstControl(const QString& text)
+{
+    const auto found = std::find_if(text.begin(), text.end(), isControl);
+    return found == text.end() ? -1 : qsizetype(found - text.begin());
+}
+
+// A spreadsheet that cannot write a character in Windows-1252 may write the last byte of its
+// code point instead: "\x19" for "’".
+QString controlMessage(QChar control)
+{
+    const QString code = QStringLiteral("%1").arg(control.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    const char32_t likely = 0x2000 + control.unicode();
+    if (inCodePage(likely))
+        return texts::controlCharacterProbably(
+            code, QString::fromUcs4(&likely, 1),
+            QStringLiteral("%1").arg(uint(likely), 4, 16, QLatin1Char('0')).toUpper());
+    return texts::controlCharacter(code);
+}
+
+// Where the character at index of the field's text stands in the file.
+CsvPlace placeInField(const CsvField& field, qsizetype index)
+{
+    CsvPlace place = field.place;
+    if (field.quoted)
+        ++place.column;
+    for (qsizetype i = 0; i < index; ++i) {
+        const QChar c = field.text[i];
+        if (c == QLatin1Char('\n'))
+            place = {place.line + 1, 1};
+        else if (!c.isLowSurrogate())
+            place.column += field.quoted && c == QLatin1Char('"') ? 2 : 1;
+    }
+    return place;
+}
+
 // Why the text cannot be stored as it is, or nothing.
 std::optional<QString> storingProblem(const QString& text, Overlong overlong)
 {
+    if (const qsizetype control = firstControl(text); control >= 0)
+        return controlMessage(text[control]);
     for (const char32_t c : text.toUcs4()) {
         if (!inCodePage(c))
             return texts::notWindows1252(
@@ -174,8 +217,11 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
         auto problem = storingProblem(row[i].text, sound ? Overlong::Refuse : overlong);
         if (!problem && sound)
             problem = soundProblem(row[i].text);
+        // A control character is said where it is, in the middle of its field.
+        const qsizetype control = firstControl(row[i].text);
         if (problem)
-            problems.push_back({row[i].place, QString(), *problem});
+            problems.push_back(
+                {control >= 0 ? placeInField(row[i], control) : row[i].place, QString(), *problem});
         record.setText(kColumnSlots[i], slotText(row[i].text));
     }
     record.setText(QuestionNumber, QString::number(number));
@@ -185,6 +231,24 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
 }
 
 } // namespace
+
+void blankControlCharacters(CsvTable& table, LessonHeader& header)
+{
+    const auto blank = [](QString& text) {
+        std::replace_if(text.begin(), text.end(), isControl, QLatin1Char(' '));
+    };
+    for (CsvRow& row : table.rows) {
+        for (CsvField& field : row)
+            blank(field.text);
+    }
+    for (CsvSetting& setting : table.settings)
+        blank(setting.value);
+    for (std::optional<QString>* given :
+         {&header.title, &header.fontSize, &header.introduction, &header.help}) {
+        if (*given)
+            blank(**given);
+    }
+}
 
 ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Overlong overlong,
                             HeadingRow heading, Misfit misfit)

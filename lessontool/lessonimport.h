@@ -69,7 +69,12 @@ struct ImportedLesson {
 // One row a question: the question, the correct answer and three wrong answers, then up to five
 // sound-file names (.wav) for them in the lesson's slot order; a first row that names the columns
 // and rows of blank fields are left out. Every text must be stored whole in Windows-1252, unless
-// Truncate keeps the first 20 characters of a longer one.
+// Truncate keeps the first 20 characters of a longer one, and hold no control character but a line
+// break, which the editor refuses in a lesson.
+// --blank-controls: every control character but a line break's becomes a blank, where the lesson
+// would refuse it otherwise.
+void blankControlCharacters(CsvTable& table, LessonHeader& header);
+
 ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, Overlong overlong,
                             HeadingRow heading = HeadingRow::Guess, Misfit misfit = Misfit::Refuse);
 

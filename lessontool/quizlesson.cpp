@@ -48,6 +48,7 @@ const QCommandLineOption kHeader(QStringLiteral("header"));
 const QCommandLineOption kNoHeader(QStringLiteral("no-header"));
 const QCommandLineOption kColumns(QStringLiteral("columns"), QString(), QStringLiteral("Q,A"));
 const QCommandLineOption kRaw(QStringLiteral("raw"));
+const QCommandLineOption kBlankControls(QStringLiteral("blank-controls"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
 const QCommandLineOption kSay(QStringLiteral("say"), QString(), QStringLiteral("WHAT"));
 const QCommandLineOption kVoice(QStringLiteral("voice"), QString(), QStringLiteral("NAME"));
@@ -189,7 +190,7 @@ int import(const Arguments& arguments, QTextStream& err)
         err << kProgram << ": " << texts::tooLargeForALesson(sourcePath, kLargestCsv) << '\n';
         return kExitRefused;
     }
-    const common::Result<SourceTable, CsvError> source = readSource(*input, *options);
+    common::Result<SourceTable, CsvError> source = readSource(*input, *options);
 
     LessonHeader header;
     for (const auto& [option, into] :
@@ -198,6 +199,8 @@ int import(const Arguments& arguments, QTextStream& err)
         if (arguments.isSet(*option))
             *into = arguments.value(*option);
     }
+    if (source && arguments.isSet(kBlankControls))
+        blankControlCharacters(source->table, header);
     const Overlong overlong = arguments.isSet(kTruncate) ? Overlong::Truncate : Overlong::Refuse;
     // Only what a spreadsheet wrote may start with a row of column names.
     const bool fromSheet =
@@ -343,7 +346,8 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     if (command == QLatin1String("import")) {
         const Arguments parsed(rest, {kOutput, kFrom, kSeparator, kHeader, kNoHeader, kColumns, kSeed, kTitle,
-                                      kFontSize, kIntroduction, kHelpText, kTruncate, kStrict, kForce});
+                                      kFontSize, kIntroduction, kHelpText, kTruncate, kStrict, kBlankControls,
+                                      kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))

@@ -14,10 +14,10 @@ inline QString usage()
         "quizlesson",
         "Usage: quizlesson check [--strict] LESSON...\n"
         "       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]\n"
-        "                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
-        "                  [--help-text T] [--truncate] [--force]\n"
-        "       quizlesson export LESSON [-o CSV] [--force]\n"
-        "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
+        "                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
+        "                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]\n"
+        "       quizlesson export LESSON [-o CSV] [--raw] [--force]\n"
+        "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]\n"
         "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
         "       quizlesson voices\n"
         "       quizlesson --help | --version\n");
@@ -42,25 +42,31 @@ inline QString help()
         "             that names a file already keeps it\n"
         "  voices     lists the voices speak takes: identifier, language, name\n"
         "\n"
-        "  --strict             check: warnings fail too\n"
+        "  --strict             check: warnings fail too; import: an Aiken question that does not\n"
+        "                       fit refuses the whole file instead of being left out\n"
         "  -o, --output FILE    the file to write\n"
         "  --from FORMAT        csv, kvtml, anki or aiken (told by the file's content)\n"
         "  --separator C        CSV: comma, semicolon, tab or the character (found from the file)\n"
         "  --header, --no-header  CSV: the first row names the columns, or is a question\n"
-        "  --columns Q,A        KVTML: the translations of the question and the answer (0,1)\n"
+        "  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);\n"
+        "                       KVTML: the translations of the question and the answer (0,1)\n"
         "  --seed N             the same N draws the same wrong answers for a word list\n"
         "  --title T            the lesson's title\n"
         "  --font-size N        points of the question and answer texts, 10 to 60 (20)\n"
         "  --introduction T     the introduction shown on request\n"
         "  --help-text T        the help shown after the introduction\n"
         "  --truncate           keep the first 20 characters of a longer text instead of refusing\n"
+        "  --blank-controls     store a blank for a control character instead of refusing it\n"
+        "  --raw                export, history --csv: every text as it is, also one that a\n"
+        "                       spreadsheet would take for a formula\n"
         "  --force              replace FILE if it exists; speak: speak every question anew\n"
         "  --say WHAT           speak: the question (the default) or the correct answer\n"
         "  --voice NAME         speak: a voice's identifier, name or language (en)\n"
         "  --rate N             speak: words a minute, 80 to 450 (175)\n"
         "\n"
         "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
-        "written, 2 when the command line is wrong.\n");
+        "written, 2 when the command line is wrong, 3 when import wrote the lesson but left\n"
+        "questions of the file out (each is listed).\n");
 }
 // What quizlesson says of its command line.
 inline QString commandMissing()
@@ -189,6 +195,22 @@ inline QString notWindows1252(const QString& character, const QString& codePoint
     return QCoreApplication::translate("quizlesson",
                                        "\"%1\" (U+%2) is not in Windows-1252 and would be stored as \"?\"")
         .arg(character, codePoint);
+}
+inline QString controlCharacterProbably(const QString& code, const QString& character,
+                                        const QString& codePoint)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "the control character U+%1 here is probably \"%2\" (U+%3), which the program that "
+               "saved the file wrote as its last byte; a lesson cannot hold it (--blank-controls "
+               "stores a blank)")
+        .arg(code, character, codePoint);
+}
+inline QString controlCharacter(const QString& code)
+{
+    return QCoreApplication::translate("quizlesson", "the control character U+%1 here cannot be stored in a "
+                                                     "lesson (--blank-controls stores a blank)")
+        .arg(code);
 }
 inline QString tooLong(const QString& text, qsizetype length, int width)
 {

@@ -264,6 +264,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kvtml("<entry id=\"0\"><translation id=\"0\"><text>dog</txet>"),
                     {},
                     ":6:51: Opening and ending tag mismatch"},
+        // LibreOffice's Windows-1252 export writes the last byte of a character it lacks.
+        RefusalCase{"CsvControlForAnApostrophe",
+                    "sheet.csv",
+                    "q,It\x19s,b,c,d\n",
+                    {},
+                    ":1:5: the control character U+0019 here is probably \"\xE2\x80\x99\" (U+2019)"},
+        RefusalCase{"CsvControlInAQuotedField",
+                    "sheet.csv",
+                    "q,\"say \"\"hi\"\"\x14\",b,c,d\n",
+                    {},
+                    ":1:14: the control character U+0014 here is probably \"\xE2\x80\x94\" (U+2014)"},
+        RefusalCase{"CsvTabInAField",
+                    "sheet.csv",
+                    "q,a\tb,c,d,e\n",
+                    {},
+                    ":1:4: the control character U+0009 here cannot be stored in a lesson (--blank-controls"},
+        RefusalCase{"AnkiControl",
+                    "notes.txt",
+                    "#separator:tab\nq\tIt\x19s\tb\tc\td\n",
+                    {},
+                    ":2:5: the control character U+0019"},
         RefusalCase{"CsvColumnZero",
                     "sheet.csv",
                     "q,a,b,c,d\n",
@@ -309,6 +330,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Q?\nA) a\nB) an answer of many letters\nC) c\nD) d\nANSWER: A\n",
                     {QStringLiteral("--strict")},
                     ":3:4: \"an answer of many letters\""},
+        RefusalCase{"AikenControl",
+                    "quiz.txt",
+                    "Q?\nA) It\x19s\nB) b\nC) c\nD) d\nANSWER: A\n",
+                    {QStringLiteral("--strict")},
+                    ":2:6: the control character U+0019"},
         RefusalCase{"AikenHundredQuestions",
                     "quiz.txt",
                     aiken(100),
@@ -387,6 +413,22 @@ TEST(ImportFormats, AnkiTextLosesItsHtmlAndKeepsWavSoundsBesideIt)
     const auto records = folder.checked().records;
     EXPECT_EQ(records[1].text(lesson::QuestionSound), QStringLiteral("dog.wav"));
     EXPECT_EQ(records[2].text(lesson::QuestionSound), QString()) << "not a WAV file";
+}
+
+TEST(ImportFormats, BlankControlsStoresABlankWhereTheEditorRefusesAControlCharacter)
+{
+    const Folder folder;
+    const Outcome run = folder.import(
+        QStringLiteral("sheet.csv"),
+        "#title: A\x01"
+        "B\nq,It\x19s,a\tb,c,d\n",
+        {QStringLiteral("--blank-controls"), QStringLiteral("--help-text"), QStringLiteral("x\x02y")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(folder.questions(),
+              (Questions{{QStringLiteral("q"), QStringLiteral("It s"), QStringLiteral("a b"),
+                          QStringLiteral("c"), QStringLiteral("d")}}));
+    EXPECT_EQ(folder.checked().records.front().text(lesson::Title), QStringLiteral("A B"));
+    EXPECT_EQ(folder.checked().records.front().text(lesson::Help1), QStringLiteral("x y"));
 }
 
 // A first question that reads like a row of column names is a question all the same.
