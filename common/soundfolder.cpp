@@ -73,13 +73,14 @@ QByteArray markOf(const QString& lessonPath)
     return pathBytes(lessonPath.section(QLatin1Char('/'), -1)) + '\n';
 }
 
+// The mark's bytes; nothing when there is none. A mark that cannot be read (a link, a folder)
+// names no lesson.
 std::optional<QByteArray> readMark(const QString& folder)
 {
-    QByteArray bytes;
-    const int fd =
-        ::open(pathBytes(folder + QLatin1Char('/') + kMarkName).constData(), O_RDONLY | O_NOFOLLOW);
+    const int fd = ::open(pathBytes(folder + QLatin1Char('/') + kMarkName).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return errno == ENOENT ? std::nullopt : std::optional<QByteArray>(QByteArray());
     char buffer[512];
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     ::close(fd);
