@@ -56,6 +56,25 @@ std::optional<int> checkTotalQuestions(const LessonRecord& header, std::vector<L
     return int(*total); // at most 99: the slot holds two characters
 }
 
+// A control character other than CR and LF, which the editor refuses in a lesson file (a sheet's
+// stand-in for a character Windows-1252 lacks, say): once for each slot that holds one.
+void checkControlCharacters(int recordNumber, const LessonRecord& record,
+                            std::vector<LessonProblem>& problems)
+{
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        for (const char byte : record.raw(slot)) {
+            const auto b = static_cast<unsigned char>(byte);
+            if (b < 0x20 && b != '\r' && b != '\n') {
+                problems.push_back(
+                    {recordNumber, QString(),
+                     common::texts::controlCharacterInSlot(
+                         slot, QStringLiteral("%1").arg(uint(b), 4, 16, QLatin1Char('0')).toUpper())});
+                break;
+            }
+        }
+    }
+}
+
 // What a learner would stumble on in a question the runner runs.
 void checkAnswers(int recordNumber, const LessonRecord& record, const std::optional<QString>& soundFolder,
                   std::vector<LessonProblem>& warnings)
@@ -113,6 +132,7 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
         return checked;
     }
     checked.records.push_back(header);
+    checkControlCharacters(1, header, problems);
     checkFontSize(header, problems);
     const auto total = checkTotalQuestions(header, problems);
     if (!total)
@@ -132,6 +152,7 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
         const QString number = record.text(QuestionNumber);
         if (!wholeNumber(number))
             problems.push_back({k + 1, common::texts::questionNumberLabel(), notANumber(number)});
+        checkControlCharacters(k + 1, record, problems);
         checkAnswers(k + 1, record, soundFolder, checked.warnings);
         checked.records.push_back(record);
     }

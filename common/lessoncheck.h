@@ -40,7 +40,8 @@ struct CheckedLesson {
 using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
 
 // Reads the header and exactly the question records it names, as the runner does, and finds every
-// rule they break. Sound names are looked up from soundFolder, and not at all without one.
+// rule they break, and every control character the editor refuses in them. Sound names are looked
+// up from soundFolder, and not at all without one.
 CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>& soundFolder = std::nullopt);
 // Whether the check of a file also looks its sound names up beside it, for the warnings: the
 // runner, which shows no warnings, need not list the lesson's folder.

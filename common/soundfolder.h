@@ -3,6 +3,10 @@
 #include "common/lessonrecord.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace lesson {
 
@@ -23,5 +27,38 @@ int makeSoundFolder(const QString& folder);
 // At most this many characters of a sound folder's name, which leaves room in a slot for
 // "\07.WAV".
 inline constexpr int kLongestSoundFolderName = kTextSlotWidth - 7;
+
+// Every sound slot's name in the records (the header first), but the one at record (from 1) and
+// slot: the names a new sound of that slot must not take.
+QStringList soundNamesBut(const std::vector<LessonRecord>& records, int record, int slot);
+
+struct SoundFolder {
+    QString name; // as the slots say it, before the backslash
+    QString path;
+};
+
+// The lesson's own sound folder: the first of soundFolderName and its variants with four more
+// hexadecimal digits that no entry beside the lesson matches in another letter case (so that the
+// slots' capital names lead there alone) and that is free or the lesson's: made for it (it holds
+// the lesson's mark), or unmarked and empty or holding a file of lessonSounds. A folder of another
+// lesson, or one made by hand for other sounds, is never taken. Nothing when every name is taken.
+std::optional<SoundFolder> ownSoundFolder(const QString& lessonPath, const QStringList& lessonSounds);
+
+// Makes the folder (or finds it made) and marks it as the lesson's: 0 or an errno value.
+int claimSoundFolder(const SoundFolder& folder, const QString& lessonPath);
+
+// Where a slot's new sound goes, and the name the slot then says.
+struct SoundFile {
+    QString path;
+    QString name;
+};
+
+// A slot that names a file of the folder that no other slot names keeps it, so that speaking or
+// recording again replaces its own sound; otherwise the name is "FOLDER\STEM.WAV" for the first
+// stem, or a free one of two letters, that no file has and no other slot names. Nothing when every
+// name is taken.
+std::optional<SoundFile> soundFileFor(const SoundFolder& folder, const QString& lessonPath,
+                                      const QString& slotText, const QString& firstStem,
+                                      const QStringList& otherSounds);
 
 } // namespace lesson

@@ -62,6 +62,12 @@ inline QString fewerQuestionRecords(const QString& total, int held)
                                        nullptr, held)
         .arg(total);
 }
+inline QString controlCharacterInSlot(int slot, const QString& code)
+{
+    return QCoreApplication::translate(
+               "common", "slot %1 holds the control character U+%2, which the editor refuses in a lesson")
+        .arg(QString::number(slot), code);
+}
 inline QString noLessonChosen()
 {
     return QCoreApplication::translate("common", "no lesson file was chosen");

@@ -2,56 +2,49 @@
 
 #include "common/filename.h"
 #include "common/fileops.h"
+#include "common/lessonfile.h"
 #include "common/lessonrecord.h"
-#include "common/soundfilelookup.h"
 #include "common/soundfolder.h"
 
-#include <QRegularExpression>
+#include <vector>
 
 namespace editor {
 namespace {
 
 using namespace lesson;
 
-// A name of the sound folder itself, never one that climbs out of it.
-bool ownName(const QString& slotText, const QString& folderName)
+// More records than an editor's lesson holds; the rest of a longer file is no lesson's.
+constexpr long long kMostRecords = 1000;
+
+// The records saved in the lesson, as far as they can be read: a new lesson has none.
+std::vector<LessonRecord> savedRecords(const QString& lessonPath)
 {
-    static const QRegularExpression plainFile(QStringLiteral("^[A-Za-z0-9]+\\.[Ww][Aa][Vv]$"));
-    const QString prefix = folderName + QLatin1Char('\\');
-    return slotText.startsWith(prefix, Qt::CaseInsensitive) &&
-           plainFile.match(slotText.mid(prefix.size())).hasMatch();
+    std::vector<LessonRecord> records;
+    auto file = LessonFile::open(lessonPath, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail);
+    if (!file)
+        return records;
+    LessonRecord record;
+    for (long long n = 1; n <= kMostRecords && file->read(n, record) == 0; ++n)
+        records.push_back(record);
+    return records;
 }
 
 } // namespace
 
 std::optional<SlotFile> slotFile(const QString& lessonPath, int question, int slot, const QString& slotText)
 {
-    const QString lessonFolder = folderOf(lessonPath);
-    const QString folderName = soundFolderName(lessonPath);
-    const QString folder = lessonFolder + QLatin1Char('/') + folderName;
-    if (ownName(slotText, folderName)) {
-        const QString file = slotText.mid(folderName.size() + 1);
-        return SlotFile{
-            locateSoundFile(slotText, lessonFolder).value_or(folder + QLatin1Char('/') + file.toLower()),
-            slotText};
-    }
-    QStringList stems{
-        slot == 0
-            ? QStringLiteral("%1").arg(question, 2, 10, QLatin1Char('0'))
-            : QStringLiteral("%1%2").arg(question, 2, 10, QLatin1Char('0')).arg(QChar(u'a' + slot - 1))};
-    // Beginning with a letter, so as not to take a later question's own name.
-    const QString digits = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz");
-    for (const QChar first : digits.mid(10)) {
-        for (const QChar second : digits)
-            stems << QString(first) + second;
-    }
-    for (const QString& stem : stems) {
-        const QString name =
-            folderName.toUpper() + QLatin1Char('\\') + stem.toUpper() + QStringLiteral(".WAV");
-        if (name.size() <= kTextSlotWidth && !locateSoundFile(name, lessonFolder))
-            return SlotFile{folder + QLatin1Char('/') + stem + QStringLiteral(".wav"), name};
-    }
-    return std::nullopt;
+    // The slot's name in the box may not be saved yet, and is the lesson's all the same.
+    const QStringList others = soundNamesBut(savedRecords(lessonPath), question + 1, soundBoxOf(slot) + 1);
+    const auto folder = ownSoundFolder(lessonPath, QStringList(others) << slotText);
+    if (!folder)
+        return std::nullopt;
+    const QString stem =
+        slot == 0 ? QStringLiteral("%1").arg(question, 2, 10, QLatin1Char('0'))
+                  : QStringLiteral("%1%2").arg(question, 2, 10, QLatin1Char('0')).arg(QChar(u'a' + slot - 1));
+    const auto file = soundFileFor(*folder, lessonPath, slotText, stem, others);
+    if (!file)
+        return std::nullopt;
+    return SlotFile{file->path, file->name, *folder};
 }
 
 int writeSlotFile(const QString& path, const QByteArray& bytes)

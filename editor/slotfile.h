@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/soundfolder.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,18 +21,21 @@ constexpr int soundBoxOf(int slot)
     return slot * 2 + 1;
 }
 
-// Where a slot's new sound goes: the file in the folder beside the lesson, and the name the slot
+// Where a slot's new sound goes: the file in the lesson's own sound folder, and the name the slot
 // says, which the runner finds.
 struct SlotFile {
     QString path;
     QString name;
+    lesson::SoundFolder folder; // to be claimed for the lesson before the file is written
 };
 
-// The file for `slot` of question `question` (from 1). A slot that already names a file of that
-// folder keeps it, so that speaking or recording again replaces its sound; otherwise the name is
-// one that no file has yet: "SPELLING\07.WAV" for the question, as quizlesson speak names it,
-// "SPELLING\07A.WAV" to "07D" for the answers, and where that does not fit or is taken, a free
-// one of two letters. Nothing when every name is taken.
+// The file for `slot` of question `question` (from 1), in the folder lesson::ownSoundFolder finds
+// from the lesson's saved sound names and the slot's own. A slot that already names a file of that
+// folder that no other slot names keeps it, so that speaking or recording again replaces its
+// sound; otherwise the name is one that no file has and no other slot names: "SPELLING\07.WAV"
+// for the question, as quizlesson speak names it, "SPELLING\07A.WAV" to "07D" for the answers,
+// and where that does not fit or is taken, a free one of two letters. Nothing when every name is
+// taken.
 std::optional<SlotFile> slotFile(const QString& lessonPath, int question, int slot, const QString& slotText);
 
 // Puts the bytes at path through a new file of its own renamed over it, making the folder first;

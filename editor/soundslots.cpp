@@ -5,6 +5,7 @@
 #include "common/lessonrecord.h"
 #include "common/module.h"
 #include "common/soundfilelookup.h"
+#include "common/soundfolder.h"
 #include "editor/lessonbytes.h"
 #include "editor/messages.h"
 #include "editor/slotfile.h"
@@ -22,7 +23,10 @@ SlotOutcome saveSound(const SlotPlace& place, const speech::Samples& samples, in
         slotFile(place.lessonPath, place.question, place.slot, place.slotText);
     if (!file)
         return {std::nullopt, texts::noFreeSoundName()};
-    if (const int error = writeSlotFile(file->path, speech::encodeWav(samples, rate)); error != 0)
+    int error = lesson::claimSoundFolder(file->folder, place.lessonPath);
+    if (error == 0)
+        error = writeSlotFile(file->path, speech::encodeWav(samples, rate));
+    if (error != 0)
         return {std::nullopt, texts::soundNotSaved(file->path, lesson::errorText(error))};
     return {file->name, saved(file->name)};
 }

@@ -32,10 +32,11 @@ bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextS
         }
         runs = std::move(*listed);
     }
+    const common::CsvTexts texts = request.raw ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets;
     if (request.csv && request.toTerminal)
-        out << common::terminalLines(QString::fromUtf8(runsCsv(runs)));
+        out << common::terminalLines(QString::fromUtf8(runsCsv(runs, texts)));
     else if (request.csv)
-        out << QString::fromUtf8(runsCsv(runs));
+        out << QString::fromUtf8(runsCsv(runs, texts));
     else
         out << runsText(runs);
     return true;

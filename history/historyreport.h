@@ -16,6 +16,7 @@ struct ReportRequest {
     // out is a terminal: the CSV's texts are escaped as the aligned text's always are
     // (common::terminalText); a CSV file written anywhere else keeps them as they are.
     bool toTerminal = false;
+    bool raw = false; // CSV for scripts: every text as it is
 };
 
 // Writes the runs to out; false, with the reason on err, when the history or the lesson cannot be

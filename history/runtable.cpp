@@ -75,13 +75,14 @@ QVariant runSortKey(const RunRecord& run, int column)
     }
 }
 
-QByteArray runsCsv(const std::vector<StoredRun>& runs)
+QByteArray runsCsv(const std::vector<StoredRun>& runs, common::CsvTexts texts)
 {
     QString csv;
-    const auto line = [&csv](const QStringList& fields) {
+    const auto line = [&csv, texts](const QStringList& fields) {
         QStringList quoted;
         for (const QString& field : fields)
-            quoted.push_back(csvField(field));
+            quoted.push_back(csvField(
+                texts == common::CsvTexts::ForSpreadsheets ? common::cellForSpreadsheets(field) : field));
         csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
     line(runHeadings());

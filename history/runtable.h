@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/csvcell.h"
 #include "history/runrecord.h"
 
 #include <QByteArray>
@@ -29,8 +30,10 @@ QString runCell(const RunRecord& run, int column);
 // What the column sorts by: numbers and dates as numbers, the rest as their text.
 QVariant runSortKey(const RunRecord& run, int column);
 
-// The runs as CSV, a heading line first, the fields quoted where they need it, CRLF line ends.
-QByteArray runsCsv(const std::vector<StoredRun>& runs);
+// The runs as CSV, a heading line first, the fields quoted where they need it, CRLF line ends; for
+// spreadsheets, a field that would be taken for a formula as common::cellForSpreadsheets has it.
+QByteArray runsCsv(const std::vector<StoredRun>& runs,
+                   common::CsvTexts texts = common::CsvTexts::ForSpreadsheets);
 // The runs as text in aligned columns, for a terminal: a learner's name or a lesson's title that
 // holds control characters shows them escaped (common::terminalText), so they cannot steer it.
 QString runsText(const std::vector<StoredRun>& runs);

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace lessontool {
 namespace {
 
@@ -227,6 +229,7 @@ common::Result<CsvTable, CsvError> readCsv(const QString& text, QChar separator)
     while (!in.atEnd()) {
         CsvField field{QString(), in.place()};
         quoted = in.peek() == kQuote;
+        field.quoted = quoted;
         if (quoted) {
             if (auto error = readQuoted(in, field.text, separator))
                 return common::Failure{*error};
@@ -246,17 +249,26 @@ common::Result<CsvTable, CsvError> readCsv(const QString& text, QChar separator)
     }
     endRow();
     table.settings = takeSettings(table.rows, separator);
+    for (CsvRow& read : table.rows) {
+        for (CsvField& field : read)
+            field.text = common::takeApostrophe(field.text);
+    }
     return table;
 }
 
-QByteArray writeCsv(const std::vector<QStringList>& rows, const std::vector<CsvSetting>& settings)
+QByteArray writeCsv(const std::vector<QStringList>& rows, const std::vector<CsvSetting>& settings,
+                    common::CsvTexts texts)
 {
     std::vector<QStringList> lines;
     lines.reserve(settings.size() + rows.size());
     for (const CsvSetting& setting : settings)
         lines.push_back({QLatin1Char('#') + setting.key + QLatin1Char(':') +
                          (setting.value.isEmpty() ? QString() : QLatin1Char(' ') + escaped(setting.value))});
-    lines.insert(lines.end(), rows.begin(), rows.end());
+    for (QStringList row : rows) {
+        if (texts == common::CsvTexts::ForSpreadsheets)
+            std::transform(row.begin(), row.end(), row.begin(), &common::cellForSpreadsheets);
+        lines.push_back(std::move(row));
+    }
     QString out;
     for (const QStringList& row : lines) {
         for (qsizetype i = 0; i < row.size(); ++i) {

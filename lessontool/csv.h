@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/csvcell.h"
 #include "common/result.h"
 
 #include <QByteArray>
@@ -21,6 +22,7 @@ struct CsvPlace {
 struct CsvField {
     QString text; // line breaks inside a quoted field as "\n"
     CsvPlace place;
+    bool quoted = false; // the place is its opening quote, and a quote inside it is written twice
 };
 using CsvRow = std::vector<CsvField>;
 
@@ -33,15 +35,18 @@ struct CsvSetting {
     CsvPlace place;
 };
 
+struct CsvError {
+    CsvPlace place;
+    QString message;
+};
+
 struct CsvTable {
     std::vector<CsvSetting> settings;
     std::vector<CsvRow> rows; // blank lines left out
     QChar separator;          // none for a table made from another format
-};
-
-struct CsvError {
-    CsvPlace place;
-    QString message;
+    // What of the file makes no row, each with its place and why: import refuses the file for it
+    // or leaves it out, as it does a row that does not fit.
+    std::vector<CsvError> leftOut;
 };
 
 // A text file's characters: UTF-8 with or without a byte-order mark, or, when the bytes are not
@@ -60,11 +65,14 @@ QString separatorName(QChar separator);
 
 // Text as spreadsheets save it: fields separated by the separator, quoted where they hold it, a
 // quote (doubled) or a line break; CR LF or LF line ends. "#key: value" lines at the top are
-// settings.
+// settings. A field that writeCsv wrote with an apostrophe before a formula's first character
+// loses it again (common::takeApostrophe).
 common::Result<CsvTable, CsvError> readCsv(const QString& text, QChar separator);
 
 // The reverse, as RFC 4180 has it: the settings, then the rows with CR LF line ends and quotes
-// around a field that needs them; UTF-8.
-QByteArray writeCsv(const std::vector<QStringList>& rows, const std::vector<CsvSetting>& settings = {});
+// around a field that needs them; UTF-8. For spreadsheets, a field that would be taken for a
+// formula is written as common::cellForSpreadsheets has it.
+QByteArray writeCsv(const std::vector<QStringList>& rows, const std::vector<CsvSetting>& settings = {},
+                    common::CsvTexts texts = common::CsvTexts::ForSpreadsheets);
 
 } // namespace lessontool

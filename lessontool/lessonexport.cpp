@@ -25,7 +25,7 @@ QString slotText(const LessonRecord& record, int slot)
 
 } // namespace
 
-QByteArray exportCsv(const std::vector<LessonRecord>& records)
+QByteArray exportCsv(const std::vector<LessonRecord>& records, common::CsvTexts texts)
 {
     const LessonRecord& header = records.front();
     std::vector<CsvSetting> settings;
@@ -48,7 +48,7 @@ QByteArray exportCsv(const std::vector<LessonRecord>& records)
             row << slotText(*record, *slot);
         rows.push_back(row);
     }
-    return writeCsv(rows, settings);
+    return writeCsv(rows, settings, texts);
 }
 
 } // namespace lessontool

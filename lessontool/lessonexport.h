@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/csvcell.h"
 #include "common/lessonrecord.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@ namespace lessontool {
 // The lesson, header first, as a CSV file that importLesson reads back into the same bytes: the
 // header's texts as settings ("#title: ..."), a row that names the columns, then one row a
 // question with its five texts and the five sound-file names when any record has one.
-QByteArray exportCsv(const std::vector<lesson::LessonRecord>& records);
+// Raw writes every text as it is, for scripts.
+QByteArray exportCsv(const std::vector<lesson::LessonRecord>& records,
+                     common::CsvTexts texts = common::CsvTexts::ForSpreadsheets);
 
 } // namespace lessontool

@@ -11,9 +11,52 @@ namespace {
 
 using namespace lesson;
 
+// What the editor refuses in a lesson file: a control character other than a line break's.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n');
+}
+
+qsizetype firstControl(const QString& text)
+{
+    const auto found = std::find_if(text.begin(), text.end(), isControl);
+    return found == text.end() ? -1 : qsizetype(found - text.begin());
+}
+
+// A spreadsheet that cannot write a character in Windows-1252 may write the last byte of its
+// code point instead: "\x19" for "’".
+QString controlMessage(QChar control)
+{
+    const QString code = QStringLiteral("%1").arg(control.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    const char32_t likely = 0x2000 + control.unicode();
+    if (inCodePage(likely))
+        return texts::controlCharacterProbably(
+            code, QString::fromUcs4(&likely, 1),
+            QStringLiteral("%1").arg(uint(likely), 4, 16, QLatin1Char('0')).toUpper());
+    return texts::controlCharacter(code);
+}
+
+// Where the character at index of the field's text stands in the file.
+CsvPlace placeInField(const CsvField& field, qsizetype index)
+{
+    CsvPlace place = field.place;
+    if (field.quoted)
+        ++place.column;
+    for (qsizetype i = 0; i < index; ++i) {
+        const QChar c = field.text[i];
+        if (c == QLatin1Char('\n'))
+            place = {place.line + 1, 1};
+        else if (!c.isLowSurrogate())
+            place.column += field.quoted && c == QLatin1Char('"') ? 2 : 1;
+    }
+    return place;
+}
+
 // Why the text cannot be stored as it is, or nothing.
 std::optional<QString> storingProblem(const QString& text, Overlong overlong)
 {
+    if (const qsizetype control = firstControl(text); control >= 0)
+        return controlMessage(text[control]);
     for (const char32_t c : text.toUcs4()) {
         if (!inCodePage(c))
             return texts::notWindows1252(
@@ -97,26 +140,56 @@ bool isBlank(const CsvRow& row, Overlong overlong)
     return true;
 }
 
-// A column's name: what export writes, in the language it was written in, or a word a teacher would
-// put over the column.
+// The words of a field in lower case without accents, so that "Réponse" reads as "reponse".
+QStringList wordsOf(const QString& field)
+{
+    QString plain;
+    for (const QChar c : field.normalized(QString::NormalizationForm_D)) {
+        if (c.isLetter())
+            plain += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing)
+            plain += QLatin1Char(' ');
+    }
+    return plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Whether one of the words is one of the names: a long name also as the start of a word
+// ("answers", "Antworten"), a short one only whole ("son", not "person").
+bool saysOneOf(const QStringList& words, std::initializer_list<const char*> names)
+{
+    return std::any_of(words.begin(), words.end(), [&names](const QString& word) {
+        return std::any_of(names.begin(), names.end(), [&word](const char* name) {
+            const QLatin1String wanted(name);
+            return word == wanted || (wanted.size() >= 5 && word.startsWith(wanted));
+        });
+    });
+}
+
+// What a teacher writes over the first column, in the languages the programs speak.
+bool namesTheQuestion(const QString& field)
+{
+    return saysOneOf(wordsOf(field), {"question", "frage", "pregunta"}) ||
+           field.trimmed().compare(texts::columnNames(false).front(), Qt::CaseInsensitive) == 0;
+}
+
+// A column's name: what export writes, in any language it is translated into, or a word a teacher
+// would put over the column.
 bool namesAColumn(const QString& field)
 {
-    static const char* const words[] = {"question", "answer", "correct", "right", "wrong", "sound", "wav"};
-    const QString name = field.toLower();
-    return std::any_of(std::begin(words), std::end(words),
-                       [&name](const char* word) { return name.contains(QLatin1String(word)); }) ||
+    return namesTheQuestion(field) ||
+           saysOneOf(wordsOf(field),
+                     {"answer",  "correct",   "right",     "wrong",   "sound", "wav",    "antwort", "richtig",
+                      "korrekt", "falsch",    "ton",       "reponse", "bonne", "juste",  "fausse",  "faux",
+                      "son",     "respuesta", "incorrect", "falsa",   "falso", "sonido", "audio"}) ||
            texts::columnNames(true).contains(field.trimmed(), Qt::CaseInsensitive);
 }
 
 bool looksLikeHeading(const CsvRow& row)
 {
-    const QString& first = row.front().text;
-    if (!first.toLower().contains(QLatin1String("question")) &&
-        first.trimmed().compare(texts::columnNames(false).front(), Qt::CaseInsensitive) != 0)
-        return false;
-    return std::all_of(row.begin() + 1, row.end(), [](const CsvField& field) {
-        return field.text.trimmed().isEmpty() || namesAColumn(field.text);
-    });
+    return namesTheQuestion(row.front().text) &&
+           std::all_of(row.begin() + 1, row.end(), [](const CsvField& field) {
+               return field.text.trimmed().isEmpty() || namesAColumn(field.text);
+           });
 }
 
 std::optional<QString> soundProblem(const QString& name)
@@ -144,8 +217,11 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
         auto problem = storingProblem(row[i].text, sound ? Overlong::Refuse : overlong);
         if (!problem && sound)
             problem = soundProblem(row[i].text);
+        // A control character is said where it is, in the middle of its field.
+        const qsizetype control = firstControl(row[i].text);
         if (problem)
-            problems.push_back({row[i].place, QString(), *problem});
+            problems.push_back(
+                {control >= 0 ? placeInField(row[i], control) : row[i].place, QString(), *problem});
         record.setText(kColumnSlots[i], slotText(row[i].text));
     }
     record.setText(QuestionNumber, QString::number(number));
@@ -156,8 +232,26 @@ std::optional<LessonRecord> questionRecord(const CsvRow& row, int number, QChar 
 
 } // namespace
 
+void blankControlCharacters(CsvTable& table, LessonHeader& header)
+{
+    const auto blank = [](QString& text) {
+        std::replace_if(text.begin(), text.end(), isControl, QLatin1Char(' '));
+    };
+    for (CsvRow& row : table.rows) {
+        for (CsvField& field : row)
+            blank(field.text);
+    }
+    for (CsvSetting& setting : table.settings)
+        blank(setting.value);
+    for (std::optional<QString>* given :
+         {&header.title, &header.fontSize, &header.introduction, &header.help}) {
+        if (*given)
+            blank(**given);
+    }
+}
+
 ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Overlong overlong,
-                            HeadingRow heading)
+                            HeadingRow heading, Misfit misfit)
 {
     ImportedLesson imported;
     auto& problems = imported.problems;
@@ -172,18 +266,36 @@ ImportedLesson importLesson(const CsvTable& csv, const LessonHeader& header, Ove
             imported.notes.push_back({table.front().front().place, QString(), texts::firstRowIsHeading()});
         table.erase(table.begin());
     }
-    if (table.empty())
+    std::vector<ImportProblem> misfits;
+    for (const CsvError& error : csv.leftOut)
+        misfits.push_back({error.place, QString(), error.message});
+
+    std::vector<LessonRecord> questions;
+    std::vector<CsvPlace> places;
+    for (const CsvRow& row : table) {
+        if (misfit == Misfit::Refuse && questions.size() == size_t(kMostQuestions))
+            break; // refused below; the rows after it need no reasons of their own
+        if (auto record = questionRecord(row, int(questions.size()) + 1, csv.separator, overlong, misfits)) {
+            questions.push_back(*record);
+            places.push_back(row.front().place);
+        }
+    }
+    std::stable_sort(misfits.begin(), misfits.end(), [](const ImportProblem& a, const ImportProblem& b) {
+        return a.place.value_or(CsvPlace{}).line < b.place.value_or(CsvPlace{}).line;
+    });
+    (misfit == Misfit::LeaveOut ? imported.leftOut : problems) = std::move(misfits);
+    const size_t count = misfit == Misfit::Refuse ? table.size() : questions.size();
+    if (count == 0)
         problems.push_back({std::nullopt, QString(), texts::holdsNoQuestions()});
-    if (table.size() > size_t(kMostQuestions))
-        problems.push_back(
-            {table[kMostQuestions].front().place, QString(), texts::tooManyQuestions(kMostQuestions)});
+    if (count > size_t(kMostQuestions)) {
+        const CsvPlace place =
+            misfit == Misfit::Refuse ? table[kMostQuestions].front().place : places[kMostQuestions];
+        problems.push_back({place, QString(), texts::tooManyQuestions(kMostQuestions)});
+    }
 
     std::vector<LessonRecord> records{
-        headerRecord(header, csv.settings, qsizetype(table.size()), overlong, problems)};
-    for (size_t k = 0; k < table.size() && k < size_t(kMostQuestions); ++k) {
-        if (auto record = questionRecord(table[k], int(k) + 1, csv.separator, overlong, problems))
-            records.push_back(*record);
-    }
+        headerRecord(header, csv.settings, qsizetype(count), overlong, problems)};
+    records.insert(records.end(), questions.begin(), questions.end());
     if (problems.empty())
         imported.records = std::move(records);
     return imported;

@@ -49,6 +49,9 @@ enum class Overlong { Refuse, Truncate };
 // Whether the first row names the columns: Guess takes it for a heading when its fields read like
 // column names (Question, Answer, Wrong, Sound in any letter case).
 enum class HeadingRow { Guess, Present, Absent };
+// What becomes of a row that makes no question (and of what the reader left out): Refuse refuses
+// the whole file, LeaveOut makes the lesson of the rest and lists each one left out.
+enum class Misfit { Refuse, LeaveOut };
 
 struct ImportProblem {
     std::optional<CsvPlace> place; // none: a header text or the table as a whole
@@ -59,14 +62,20 @@ struct ImportProblem {
 struct ImportedLesson {
     std::vector<lesson::LessonRecord> records; // header first; empty when anything was refused
     std::vector<ImportProblem> problems;
-    std::vector<ImportProblem> notes; // what was read otherwise than one might think
+    std::vector<ImportProblem> notes;   // what was read otherwise than one might think
+    std::vector<ImportProblem> leftOut; // rows that make no question, in the file's order
 };
 
 // One row a question: the question, the correct answer and three wrong answers, then up to five
 // sound-file names (.wav) for them in the lesson's slot order; a first row that names the columns
 // and rows of blank fields are left out. Every text must be stored whole in Windows-1252, unless
-// Truncate keeps the first 20 characters of a longer one.
+// Truncate keeps the first 20 characters of a longer one, and hold no control character but a line
+// break, which the editor refuses in a lesson.
+// --blank-controls: every control character but a line break's becomes a blank, where the lesson
+// would refuse it otherwise.
+void blankControlCharacters(CsvTable& table, LessonHeader& header);
+
 ImportedLesson importLesson(const CsvTable& table, const LessonHeader& header, Overlong overlong,
-                            HeadingRow heading = HeadingRow::Guess);
+                            HeadingRow heading = HeadingRow::Guess, Misfit misfit = Misfit::Refuse);
 
 } // namespace lessontool

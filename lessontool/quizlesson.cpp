@@ -30,6 +30,8 @@ const QString kProgram = QStringLiteral("quizlesson");
 // Far more than 99 rows of ten fields, or 99 word-list entries, can need; a larger file is not read
 // into memory.
 constexpr qint64 kLargestCsv = 1 << 20;
+// More columns than any sheet of questions has; a larger number is a slip.
+constexpr int kMostColumns = 1000;
 
 const QCommandLineOption kOutput({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                  QStringLiteral("FILE"));
@@ -45,6 +47,8 @@ const QCommandLineOption kSeparator(QStringLiteral("separator"), QString(), QStr
 const QCommandLineOption kHeader(QStringLiteral("header"));
 const QCommandLineOption kNoHeader(QStringLiteral("no-header"));
 const QCommandLineOption kColumns(QStringLiteral("columns"), QString(), QStringLiteral("Q,A"));
+const QCommandLineOption kRaw(QStringLiteral("raw"));
+const QCommandLineOption kBlankControls(QStringLiteral("blank-controls"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
 const QCommandLineOption kSay(QStringLiteral("say"), QString(), QStringLiteral("WHAT"));
 const QCommandLineOption kVoice(QStringLiteral("voice"), QString(), QStringLiteral("NAME"));
@@ -95,8 +99,8 @@ int check(const QStringList& lessons, bool strict, QTextStream& out)
     return status;
 }
 
-// A note says what import makes of a file it takes all the same.
-enum class Line { Problem, Note };
+// A note says what import makes of a file it takes all the same; a row left out is not in the lesson.
+enum class Line { Problem, Note, LeftOut };
 void reportLine(QTextStream& err, const QString& path, const ImportProblem& problem,
                 Line line = Line::Problem)
 {
@@ -105,7 +109,9 @@ void reportLine(QTextStream& err, const QString& path, const ImportProblem& prob
     if (problem.place)
         text += QStringLiteral(":%1:%2").arg(problem.place->line).arg(problem.place->column);
     writeLine(err, text + QStringLiteral(": ") +
-                       (line == Line::Note ? texts::note(problem.message) : problem.message));
+                       (line == Line::Note      ? texts::note(problem.message)
+                        : line == Line::LeftOut ? texts::leftOut(problem.message)
+                                                : problem.message));
 }
 
 // How to read the file, from the options; the problem with them otherwise.
@@ -131,12 +137,14 @@ common::Result<SourceOptions, QString> sourceOptions(const Arguments& arguments,
             return common::Failure{texts::separatorTakes()};
     }
     if (arguments.isSet(kColumns)) {
-        const QStringList ids = arguments.value(kColumns).split(QLatin1Char(','));
-        bool question = false, answer = false;
-        if (ids.size() == 2)
-            options.columns = {ids[0].toInt(&question), ids[1].toInt(&answer)};
-        if (!question || !answer)
-            return common::Failure{texts::columnsTakes()};
+        for (const QString& id : arguments.value(kColumns).split(QLatin1Char(','))) {
+            bool number = false;
+            options.columnList.push_back(id.toInt(&number));
+            if (!number || options.columnList.back() < 0 || options.columnList.back() > kMostColumns)
+                return common::Failure{texts::columnsTakes()};
+        }
+        if (options.columnList.size() == 2)
+            options.columns = {options.columnList[0], options.columnList[1]};
     }
     if (arguments.isSet(kSeed)) {
         bool ok = false;
@@ -168,7 +176,7 @@ int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
         writeLine(err, kProgram + QStringLiteral(": ") + texts::tooLargeForALesson(sourcePath, kLargestCsv));
         return kExitRefused;
     }
-    const common::Result<SourceTable, CsvError> source = readSource(*input, *options);
+    common::Result<SourceTable, CsvError> source = readSource(*input, *options);
 
     LessonHeader header;
     for (const auto& [option, into] :
@@ -177,6 +185,8 @@ int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
         if (arguments.isSet(*option))
             *into = arguments.value(*option);
     }
+    if (source && arguments.isSet(kBlankControls))
+        blankControlCharacters(source->table, header);
     const Overlong overlong = arguments.isSet(kTruncate) ? Overlong::Truncate : Overlong::Refuse;
     // Only what a spreadsheet wrote may start with a row of column names.
     const bool fromSheet =
@@ -192,11 +202,17 @@ int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
                    {std::nullopt, QString(),
                     texts::wrongAnswersDrawn(lesson::questionsText(source->drawnRows), options->seed)},
                    Line::Note);
+    // A quiz is taken question by question, as Moodle takes it; a sheet is the teacher's own table.
+    const Misfit misfit = source && source->format == SourceFormat::Aiken && !arguments.isSet(kStrict)
+                              ? Misfit::LeaveOut
+                              : Misfit::Refuse;
     const ImportedLesson imported =
-        source ? importLesson(source->table, header, overlong, heading)
-               : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}};
+        source ? importLesson(source->table, header, overlong, heading, misfit)
+               : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}, {}};
     for (const ImportProblem& note : imported.notes)
         reportLine(err, sourcePath, note, Line::Note);
+    for (const ImportProblem& left : imported.leftOut)
+        reportLine(err, sourcePath, left, Line::LeftOut);
     for (const ImportProblem& problem : imported.problems)
         reportLine(err, sourcePath, problem);
     if (!imported.problems.empty())
@@ -220,7 +236,9 @@ int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
     bytes.reserve(qsizetype(imported.records.size()) * lesson::kRecordLength);
     for (const auto& record : imported.records)
         bytes.append(record.bytes().data(), lesson::kRecordLength);
-    return writeOutput(ops, lessonPath, bytes, arguments.isSet(kForce), err);
+    if (const int status = writeOutput(ops, lessonPath, bytes, arguments.isSet(kForce), err); status != kExitOk)
+        return status;
+    return imported.leftOut.empty() ? kExitOk : kExitLeftOut;
 }
 
 // The question records the header names, read as the runner reads them; whatever lies past them
@@ -244,7 +262,8 @@ int exportLesson(lesson::FileOps& ops, const Arguments& arguments, QTextStream& 
             writeLine(err, kProgram + QStringLiteral(": %1:%2:").arg(lessonPath).arg(k + 1) +
                                texts::questionNumberNote(number, qsizetype(k)));
     }
-    const QByteArray csv = exportCsv(checked.records);
+    const QByteArray csv = exportCsv(
+        checked.records, arguments.isSet(kRaw) ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets);
     if (arguments.isSet(kOutput))
         return writeOutput(ops, arguments.value(kOutput), csv, arguments.isSet(kForce), err);
     out << (writesToTerminal(out) ? common::terminalLines(QString::fromUtf8(csv)) : QString::fromUtf8(csv));
@@ -315,7 +334,8 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
     }
     if (command == QLatin1String("import")) {
         const Arguments parsed(rest, {kOutput, kFrom, kSeparator, kHeader, kNoHeader, kColumns, kSeed, kTitle,
-                                      kFontSize, kIntroduction, kHelpText, kTruncate, kForce});
+                                      kFontSize, kIntroduction, kHelpText, kTruncate, kStrict, kBlankControls,
+                                      kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))
@@ -323,7 +343,7 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         return import(ops, parsed, err);
     }
     if (command == QLatin1String("export")) {
-        const Arguments parsed(rest, {kOutput, kForce});
+        const Arguments parsed(rest, {kOutput, kRaw, kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
@@ -334,7 +354,7 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         const QCommandLineOption learner(QStringLiteral("learner"), QString(), QStringLiteral("NAME"));
         const QCommandLineOption lesson(QStringLiteral("lesson"), QString(), QStringLiteral("LESSON"));
         const QCommandLineOption csv(QStringLiteral("csv"));
-        const Arguments parsed(rest, {learner, lesson, csv});
+        const Arguments parsed(rest, {learner, lesson, csv, kRaw});
         if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
             return usageError(parsed.problem.isEmpty() ? texts::historyTakesOptionsOnly() : parsed.problem,
                               err);
@@ -342,7 +362,8 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
         };
         return history::reportRuns(history::defaultHistoryPath(),
-                                   {given(learner), given(lesson), parsed.isSet(csv), writesToTerminal(out)},
+                                   {given(learner), given(lesson), parsed.isSet(csv), writesToTerminal(out),
+                                    parsed.isSet(kRaw)},
                                    out, err)
                    ? kExitOk
                    : kExitRefused;

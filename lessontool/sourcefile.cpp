@@ -2,7 +2,10 @@
 
 #include "lessontool/aiken.h"
 #include "lessontool/ankitext.h"
+#include "lessontool/texts.h"
 #include "lessontool/wronganswers.h"
+
+#include <algorithm>
 
 namespace lessontool {
 namespace {
@@ -17,6 +20,19 @@ SourceFormat guessFormat(const QString& text)
     if (looksLikeAiken(text))
         return SourceFormat::Aiken;
     return SourceFormat::Csv;
+}
+
+// The columns asked for, in their order; a row that ends before one gives it blank.
+void pickColumns(CsvTable& table, const std::vector<int>& columns)
+{
+    for (CsvRow& row : table.rows) {
+        CsvRow picked;
+        for (const int column : columns) {
+            const size_t at = size_t(column - 1);
+            picked.push_back(at < row.size() ? row[at] : CsvField{QString(), row.back().place});
+        }
+        row = std::move(picked);
+    }
 }
 
 } // namespace
@@ -41,6 +57,13 @@ common::Result<SourceTable, CsvError> readSource(const QByteArray& bytes, const 
     source.format = options.format.value_or(guessFormat(decoded.text));
     // XML says its own encoding.
     source.windows1252 = decoded.windows1252 && source.format != SourceFormat::Kvtml;
+    const auto& columns = options.columnList;
+    const bool columnsFit = columns.empty() ||
+                            (source.format == SourceFormat::Csv &&
+                             std::all_of(columns.begin(), columns.end(), [](int c) { return c >= 1; })) ||
+                            (source.format == SourceFormat::Kvtml && columns.size() == 2);
+    if (!columnsFit)
+        return common::Failure{CsvError{{1, 1}, texts::columnsFitNot()}};
     common::Result<CsvTable, CsvError> table = CsvTable{};
     switch (source.format) {
     case SourceFormat::Csv:
@@ -60,6 +83,8 @@ common::Result<SourceTable, CsvError> readSource(const QByteArray& bytes, const 
     if (!table)
         return common::Failure{table.error()};
     source.table = std::move(*table);
+    if (source.format == SourceFormat::Csv && !columns.empty())
+        pickColumns(source.table, columns);
     if (source.format == SourceFormat::Kvtml || source.format == SourceFormat::AnkiText) {
         const auto drawn = drawWrongAnswers(source.table.rows, options.seed);
         if (!drawn)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace lessontool {
 
@@ -20,6 +21,9 @@ struct SourceOptions {
     std::optional<SourceFormat> format; // none: told by the file's content
     QChar separator;                    // CSV; none: guessed from the first row
     KvtmlColumns columns;
+    // The --columns given, in their order: CSV the columns to import, from 1; KVTML two
+    // translations, as columns. Empty when not given.
+    std::vector<int> columnList;
     quint32 seed = 0;    // for the wrong answers a word list lacks
     QString soundFolder; // where an Anki export's sound files are looked for
 };

@@ -114,30 +114,42 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
     if (speechless)
         return kExitRefused;
 
-    const QString folderName = soundFolderName(lessonPath);
-    const QString folder = lessonFolder + QLatin1Char('/') + folderName;
+    std::vector<LessonRecord> records = checked.records;
+    // With nothing to speak, the folder is only named.
+    const auto folder = spoken.empty()
+                            ? SoundFolder{soundFolderName(lessonPath),
+                                          lessonFolder + QLatin1Char('/') + soundFolderName(lessonPath)}
+                            : ownSoundFolder(lessonPath, soundNamesBut(records, 0, 0));
+    if (!folder) {
+        writeLine(err, kProgram + QStringLiteral(": ") +
+                           texts::folderCannotBeMade(lessonFolder + QLatin1Char('/') + soundFolderName(lessonPath),
+                                                     errorText(EEXIST)));
+        return kExitRefused;
+    }
     if (!spoken.empty()) {
-        if (const int error = makeSoundFolder(folder); error != 0) {
-            writeLine(err,
-                      kProgram + QStringLiteral(": ") + texts::folderCannotBeMade(folder, errorText(error)));
+        if (const int error = claimSoundFolder(*folder, lessonPath); error != 0) {
+            writeLine(err, kProgram + QStringLiteral(": ") +
+                               texts::folderCannotBeMade(folder->path, errorText(error)));
             return kExitRefused;
         }
     }
     // A sound file in place whose folder was not flushed is said once, after the lesson.
     QString notFlushed;
     for (const SpokenQuestion& question : spoken) {
-        const QString file =
-            folder + QStringLiteral("/%1.wav").arg(question.question, 2, 10, QLatin1Char('0'));
-        const int error = writeWhole(ops, file, question.wav, true);
+        LessonRecord& record = records[size_t(question.question)];
+        const auto file = soundFileFor(*folder, lessonPath, record.text(QuestionSound),
+                                       QStringLiteral("%1").arg(question.question, 2, 10, QLatin1Char('0')),
+                                       soundNamesBut(records, question.question + 1, QuestionSound));
+        const int error = file ? writeWhole(ops, file->path, question.wav, true) : EEXIST;
         if (error == kFolderNotFlushed && notFlushed.isEmpty())
-            notFlushed = file;
+            notFlushed = file->path;
         if (error != 0 && error != kFolderNotFlushed) {
             writeLine(err, problemLine(lessonPath, {question.question + 1, field,
-                                                    texts::soundCannotBeWritten(file, errorText(error))}));
+                                                    texts::soundCannotBeWritten(file ? file->path : folder->path,
+                                                                                errorText(error))}));
             return kExitRefused;
         }
-        LessonRecord record = checked.records[size_t(question.question)];
-        record.setText(QuestionSound, soundSlotName(folderName, question.question));
+        record.setText(QuestionSound, file->name);
         std::memcpy(bytes.data() + qsizetype(question.question) * kRecordLength, record.bytes().data(),
                     kRecordLength);
     }
@@ -145,8 +157,8 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
     if (status == kExitRefused)
         return status;
     const QString questions = questionsText(int(spoken.size()));
-    writeLine(out, kept > 0 ? texts::spokenInto(lessonPath, questions, folder, kept)
-                            : texts::spokenInto(lessonPath, questions, folder));
+    writeLine(out, kept > 0 ? texts::spokenInto(lessonPath, questions, folder->path, kept)
+                            : texts::spokenInto(lessonPath, questions, folder->path));
     if (!notFlushed.isEmpty() && status == kExitOk) {
         writeLine(err, kProgram + QStringLiteral(": ") + texts::writtenNotFlushed(notFlushed));
         status = kExitNotDurable;

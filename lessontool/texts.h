@@ -14,10 +14,10 @@ inline QString usage()
         "quizlesson",
         "Usage: quizlesson check [--strict] LESSON...\n"
         "       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]\n"
-        "                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
-        "                  [--help-text T] [--truncate] [--force]\n"
-        "       quizlesson export LESSON [-o CSV] [--force]\n"
-        "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]\n"
+        "                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
+        "                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]\n"
+        "       quizlesson export LESSON [-o CSV] [--raw] [--force]\n"
+        "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]\n"
         "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
         "       quizlesson voices\n"
         "       quizlesson --help | --version\n");
@@ -42,18 +42,23 @@ inline QString help()
         "             that names a file already keeps it\n"
         "  voices     lists the voices speak takes: identifier, language, name\n"
         "\n"
-        "  --strict             check: warnings fail too\n"
+        "  --strict             check: warnings fail too; import: an Aiken question that does not\n"
+        "                       fit refuses the whole file instead of being left out\n"
         "  -o, --output FILE    the file to write\n"
         "  --from FORMAT        csv, kvtml, anki or aiken (told by the file's content)\n"
         "  --separator C        CSV: comma, semicolon, tab or the character (found from the file)\n"
         "  --header, --no-header  CSV: the first row names the columns, or is a question\n"
-        "  --columns Q,A        KVTML: the translations of the question and the answer (0,1)\n"
+        "  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);\n"
+        "                       KVTML: the translations of the question and the answer (0,1)\n"
         "  --seed N             the same N draws the same wrong answers for a word list\n"
         "  --title T            the lesson's title\n"
         "  --font-size N        points of the question and answer texts, 10 to 60 (20)\n"
         "  --introduction T     the introduction shown on request\n"
         "  --help-text T        the help shown after the introduction\n"
         "  --truncate           keep the first 20 characters of a longer text instead of refusing\n"
+        "  --blank-controls     store a blank for a control character instead of refusing it\n"
+        "  --raw                export, history --csv: every text as it is, also one that a\n"
+        "                       spreadsheet would take for a formula\n"
         "  --force              replace FILE if it exists; speak: speak every question anew\n"
         "  --say WHAT           speak: the question (the default) or the correct answer\n"
         "  --voice NAME         speak: a voice's identifier, name or language (en)\n"
@@ -61,7 +66,8 @@ inline QString help()
         "\n"
         "Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be\n"
         "written, 2 when the command line is wrong, 3 when a file was written but its folder\n"
-        "could not be flushed to the disk, so that it may not survive a power cut.\n");
+        "could not be flushed to the disk, so that it may not survive a power cut, 4 when\n"
+        "import wrote the lesson but left questions of the file out (each is listed).\n");
 }
 // What quizlesson says of its command line.
 inline QString commandMissing()
@@ -107,7 +113,14 @@ inline QString separatorTakes()
 }
 inline QString columnsTakes()
 {
-    return QCoreApplication::translate("quizlesson", "--columns takes two translation numbers, as 0,1");
+    return QCoreApplication::translate("quizlesson",
+                                       "--columns takes numbers separated by commas, as 1,2,3,4,5 or 0,1");
+}
+inline QString columnsFitNot()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "--columns takes the columns of a CSV file from 1 (1,2,3,4,5 leaves a sixth out), or "
+                      "the two translations of a KVTML list's question and answer (0,1)");
 }
 inline QString seedTakes()
 {
@@ -180,12 +193,32 @@ inline QString firstRowIsHeading()
     return QCoreApplication::translate(
         "quizlesson", "the first row names the columns and is left out (--no-header keeps it)");
 }
+inline QString leftOut(const QString& message)
+{
+    return QCoreApplication::translate("quizlesson", "left out: %1").arg(message);
+}
 // import: why it refuses a file.
 inline QString notWindows1252(const QString& character, const QString& codePoint)
 {
     return QCoreApplication::translate("quizlesson",
                                        "\"%1\" (U+%2) is not in Windows-1252 and would be stored as \"?\"")
         .arg(character, codePoint);
+}
+inline QString controlCharacterProbably(const QString& code, const QString& character,
+                                        const QString& codePoint)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "the control character U+%1 here is probably \"%2\" (U+%3), which the program that "
+               "saved the file wrote as its last byte; a lesson cannot hold it (--blank-controls "
+               "stores a blank)")
+        .arg(code, character, codePoint);
+}
+inline QString controlCharacter(const QString& code)
+{
+    return QCoreApplication::translate("quizlesson", "the control character U+%1 here cannot be stored in a "
+                                                     "lesson (--blank-controls stores a blank)")
+        .arg(code);
 }
 inline QString tooLong(const QString& text, qsizetype length, int width)
 {
@@ -203,7 +236,8 @@ inline QString notAWavName(const QString& name)
 {
     return QCoreApplication::translate(
                "quizlesson", "\"%1\" is not the name of a WAV file, but columns 6 to 10 hold the sound files "
-                             "of the question and its answers (a column of notes has no place here)")
+                             "of the question and its answers (--columns 1,2,3,4,5 leaves a column of notes "
+                             "out)")
         .arg(name);
 }
 inline QString rowFields(const QString& count)
@@ -276,6 +310,11 @@ inline QString answerCount(qsizetype answers)
     return QCoreApplication::translate("quizlesson",
                                        "this question has %1 answers, but a lesson's question has 4 (A to D)")
         .arg(answers);
+}
+inline QString trueFalseQuestion()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "this is a True/False question, but a lesson's question has 4 answers (A to D)");
 }
 inline QString notAnAnswer(const QString& letter)
 {

@@ -1,5 +1,8 @@
 #include "editor/slotfile.h"
 
+#include "common/soundfilelookup.h"
+#include "common/soundfolder.h"
+#include "editor/soundslots.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>
@@ -27,7 +30,8 @@ struct NameCase {
     const char* slotText;
     std::vector<const char*> files; // beside the lesson before the choice
     const char* expectedName;
-    const char* expectedFile; // from the lesson's folder
+    const char* expectedFile;      // from the lesson's folder
+    const char* madeFor = nullptr; // the lesson a Speak made its sound folder for before the choice
 };
 
 void PrintTo(const NameCase& c, std::ostream* out)
@@ -41,6 +45,11 @@ TEST_P(SlotFileName, FitsTheSlotAndTakesNoOtherFile)
 {
     const NameCase& c = GetParam();
     const support::TempLesson lesson(QByteArray(), QString::fromUtf8(c.lesson));
+    if (c.madeFor) {
+        const QString other = lesson.folder() + QLatin1Char('/') + QString::fromUtf8(c.madeFor);
+        const QString name = lesson::soundFolderName(other);
+        ASSERT_EQ(lesson::claimSoundFolder({name, lesson.folder() + QLatin1Char('/') + name}, other), 0);
+    }
     for (const char* file : c.files) {
         QDir(lesson.folder()).mkpath(QFileInfo(QString::fromUtf8(file)).path());
         lesson.addFile(QString::fromUtf8(file), QByteArray(100, 'w'));
@@ -69,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {"spelling/07.wav"},
                  "SPELLING\\A0.WAV",
-                 "spelling/a0.wav"},
+                 "spelling/a0.wav",
+                 "spelling.txt"},
         NameCase{"TakenInAnotherCase",
                  "spelling.txt",
                  7,
@@ -77,7 +87,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {"spelling/07A.WAV", "spelling/a0.wav"},
                  "SPELLING\\A1.WAV",
-                 "spelling/a1.wav"},
+                 "spelling/a1.wav",
+                 "spelling.txt"},
+        // A folder of that name that is not the lesson's is left to its owner.
+        NameCase{"FolderMadeByHand",
+                 "spelling.txt",
+                 7,
+                 0,
+                 "",
+                 {"spelling/07.wav"},
+                 "SPELLING~814C\\07.WAV",
+                 "spelling~814c/07.wav"},
+        NameCase{"FolderOfALessonNamedInAnotherCase",
+                 "spelling.txt",
+                 7,
+                 0,
+                 "",
+                 {},
+                 "SPELLING~814C\\07.WAV",
+                 "spelling~814c/07.wav",
+                 "Spelling.txt"},
+        // "SPELLING\\07.WAV" would be found in "Spelling/", which sorts first.
+        NameCase{"AFolderNamedInAnotherCase",
+                 "spelling.txt",
+                 7,
+                 0,
+                 "",
+                 {"Spelling/ding.wav"},
+                 "SPELLING~814C\\07.WAV",
+                 "spelling~814c/07.wav"},
+        NameCase{"TheLessonsOwnFolderMadeBefore",
+                 "spelling.txt",
+                 7,
+                 0,
+                 "",
+                 {"spelling/a0.wav"},
+                 "SPELLING\\07.WAV",
+                 "spelling/07.wav",
+                 "spelling.txt"},
         NameCase{"LongFolderLeavesRoomForTwoLetters",
                  "abcdefghijklm.txt",
                  7,
@@ -127,6 +174,93 @@ INSTANTIATE_TEST_SUITE_P(
                  "SPELLING\\07.WAV",
                  "spelling/07.wav"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Speaks a text as its characters, one sample each, so that a sound file tells whose words it
+// holds.
+class TextSpeech final : public SlotSpeech {
+public:
+    common::Result<std::vector<speech::Voice>, QString> voices() override
+    {
+        return std::vector<speech::Voice>{};
+    }
+    common::Result<SpokenSound, QString> speak(const QString& text, const QString&) override
+    {
+        speech::Samples samples;
+        for (const QChar c : text)
+            samples.push_back(std::int16_t(c.unicode()));
+        return SpokenSound{samples, 22050};
+    }
+};
+
+QString wordsIn(const QString& path)
+{
+    const QByteArray wav = support::contentsOf(path);
+    QString words;
+    for (qsizetype at = 44; at + 1 < wav.size(); at += 2)
+        words += QChar(char16_t(quint8(wav[at]) | quint8(wav[at + 1]) << 8));
+    return words;
+}
+
+// A lesson of one question, its sound slot as the editor saves it.
+void saveQuestion(const QString& path, const QString& text, const QString& sound)
+{
+    support::LessonBuilder builder;
+    builder.header(QStringLiteral("Animals"), QStringLiteral("20"), QString(), QString(), QStringLiteral("1"))
+        .question(text, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                  QStringLiteral("1"), sound);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(builder.bytes());
+}
+
+QString speakQuestion(TextSpeech& speech, const QString& lessonPath, const QString& text,
+                      const QString& slotText)
+{
+    const SlotOutcome outcome = speakIntoSlot(speech, QString(), {lessonPath, 1, 0, slotText}, text);
+    EXPECT_TRUE(outcome.name) << outcome.message.toStdString();
+    const QString name = outcome.name.value_or(QString());
+    saveQuestion(lessonPath, text, name);
+    return name;
+}
+
+// animals.txt and Animals.txt, spoken one after the other: each slot plays its own lesson's word.
+TEST(SlotFileSpeak, LessonsNamedInAnotherCaseKeepTheirOwnSounds)
+{
+    const support::TempLesson small(QByteArray(), QStringLiteral("animals.txt"));
+    const QString capital = small.folder() + QStringLiteral("/Animals.txt");
+    saveQuestion(small.path(), QStringLiteral("dog"), QString());
+    saveQuestion(capital, QStringLiteral("elephant"), QString());
+    TextSpeech speech;
+
+    const QString dog = speakQuestion(speech, small.path(), QStringLiteral("dog"), QString());
+    const QString elephant = speakQuestion(speech, capital, QStringLiteral("elephant"), QString());
+    // Spoken again, each replaces its own file and no other.
+    EXPECT_EQ(speakQuestion(speech, small.path(), QStringLiteral("puppy"), dog), dog);
+    EXPECT_EQ(speakQuestion(speech, capital, QStringLiteral("mammoth"), elephant), elephant);
+
+    const auto dogFile = lesson::locateSoundFile(dog, small.folder());
+    const auto elephantFile = lesson::locateSoundFile(elephant, small.folder());
+    ASSERT_TRUE(dogFile && elephantFile) << dog.toStdString() << ' ' << elephant.toStdString();
+    EXPECT_EQ(wordsIn(*dogFile), QStringLiteral("puppy"));
+    EXPECT_EQ(wordsIn(*elephantFile), QStringLiteral("mammoth"));
+}
+
+// A file in the lesson's own folder that none of its slots names is someone's: never written over.
+TEST(SlotFileSpeak, AFileTheLessonDoesNotNameIsKept)
+{
+    const support::TempLesson lesson(QByteArray(), QStringLiteral("animals.txt"));
+    saveQuestion(lesson.path(), QStringLiteral("dog"), QString());
+    TextSpeech speech;
+    const QString dog = speakQuestion(speech, lesson.path(), QStringLiteral("dog"), QString());
+    const QString teachers = lesson.addFile(QStringLiteral("animals/01a.wav"), "the teacher's own");
+
+    const SlotOutcome answer =
+        speakIntoSlot(speech, QString(), {lesson.path(), 1, 1, QString()}, QStringLiteral("woof"));
+    ASSERT_TRUE(answer.name) << answer.message.toStdString();
+    EXPECT_EQ(support::contentsOf(teachers), QByteArray("the teacher's own"));
+    EXPECT_EQ(wordsIn(*lesson::locateSoundFile(*answer.name, lesson.folder())), QStringLiteral("woof"));
+    EXPECT_EQ(wordsIn(*lesson::locateSoundFile(dog, lesson.folder())), QStringLiteral("dog"));
+}
 
 TEST(SlotFileWrite, MakesTheFolderAndReplacesWhatWasThere)
 {

@@ -122,3 +122,18 @@ TEST(HistoryReportForATerminal, ShowsControlCharactersEscaped)
     for (const Report* shown : {&text, &terminal})
         EXPECT_FALSE(shown->out.contains(QChar(0x1b)));
 }
+
+// A name typed as a formula would be a live link in a spreadsheet; a script gets it as typed.
+TEST_F(HistoryReport, CsvShowsAFormulaAsTextUnlessRaw)
+{
+    auto store = HistoryStore::open(folder.path());
+    ASSERT_TRUE(store);
+    ASSERT_TRUE((*store)->finishRun(std::nullopt,
+                                    spellingRun(QStringLiteral("=HYPERLINK(\"http://x\";\"Stars\")")), {}));
+    const Report sheet = report(folder.path(), {std::nullopt, std::nullopt, true});
+    EXPECT_TRUE(sheet.out.contains(QStringLiteral(",\"'=HYPERLINK(\"\"http://x\"\";\"\"Stars\"\")\",")))
+        << sheet.out.toStdString();
+    const Report raw = report(folder.path(), {std::nullopt, std::nullopt, true, false, true});
+    EXPECT_TRUE(raw.out.contains(QStringLiteral(",\"=HYPERLINK(\"\"http://x\"\";\"\"Stars\"\")\",")))
+        << raw.out.toStdString();
+}

@@ -106,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"SeparatorSaid",
                   "Caf\xC3\xA9|coffee|tea|milk|water\nPain; bread|bread|5 \xE2\x82\xAC|cake|a, b\n",
                   {QStringLiteral("--separator"), QStringLiteral("|")}},
+        SheetCase{"GermanHeading",
+                  "Frage;Antwort;Falsch 1;Falsch 2;Falsch 3\r\nCaf\xE9;coffee;tea;milk;water\r\n"
+                  "\"Pain; bread\";bread;5 \x80;cake;a, b\r\n",
+                  {}},
+        SheetCase{"FrenchExportsOwnHeading",
+                  "Question,Bonne r\xC3\xA9ponse,Fausse r\xC3\xA9ponse 1,Fausse r\xC3\xA9ponse 2,Fausse "
+                  "r\xC3\xA9ponse 3,Son de la question,Son de la bonne r\xC3\xA9ponse,Son de la fausse "
+                  "r\xC3\xA9ponse 1,Son de la fausse r\xC3\xA9ponse 2,Son de la fausse r\xC3\xA9ponse 3\r\n"
+                  "Caf\xC3\xA9,coffee,tea,milk,water\r\nPain; bread,bread,5 \xE2\x82\xAC,cake,\"a, b\"\r\n",
+                  {}},
+        SheetCase{"SpanishHeading",
+                  "Preguntas\tRespuesta correcta\tIncorrecta\tIncorrecta\tIncorrecta\n"
+                  "Caf\xC3\xA9\tcoffee\ttea\tmilk\twater\nPain; bread\tbread\t5 \xE2\x82\xAC\tcake\ta, b\n",
+                  {}},
+        SheetCase{
+            "NotesColumnLeftOut",
+            "Frage;Antwort;Falsch 1;Falsch 2;Falsch 3;Notizen\r\nCaf\xE9;coffee;tea;milk;water;ask Ann\r\n"
+            "\"Pain; bread\";bread;5 \x80;cake;a, b\r\n",
+            {QStringLiteral("--columns"), QStringLiteral("1,2,3,4,5")}},
+        SheetCase{"ColumnsReordered",
+                  "tea,coffee,Caf\xC3\xA9,water,milk\n5 \xE2\x82\xAC,bread,Pain; bread,\"a, b\",cake\n",
+                  {QStringLiteral("--columns"), QStringLiteral("3,2,1,5,4")}},
         SheetCase{"HeadingSaid",
                   "Frage,Antwort,Falsch,Falsch,Falsch\nCaf\xC3\xA9,coffee,tea,milk,water\n"
                   "Pain; bread,bread,5 \xE2\x82\xAC,cake,\"a, b\"\n",
@@ -269,6 +291,37 @@ INSTANTIATE_TEST_SUITE_P(
                     kvtml(crowdedEntry()),
                     {},
                     ":6:513: this element has more than 64 attributes"},
+        // LibreOffice's Windows-1252 export writes the last byte of a character it lacks.
+        RefusalCase{"CsvControlForAnApostrophe",
+                    "sheet.csv",
+                    "q,It\x19s,b,c,d\n",
+                    {},
+                    ":1:5: the control character U+0019 here is probably \"\xE2\x80\x99\" (U+2019)"},
+        RefusalCase{"CsvControlInAQuotedField",
+                    "sheet.csv",
+                    "q,\"say \"\"hi\"\"\x14\",b,c,d\n",
+                    {},
+                    ":1:14: the control character U+0014 here is probably \"\xE2\x80\x94\" (U+2014)"},
+        RefusalCase{"CsvTabInAField",
+                    "sheet.csv",
+                    "q,a\tb,c,d,e\n",
+                    {},
+                    ":1:4: the control character U+0009 here cannot be stored in a lesson (--blank-controls"},
+        RefusalCase{"AnkiControl",
+                    "notes.txt",
+                    "#separator:tab\nq\tIt\x19s\tb\tc\td\n",
+                    {},
+                    ":2:5: the control character U+0019"},
+        RefusalCase{"CsvColumnZero",
+                    "sheet.csv",
+                    "q,a,b,c,d\n",
+                    {QStringLiteral("--columns"), QStringLiteral("0,1,2,3,4")},
+                    ":1:1: --columns takes the columns of a CSV file from 1"},
+        RefusalCase{"KvtmlFiveColumns",
+                    "list.kvtml",
+                    kvtml(kvtmlEntry(0, "a", "x")),
+                    {QStringLiteral("--columns"), QStringLiteral("1,2,3,4,5")},
+                    ":1:1: --columns takes the columns of a CSV file from 1"},
         RefusalCase{"KvtmlAsked",
                     "list.txt",
                     "q,a,b,c,d\n",
@@ -287,23 +340,28 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AikenThreeAnswers",
                     "quiz.txt",
                     "Q?\nA) a\nB) b\nC) c\nANSWER: A\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":1:1: this question has 3 answers"},
         RefusalCase{"AikenMissingAnswer",
                     "quiz.txt",
                     aiken(1) + "Q?\nA) a\nB) b\nC) c\nD) d\nQ2?\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":13:1: the question that starts on line 8 has no \"ANSWER: X\""},
         RefusalCase{"AikenAnswerNotAChoice",
                     "quiz.txt",
                     "Q?\nA) a\nB) b\nC) c\nD) d\nANSWER: E\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":6:9: \"E\" is not one of the answers"},
         RefusalCase{"AikenTooLong",
                     "quiz.txt",
                     "Q?\nA) a\nB) an answer of many letters\nC) c\nD) d\nANSWER: A\n",
-                    {},
+                    {QStringLiteral("--strict")},
                     ":3:4: \"an answer of many letters\""},
+        RefusalCase{"AikenControl",
+                    "quiz.txt",
+                    "Q?\nA) It\x19s\nB) b\nC) c\nD) d\nANSWER: A\n",
+                    {QStringLiteral("--strict")},
+                    ":2:6: the control character U+0019"},
         RefusalCase{"AikenHundredQuestions",
                     "quiz.txt",
                     aiken(100),
@@ -384,6 +442,22 @@ TEST(ImportFormats, AnkiTextLosesItsHtmlAndKeepsWavSoundsBesideIt)
     EXPECT_EQ(records[2].text(lesson::QuestionSound), QString()) << "not a WAV file";
 }
 
+TEST(ImportFormats, BlankControlsStoresABlankWhereTheEditorRefusesAControlCharacter)
+{
+    const Folder folder;
+    const Outcome run = folder.import(
+        QStringLiteral("sheet.csv"),
+        "#title: A\x01"
+        "B\nq,It\x19s,a\tb,c,d\n",
+        {QStringLiteral("--blank-controls"), QStringLiteral("--help-text"), QStringLiteral("x\x02y")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(folder.questions(),
+              (Questions{{QStringLiteral("q"), QStringLiteral("It s"), QStringLiteral("a b"),
+                          QStringLiteral("c"), QStringLiteral("d")}}));
+    EXPECT_EQ(folder.checked().records.front().text(lesson::Title), QStringLiteral("A B"));
+    EXPECT_EQ(folder.checked().records.front().text(lesson::Help1), QStringLiteral("x y"));
+}
+
 // A first question that reads like a row of column names is a question all the same.
 TEST(ImportFormats, AikenQuizTakesTheLetteredAnswer)
 {
@@ -405,6 +479,108 @@ TEST(ImportFormats, AikenQuizTakesTheLetteredAnswer)
                          {QStringLiteral("Capital of France?"), QStringLiteral("Paris"),
                           QStringLiteral("Lyon"), QStringLiteral("Nice"), QStringLiteral("Lille")}}));
 }
+
+struct AikenCase {
+    const char* name;
+    QByteArray quiz;
+    QStringList options;
+    int status;
+    Questions questions; // what the lesson holds
+    QStringList listed;  // lines of the complaints, after the file's name
+};
+
+void PrintTo(const AikenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AikenQuiz : public ::testing::TestWithParam<AikenCase> {};
+
+// The questions that fit are taken; each one left out is listed with its line and why, and the exit
+// status says so.
+TEST_P(AikenQuiz, TakesWhatFitsAndListsTheRest)
+{
+    const AikenCase& c = GetParam();
+    const Folder folder;
+    const Outcome run = folder.import(QStringLiteral("quiz.txt"), c.quiz, c.options);
+    EXPECT_EQ(run.status, c.status) << qPrintable(run.err);
+    for (const QString& line : c.listed)
+        EXPECT_TRUE(run.err.contains(QStringLiteral("/quiz.txt") + line + QLatin1Char('\n')))
+            << qPrintable(run.err);
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), c.listed.size()) << qPrintable(run.err);
+    if (c.questions.empty())
+        EXPECT_FALSE(QFile::exists(folder.lesson()));
+    else
+        EXPECT_EQ(folder.questions(), c.questions);
+}
+
+const QStringList kCapital = {QStringLiteral("Capital of France?"), QStringLiteral("Paris"),
+                              QStringLiteral("Lyon"), QStringLiteral("Nice"), QStringLiteral("Lille")};
+const QByteArray kCapitalQuiz = "Capital of France?\nA) Lyon\nB) Nice\nC) Lille\nD) Paris\nANSWER: D\n";
+// Moodle's own example: the second question has six answers.
+const QByteArray kMoodleExample = "What is the answer?\nA. Is it this one?\nB. Maybe this one?\n"
+                                  "C. Possibly this?\nD. Must be this one!\nANSWER: D\n\n"
+                                  "Which LMS has most?\nA) Moodle\nB) ATutor\nC) Claroline\nD) Blackboard\n"
+                                  "E) WebCT\nF) Ilias\nANSWER: A\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, AikenQuiz,
+    ::testing::Values(
+        AikenCase{
+            "MoodleExample",
+            kMoodleExample,
+            {},
+            kExitLeftOut,
+            {{QStringLiteral("What is the answer?"), QStringLiteral("Must be this one!"),
+              QStringLiteral("Is it this one?"), QStringLiteral("Maybe this one?"),
+              QStringLiteral("Possibly this?")}},
+            {QStringLiteral(":8:1: left out: this question has 6 answers, but a lesson's question has 4 "
+                            "(A to D)")}},
+        AikenCase{
+            "MoodleExampleStrict",
+            kMoodleExample,
+            {QStringLiteral("--strict")},
+            kExitRefused,
+            {},
+            {QStringLiteral(":8:1: this question has 6 answers, but a lesson's question has 4 (A to D)")}},
+        // Taken in the order written, "c" would be marked right where the teacher meant "b".
+        AikenCase{
+            "LettersOutOfOrder",
+            "Pick b\nA) a\nC) c\nB) b\nD) d\nANSWER: B\n\n" + kCapitalQuiz,
+            {},
+            kExitLeftOut,
+            {kCapital},
+            {QStringLiteral(":3:1: left out: the answers go A, B, C, D, but this one is C where B belongs")}},
+        AikenCase{"AnswerInEitherCase",
+                  "Pick b\nA) a\nB) b\nC) c\nD) d\nanswer: b\n\nPick a\nA) a\nB) b\nC) c\nD) d\nANSWER: a\n",
+                  {},
+                  kExitOk,
+                  {{QStringLiteral("Pick b"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c"),
+                    QStringLiteral("d")},
+                   {QStringLiteral("Pick a"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                    QStringLiteral("d")}},
+                  {}},
+        AikenCase{
+            "TrueFalseAndTooLongAmongGoodOnes",
+            "The sky is blue.\nA) True\nB) False\nANSWER: A\n\n" + kCapitalQuiz +
+                "\nPick one\nA) a\nB) an answer of many letters\nC) c\nD) d\nANSWER: A\n",
+            {},
+            kExitLeftOut,
+            {kCapital},
+            {QStringLiteral(":1:1: left out: this is a True/False question, but a lesson's question has 4 "
+                            "answers (A to D)"),
+             QStringLiteral(":15:4: left out: \"an answer of many letters\" is 25 characters long, but a "
+                            "field keeps 20 (a line break counts two); --truncate keeps the first 20")}},
+        AikenCase{
+            "NothingFits",
+            "Q?\nA) a\nB) b\nANSWER: A\n",
+            {},
+            kExitRefused,
+            {},
+            {QStringLiteral(":1:1: left out: this question has 2 answers, but a lesson's question has 4 "
+                            "(A to D)"),
+             QStringLiteral(": holds no questions")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HeaderCase {
     const char* name;
@@ -459,6 +635,61 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"Blank", QString(), QStringLiteral("20"), QString(), QString(), QString()},
                       HeaderCase{"SlotsTheRunnerNeverReads", QStringLiteral("T"), QStringLiteral("20"),
                                  QString(), QString(), QStringLiteral("kept\r\nas well")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CellCase {
+    const char* name;
+    QStringList texts;    // the question's five texts
+    const char* exported; // its row in the export
+    const char* raw;      // its row in the export with --raw
+};
+
+void PrintTo(const CellCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CellRoundTrip : public ::testing::TestWithParam<CellCase> {};
+
+// A spreadsheet shows the exported cells as text, and import gives the lesson's bytes again.
+TEST_P(CellRoundTrip, ExportGuardsFormulasAndImportGivesTheSameBytes)
+{
+    const CellCase& c = GetParam();
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("Cells"), QStringLiteral("20"), QString(), QString(), QStringLiteral("1"))
+            .question(c.texts[0], c.texts[1], c.texts[2], c.texts[3], c.texts[4], QStringLiteral("1"))
+            .write();
+    const Folder folder;
+    const QString csv = folder.write(QStringLiteral("lesson.csv"), {});
+    ASSERT_EQ(quizlesson({QStringLiteral("export"), lesson.path(), QStringLiteral("-o"), csv,
+                          QStringLiteral("--force")})
+                  .status,
+              kExitOk);
+    EXPECT_TRUE(support::contentsOf(csv).contains("\r\n" + QByteArray(c.exported) + "\r\n"))
+        << support::contentsOf(csv).toStdString();
+    const Outcome run = quizlesson({QStringLiteral("import"), csv, QStringLiteral("-o"), folder.lesson()});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(support::contentsOf(folder.lesson()), lesson.contents());
+
+    const Outcome raw = quizlesson({QStringLiteral("export"), lesson.path(), QStringLiteral("--raw")});
+    ASSERT_EQ(raw.status, kExitOk) << qPrintable(raw.err);
+    EXPECT_TRUE(raw.out.contains(QStringLiteral("\r\n") + QString::fromUtf8(c.raw) + QStringLiteral("\r\n")))
+        << qPrintable(raw.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, CellRoundTrip,
+    ::testing::Values(CellCase{"Formulas",
+                               {QStringLiteral("=1+1"), QStringLiteral("+49 30 1234"), QStringLiteral("-5"),
+                                QStringLiteral("@home"), QStringLiteral("=HYPERLINK(\"x\";\"y\")")},
+                               "'=1+1,'+49 30 1234,'-5,'@home,\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\"",
+                               "=1+1,+49 30 1234,-5,@home,\"=HYPERLINK(\"\"x\"\";\"\"y\"\")\""},
+                      CellCase{"Apostrophes",
+                               {QStringLiteral("'=quoted"), QStringLiteral("''@twice"),
+                                QStringLiteral("'plain"), QStringLiteral("'"), QStringLiteral("a'=b")},
+                               "''=quoted,'''@twice,'plain,',a'=b",
+                               "'=quoted,''@twice,'plain,',a'=b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -379,7 +379,7 @@ TEST(QuizLesson, UsageErrorsExitWithTwo)
         {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
          QStringLiteral("--separator=;;")},
         {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
-         QStringLiteral("--columns=1")},
+         QStringLiteral("--columns=1,x")},
         {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), QStringLiteral("a.txt"),
          QStringLiteral("--seed=-1")}};
     for (const QStringList& arguments : wrong) {

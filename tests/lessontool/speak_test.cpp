@@ -168,6 +168,42 @@ TEST(Speak, TwoLessonsInOneFolderKeepTheirOwnSounds)
               *lesson::locateSoundFile(second, week12.folder()));
 }
 
+// animals.txt and Animals.txt, spoken one after the other: the second leaves the first's sounds as
+// they were, and a file of the first's folder that it no longer names is never written over.
+TEST(Speak, LessonsNamedInAnotherCaseAndFilesNamedByNoSlotKeepTheirSounds)
+{
+    const support::TempLesson small = spellingLesson().write(QStringLiteral("animals.txt"));
+    const QString capital = small.addFile(QStringLiteral("Animals.txt"), spellingLesson().bytes());
+    ASSERT_EQ(quizlesson({QStringLiteral("speak"), small.path()}).status, kExitOk);
+    const QString smallSound =
+        *lesson::locateSoundFile(recordOf(small.contents(), 2).text(lesson::QuestionSound), small.folder());
+    const QByteArray spoken = support::contentsOf(smallSound);
+    ASSERT_EQ(
+        quizlesson({QStringLiteral("speak"), capital, QStringLiteral("--say"), QStringLiteral("answer")})
+            .status,
+        kExitOk);
+    const QString capitalSound = *lesson::locateSoundFile(
+        recordOf(support::contentsOf(capital), 2).text(lesson::QuestionSound), small.folder());
+    EXPECT_NE(QFileInfo(capitalSound).path(), QFileInfo(smallSound).path());
+    EXPECT_EQ(support::contentsOf(smallSound), spoken);
+    EXPECT_NE(support::contentsOf(capitalSound), spoken);
+
+    // The second question's slot emptied: its old file is no longer the lesson's to replace.
+    QByteArray bytes = small.contents();
+    LessonRecord second = recordOf(bytes, 3);
+    const QString oldSound = *lesson::locateSoundFile(second.text(lesson::QuestionSound), small.folder());
+    second.setText(lesson::QuestionSound, QString());
+    bytes.replace(2 * lesson::kRecordLength, lesson::kRecordLength,
+                  QByteArray(second.bytes().data(), lesson::kRecordLength));
+    small.addFile(QStringLiteral("animals.txt"), bytes);
+    small.addFile(QStringLiteral("animals/02.wav"), "the teacher's own");
+    ASSERT_EQ(quizlesson({QStringLiteral("speak"), small.path()}).status, kExitOk);
+    EXPECT_EQ(support::contentsOf(oldSound), QByteArray("the teacher's own"));
+    const QString newName = recordOf(small.contents(), 3).text(lesson::QuestionSound);
+    EXPECT_EQ(newName, QStringLiteral("ANIMALS\\A0.WAV"));
+    expectSpokenWord(*lesson::locateSoundFile(newName, small.folder()));
+}
+
 struct NameCase {
     const char* name;
     const char* lesson;

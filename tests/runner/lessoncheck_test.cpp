@@ -107,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "1\t2",
                    "1",
                    {"1"},
-                   {{1, kFont, QStringLiteral("\"1\\x092\" is not a number")}}},
+                   {{1, QString(),
+                     QStringLiteral(
+                         "slot 2 holds the control character U+0009, which the editor refuses in a lesson")},
+                    {1, kFont, QStringLiteral("\"1\\x092\" is not a number")}}},
         ReasonCase{"BlankQuestionNumber", "12", "2", {"1", ""}, {{3, kNumber, kBlank}}},
         ReasonCase{"EveryReasonAtOnce",
                    "",
