@@ -68,6 +68,11 @@ public:
     lesson::CheckedLesson checkAsStored() const;
     // What the header rules change of the header shown, or changed at its last save.
     QStringList ruleChanges() const;
+    // The lesson's file or its folder changed on the disk. A change that another program made is told
+    // at once: the author keeps their version beside it or takes the lesson as it now is. True when
+    // the author was told, and another lesson may be open.
+    bool changedOnDisk();
+
     // The number of question records, when the header's total differs from it.
     std::optional<qint64> totalToSet() const;
     // Sets the header's total to the number of question records.
@@ -111,11 +116,17 @@ private:
     // Runs a change to the lesson, with the file-error boxes. When the lesson's name no longer leads
     // to the open file, the change is not made: the author keeps their version or drops it.
     Change changed(const AuthorsVersion& version, Then then, const std::function<int()>& change);
-    // 0 while the lesson's name leads to the file that is open; kNotAtItsName or an errno value.
-    int atItsName() const;
+    // 0 while the lesson's name leads to the file that is open and it holds what the editor left
+    // there; kNotAtItsName or an errno value.
+    int atItsName();
+    // After a change that found the lesson where the editor left it: the file's stamp and image
+    // follow what the change wrote. `before` is the stamp the file had before the change.
+    void keepImageInStep(const AuthorsVersion& version, bool made,
+                         const std::optional<lesson::FileStamp>& before);
     void keepNothingLost(const AuthorsVersion& version, Then then);
-    // Opens the lesson at path in place of the one open, on the record shown where it has one.
-    void reopen(const QString& path);
+    // Opens the lesson at path in place of the one open, on the record shown where it has one, with
+    // the undo history given.
+    void reopen(const QString& path, RecordHistory history);
     void ApplyRecordLayout();
     // Shows the record RecordNumber now names; when it cannot be read, the record shown stays.
     void showRecordInsteadOf(qint64 shownNumber);
@@ -138,6 +149,7 @@ private:
     QString m_dialogFileName;
     QStringList m_savedRuleChanges;
     RecordHistory m_history;
+    LessonImage m_image;  // the open lesson as the editor last left it
     bool m_typed = false; // the author changed a box of the record shown
 };
 

@@ -94,7 +94,8 @@ void PrintTo(const WriteFault& fault, std::ostream* out)
 
 class RecordWriteOnAFailingDevice : public ::testing::TestWithParam<WriteFault> {};
 
-// A saved record is on the disk before write returns: its bytes, then a flush of that file.
+// A saved record is on the disk before write returns: its bytes, then a flush of that file, then
+// what the write left, to tell another program's write from it.
 TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
 {
     const WriteFault& c = GetParam();
@@ -121,8 +122,9 @@ TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Lesson, RecordWriteOnAFailingDevice,
-    ::testing::Values(WriteFault{Call::Pwrite, ENOSPC, ENOSPC, {Call::Pwrite}},
-                      WriteFault{Call::Pwrite, EINTR, 0, {Call::Pwrite, Call::Pwrite, Call::Fdatasync}},
-                      WriteFault{Call::Fdatasync, EIO, EIO, {Call::Pwrite, Call::Fdatasync}},
-                      WriteFault{
-                          Call::Fdatasync, EINTR, 0, {Call::Pwrite, Call::Fdatasync, Call::Fdatasync}}));
+    ::testing::Values(
+        WriteFault{Call::Pwrite, ENOSPC, ENOSPC, {Call::Pwrite, Call::Fstat}},
+        WriteFault{Call::Pwrite, EINTR, 0, {Call::Pwrite, Call::Pwrite, Call::Fdatasync, Call::Fstat}},
+        WriteFault{Call::Fdatasync, EIO, EIO, {Call::Pwrite, Call::Fdatasync, Call::Fstat}},
+        WriteFault{
+            Call::Fdatasync, EINTR, 0, {Call::Pwrite, Call::Fdatasync, Call::Fdatasync, Call::Fstat}}));
