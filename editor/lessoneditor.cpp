@@ -743,6 +743,13 @@ std::optional<std::vector<std::pair<qint64, LessonRecord>>> LessonEditor::readRe
                                                                                       qint64 last)
 {
     std::vector<std::pair<qint64, LessonRecord>> records;
+    // As the editor left them, for a change that another program's write must not put into the
+    // history; the file is read only where the image lacks them.
+    if (first >= 1 && last <= m_image.records()) {
+        for (qint64 number = first; number <= last; ++number)
+            records.emplace_back(number, m_image.record(number));
+        return records;
+    }
     const bool read = succeeded([&] {
         records.clear();
         if (last < first)

@@ -134,7 +134,7 @@ private:
     void closeLesson();
     // Writes one side of a change through the file-error boxes, and shows its record.
     bool apply(const RecordChange::Side& side);
-    // Records first to last as the file holds them now.
+    // Records first to last as the editor last left them.
     std::optional<std::vector<std::pair<qint64, lesson::LessonRecord>>> readRecords(qint64 first,
                                                                                     qint64 last);
     common::OpenFileRequest openDialogRequest() const;
