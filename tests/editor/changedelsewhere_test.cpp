@@ -1,4 +1,5 @@
 #include "common/filename.h"
+#include "editor/keptversion.h"
 #include "editor/lessoneditor.h"
 #include "editor/messages.h"
 #include "tests/support/failingfileops.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -388,5 +390,65 @@ TEST_F(ChangedElsewhere, DeletingTheLastRecordLeavesTheOtherProgramsLesson)
     EXPECT_EQ(editor.deleteRecord(), editor::Outcome::EndProgram);
     EXPECT_EQ(support::contentsOf(path()), kTheirs);
 }
+
+struct KeptNameCase {
+    const char* name;
+    QString lesson;
+    QString kept;       // the name the author's version is kept under
+    QString taken = {}; // a kept name that is someone else's file
+};
+
+void PrintTo(const KeptNameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeptName : public ::testing::TestWithParam<KeptNameCase> {};
+
+// The author's version is kept under a name the file system can hold, and Exit is not kept waiting.
+TEST_P(KeptName, FitsTheFileSystemAndIsFree)
+{
+    const KeptNameCase& c = GetParam();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(c.lesson);
+    ASSERT_LE(lesson::pathBytes(QFileInfo(path).fileName()).size(), NAME_MAX)
+        << "a lesson the system can name";
+    writeFile(path, kMine);
+    if (!c.taken.isEmpty()) {
+        writeFile(folder.filePath(c.taken), "someone else's");
+    }
+    support::ScriptedPrompts prompts;
+    LessonEditor editor(lesson::posixFileOps(), prompts);
+    prompts.files = {path};
+    ASSERT_EQ(editor.openFile(), editor::Outcome::Stay);
+    writeFile(folder.filePath(QStringLiteral("fresh")), kTheirs);
+    ASSERT_EQ(std::rename(lesson::pathBytes(folder.filePath(QStringLiteral("fresh"))).constData(),
+                          lesson::pathBytes(path).constData()),
+              0);
+    EXPECT_EQ(QFileInfo(editor::freeKeptName(lesson::posixFileOps(), path)).fileName(), c.kept);
+
+    prompts.answers = {common::Answer::Yes};
+    editor.changeBox(0, QStringLiteral("Edited"));
+    EXPECT_TRUE(editor.exitEditor());
+    EXPECT_EQ(prompts.messageTexts().size(), 1u) << "only the question of which to keep";
+    EXPECT_EQ(support::contentsOf(folder.filePath(c.kept)).size(), kMine.size());
+    EXPECT_EQ(support::contentsOf(path), kTheirs);
+}
+
+// Names of 254 bytes, in characters of one to three bytes; the last one a letter with a combining
+// accent, which goes whole.
+INSTANTIATE_TEST_SUITE_P(
+    Editor, KeptName,
+    ::testing::Values(
+        KeptNameCase{"Short", "words.txt", "words (edited).txt"},
+        KeptNameCase{"ShortTaken", "words.txt", "words (edited 2).txt", "words (edited).txt"},
+        KeptNameCase{"LongLatin", QString(250, u'a') + ".txt", QString(242, u'a') + " (edited).txt"},
+        KeptNameCase{"LongTwoBytes", QString(125, u'\u00e9') + ".txt",
+                     QString(121, u'\u00e9') + " (edited).txt"},
+        KeptNameCase{"LongThreeBytesTaken", QString(83, u'\u20ac') + ".txt",
+                     QString(80, u'\u20ac') + " (edited 2).txt", QString(80, u'\u20ac') + " (edited).txt"},
+        KeptNameCase{"LongAccented", QStringLiteral("e\u0301").repeated(81) + ".txt",
+                     QStringLiteral("e\u0301").repeated(80) + " (edited).txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
