@@ -248,7 +248,7 @@ int LessonEditor::ShowRecord()
     if (!m_state.LessonHandle)
         return 0;
     LessonRecord record;
-    const int error = m_state.LessonHandle->read(m_state.RecordNumber, record);
+    const int error = readAsLeft(m_state.RecordNumber, record);
     if (error != 0)
         return error;
     for (int box = 0; box < kFieldBoxCount; ++box)
@@ -313,14 +313,13 @@ lesson::CheckedLesson LessonEditor::checkAsStored() const
     if (!m_state.LessonHandle)
         return {};
     const Stored stored = storedFromBoxes();
-    const LessonFile& file = *m_state.LessonHandle;
     return checkLesson(
         [&](int recordNumber, LessonRecord& into) {
             if (stored.changed && recordNumber == m_state.RecordNumber) {
                 into = stored.record;
                 return 0;
             }
-            return file.read(recordNumber, into);
+            return readAsLeft(recordNumber, into);
         },
         m_state.WorkingFolder);
 }
@@ -340,7 +339,7 @@ std::optional<qint64> LessonEditor::totalToSet() const
     LessonRecord header;
     if (m_state.RecordNumber == 1)
         header = storedFromBoxes().record;
-    else if (m_state.LessonHandle->read(1, header) != 0)
+    else if (readAsLeft(1, header) != 0)
         return std::nullopt;
     const qint64 questions = m_state.RecordsInFile - 1;
     if (questions < 1 || header.text(TotalQuestions) == QString::number(questions))
@@ -359,7 +358,7 @@ void LessonEditor::setTotalToQuestions()
         return;
     }
     LessonRecord header;
-    if (!succeeded([&] { return m_state.LessonHandle->read(1, header); }))
+    if (!succeeded([&] { return readAsLeft(1, header); }))
         return;
     header.setText(TotalQuestions, QString::number(*total));
     const AuthorsVersion version{.records = m_state.RecordsInFile, .changedNumber = 1, .changed = header};
@@ -670,7 +669,16 @@ void LessonEditor::insertQuestion()
 
 int LessonEditor::readRecord(qint64 n, LessonRecord& into) const
 {
-    return m_state.LessonHandle ? m_state.LessonHandle->read(n, into) : kPastEndOfFile;
+    return m_state.LessonHandle ? readAsLeft(n, into) : kPastEndOfFile;
+}
+
+int LessonEditor::readAsLeft(qint64 n, LessonRecord& into) const
+{
+    if (n >= 1 && n <= m_image.records()) {
+        into = m_image.record(n);
+        return 0;
+    }
+    return m_state.LessonHandle->read(n, into);
 }
 
 bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& records)

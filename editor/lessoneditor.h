@@ -51,7 +51,7 @@ public:
     // Moves the question shown one place up (-1) or down (+1); the two records take each other's
     // places and numbers.
     void moveQuestion(int by);
-    // Record n as the file holds it: 0, an errno value or kPastEndOfFile.
+    // Record n as the editor last left the file: 0, an errno value or kPastEndOfFile.
     int readRecord(qint64 n, lesson::LessonRecord& into) const;
     // Writes the records from `first` on, appending those past the end, as one change that can be
     // undone; the record shown is saved first and shown again after. False when nothing changed.
@@ -134,7 +134,9 @@ private:
     void closeLesson();
     // Writes one side of a change through the file-error boxes, and shows its record.
     bool apply(const RecordChange::Side& side);
-    // Records first to last as the editor last left them.
+    // Record n, or records first to last, as the editor last left them: another program may have
+    // written the file since. The file is read only for what the image lacks.
+    int readAsLeft(qint64 n, lesson::LessonRecord& into) const;
     std::optional<std::vector<std::pair<qint64, lesson::LessonRecord>>> readRecords(qint64 first,
                                                                                     qint64 last);
     common::OpenFileRequest openDialogRequest() const;
