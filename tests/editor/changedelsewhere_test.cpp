@@ -391,6 +391,61 @@ TEST_F(ChangedElsewhere, DeletingTheLastRecordLeavesTheOtherProgramsLesson)
     EXPECT_EQ(support::contentsOf(path()), kTheirs);
 }
 
+// What other programs do to a file without changing a byte of it.
+enum class Untouched { TimesSet, ModeChanged, SameBytesWritten };
+
+struct UntouchedCase {
+    Untouched done;
+    Command command;
+};
+
+std::string nameOf(const UntouchedCase& c)
+{
+    const char* done = c.done == Untouched::TimesSet      ? "TimesSet"
+                       : c.done == Untouched::ModeChanged ? "ModeChanged"
+                                                          : "SameBytesWritten";
+    return std::string(done) + "_" + c.command.name;
+}
+
+void PrintTo(const UntouchedCase& c, std::ostream* out)
+{
+    *out << nameOf(c);
+}
+
+class UnchangedElsewhere : public ChangedElsewhere, public ::testing::WithParamInterface<UntouchedCase> {};
+
+// The lesson's times changed, its bytes did not: no box, and the command is made.
+TEST_P(UnchangedElsewhere, AsksNothing)
+{
+    const UntouchedCase& c = GetParam();
+    const QByteArray mine = authorsVersion(c.command);
+    open(editor, prompts, path());
+    const QByteArray name = lesson::pathBytes(path());
+    switch (c.done) {
+    case Untouched::TimesSet:
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), nullptr, 0), 0);
+        break;
+    case Untouched::ModeChanged:
+        ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+        break;
+    case Untouched::SameBytesWritten:
+        writeInPlace(Replaced::RewrittenInPlace, kMine);
+        break;
+    }
+    prompts.asked.clear();
+    c.command.run(editor);
+
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{});
+    EXPECT_EQ(support::contentsOf(path()), mine);
+    EXPECT_FALSE(QFile::exists(kept()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, UnchangedElsewhere,
+                         ::testing::Values(UntouchedCase{Untouched::TimesSet, kNextAfterEdit},
+                                           UntouchedCase{Untouched::ModeChanged, kDelete},
+                                           UntouchedCase{Untouched::SameBytesWritten, kAddAfterEdit}),
+                         [](const auto& info) { return nameOf(info.param); });
+
 struct KeptNameCase {
     const char* name;
     QString lesson;
