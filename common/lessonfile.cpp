@@ -124,12 +124,13 @@ int LessonFile::write(long long recordNumber, const LessonRecord& record, Durabi
         return EINVAL;
     const auto& bytes = record.bytes();
     const int error = writeFully(*m_ops, m_fd, bytes.data(), bytes.size(), recordOffset(recordNumber));
-    if (error != 0 || durability == Durability::Deferred) {
-        // Even a failed write may have changed the file: what it left is this program's own.
+    if (error != 0) {
+        // Even a failed write may have changed the file: what it left is this program's own. A
+        // deferred one is noted by the flush that follows it.
         markAsLeft();
         return error;
     }
-    return flush();
+    return durability == Durability::Flushed ? flush() : 0;
 }
 
 common::Result<long long> LessonFile::size() const

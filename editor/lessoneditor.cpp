@@ -422,7 +422,7 @@ int LessonEditor::InitRecords()
         }
         m_state.RecordsInFile = 1;
     }
-    // Written after it was opened, the file holds what was read, and the next check takes it as is.
+    // The lesson as the author goes on from it.
     if (const int error = m_image.readFrom(*m_state.LessonHandle))
         return error;
     return ShowRecord();

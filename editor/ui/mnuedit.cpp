@@ -440,28 +440,24 @@ void mnuedit::LessonWatcher_Change()
         return;
     }
     m_changeSeen = false;
-    // The watch stays with the file it was set on, which a rename may have taken from the name.
-    const QStringList watched = m_watcher->files() + m_watcher->directories();
-    if (!watched.isEmpty())
-        m_watcher->removePaths(watched);
+    // Set anew before the editor asks, so that a change made while its box is open is seen too.
+    watchLesson(true);
     if (m_editor.changedOnDisk())
         showEditor();
-    watchLesson();
 }
 
-void mnuedit::watchLesson()
+void mnuedit::watchLesson(bool again)
 {
     const EditorState& state = m_editor.state();
-    const QStringList wanted = state.LessonHandle
-                                   ? QStringList{state.LessonPath, QFileInfo(state.LessonPath).absolutePath()}
-                                   : QStringList();
-    const QStringList watched = m_watcher->files() + m_watcher->directories();
-    if (watched == wanted)
+    const QString lesson = state.LessonHandle ? state.LessonPath : QString();
+    if (lesson == m_watched && !again)
         return;
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
-    if (!wanted.isEmpty())
-        m_watcher->addPaths(wanted);
+    m_watched = lesson;
+    if (!lesson.isEmpty())
+        m_watcher->addPaths({lesson, QFileInfo(lesson).absolutePath()});
 }
 
 void mnuedit::follow(Outcome outcome)

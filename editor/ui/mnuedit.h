@@ -93,8 +93,9 @@ private:
     // The lesson's file or folder changed on the disk: the editor is told, or once the box open
     // now is answered, since it waits in the middle of a command.
     void LessonWatcher_Change();
-    // Watches the open lesson's file and its folder, again once the name leads to another file.
-    void watchLesson();
+    // Watches the open lesson's file and its folder. `again` sets the watch anew on the same name:
+    // after a rename it would stay with the file that was there.
+    void watchLesson(bool again = false);
 
     void createFieldBoxes();
     void createButtons();
@@ -127,6 +128,7 @@ private:
     QPushButton* m_moveDown = nullptr;
     SoundSlotRows* m_soundSlots = nullptr; // Speak, Record and Play under a question's texts
     QFileSystemWatcher* m_watcher = nullptr;
+    QString m_watched;         // the lesson whose file and folder are watched
     bool m_changeSeen = false; // by the watcher while a box was open
     ui::ScaledArea* m_area = nullptr;
 };
