@@ -14,7 +14,7 @@ namespace editor {
 // The author's version of a lesson that another program replaced, moved or wrote over: the records
 // of the lesson as the editor last left it, with the change the author's command was about to make.
 struct AuthorsVersion {
-    long long records;              // in the open file
+    long long records;              // in the lesson as the editor left it
     long long changedNumber = 0;    // the record the command writes, 0 for none
     lesson::LessonRecord changed{}; // what it writes there
     long long deletedNumber = 0;    // the record the command deletes, 0 for none

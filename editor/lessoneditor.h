@@ -114,7 +114,8 @@ private:
     int InitRecords();
     Change CompactFile(Then then);
     // Runs a change to the lesson, with the file-error boxes. When the lesson's name no longer leads
-    // to the open file, the change is not made: the author keeps their version or drops it.
+    // to the open file, or another program wrote the file, the change is not made: the author keeps
+    // their version or drops it.
     Change changed(const AuthorsVersion& version, Then then, const std::function<int()>& change);
     // 0 while the lesson's name leads to the file that is open and it holds what the editor left
     // there; kNotAtItsName or an errno value.
