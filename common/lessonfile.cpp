@@ -10,6 +10,25 @@
 #include <sys/stat.h>
 
 namespace lesson {
+namespace {
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+} // namespace
+
+FileStamp FileStamp::of(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+bool FileStamp::operator==(const FileStamp& other) const
+{
+    return sameFileAs(other) && size == other.size && sameTime(modified, other.modified) &&
+           sameTime(changed, other.changed);
+}
 
 common::Result<LessonFile> LessonFile::open(const QString& path, Access access, IfMissing ifMissing,
                                             FileOps& ops)
@@ -29,6 +48,7 @@ common::Result<LessonFile> LessonFile::open(const QString& path, Access access, 
         return common::Failure{errno};
     if (!S_ISREG(info.st_mode))
         return common::Failure{S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
+    file.m_left = FileStamp::of(info);
     // A regular file never blocks, so a descriptor left non-blocking still reads and writes whole.
     const int status = ops.fcntl(fd, F_GETFL, 0);
     if (status >= 0)
@@ -62,7 +82,8 @@ common::Result<LessonFile> LessonFile::createUnnamed(const QString& folder, File
     return LessonFile(ops, fd);
 }
 
-LessonFile::LessonFile(LessonFile&& other) noexcept : m_ops(other.m_ops), m_fd(other.m_fd)
+LessonFile::LessonFile(LessonFile&& other) noexcept
+    : m_ops(other.m_ops), m_fd(other.m_fd), m_left(other.m_left)
 {
     other.m_fd = -1;
 }
@@ -74,6 +95,7 @@ LessonFile& LessonFile::operator=(LessonFile&& other) noexcept
             m_ops->close(m_fd);
         m_ops = other.m_ops;
         m_fd = other.m_fd;
+        m_left = other.m_left;
         other.m_fd = -1;
     }
     return *this;
@@ -102,8 +124,12 @@ int LessonFile::write(long long recordNumber, const LessonRecord& record, Durabi
         return EINVAL;
     const auto& bytes = record.bytes();
     const int error = writeFully(*m_ops, m_fd, bytes.data(), bytes.size(), recordOffset(recordNumber));
-    if (error != 0)
+    if (error != 0) {
+        // Even a failed write may have changed the file: what it left is this program's own. A
+        // deferred one is noted by the flush that follows it.
+        markAsLeft();
         return error;
+    }
     return durability == Durability::Flushed ? flush() : 0;
 }
 
@@ -125,13 +151,27 @@ common::Result<long long> LessonFile::recordCount() const
 
 int LessonFile::truncateToRecords(long long records)
 {
-    return retryingInterrupts(
+    const int error = retryingInterrupts(
         [this, records] { return m_ops->ftruncate(m_fd, off_t(records) * kRecordLength); });
+    markAsLeft();
+    return error;
 }
 
 int LessonFile::flush()
 {
-    return retryingInterrupts([this] { return m_ops->fdatasync(m_fd); });
+    const int error = retryingInterrupts([this] { return m_ops->fdatasync(m_fd); });
+    // Also after what was written around this handle through its descriptor, which a flush follows.
+    markAsLeft();
+    return error;
+}
+
+void LessonFile::markAsLeft()
+{
+    struct stat info {};
+    if (m_ops->fstat(m_fd, &info) == 0)
+        m_left = FileStamp::of(info);
+    else
+        m_left.reset();
 }
 
 int LessonFile::isAt(const QString& path) const
@@ -142,7 +182,11 @@ int LessonFile::isAt(const QString& path) const
     struct stat opened {};
     if (m_ops->fstat(m_fd, &opened) != 0)
         return errno;
-    return named.st_dev == opened.st_dev && named.st_ino == opened.st_ino ? 0 : kNotAtItsName;
+    const FileStamp now = FileStamp::of(opened);
+    if (!now.sameFileAs(FileStamp::of(named)))
+        return kNotAtItsName;
+    // Unknown when the stat after this handle's last write failed: the name alone is then compared.
+    return !m_left || *m_left == now ? 0 : kNotAtItsName;
 }
 
 int LessonFile::lock()

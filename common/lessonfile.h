@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <sys/stat.h>
+
 namespace lesson {
 
 // Where a record begins in the file; records are numbered from 1.
@@ -13,6 +16,20 @@ constexpr off_t recordOffset(long long recordNumber)
 {
     return off_t(recordNumber - 1) * kRecordLength;
 }
+
+// Which file a descriptor or a name leads to, its size and its times to the nanosecond: another
+// program that writes a file in place keeps its inode, never these.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static FileStamp of(const struct stat& info);
+    bool sameFileAs(const FileStamp& other) const { return device == other.device && inode == other.inode; }
+    bool operator==(const FileStamp& other) const;
+};
 
 // An open lesson file: a handle over the system calls of a FileOps, so that every failure keeps
 // its errno for the caller to turn into a message. Records are numbered from 1.
@@ -53,9 +70,16 @@ public:
     common::Result<long long> recordCount() const;
     int truncateToRecords(long long records);
     int flush();
-    // 0 while the name leads to this file; kNotAtItsName once it leads to another file or to none,
-    // as after another program wrote a new file and renamed it over the name.
+    // 0 while the name leads to this file and the file is as this handle's own last write, cut or
+    // flush left it; kNotAtItsName once the name leads to another file or to none, as after another
+    // program wrote a new file and renamed it over the name, or once the file's size or times
+    // differ, as after another program wrote it in place (a copy over it, a shorter rewrite).
     int isAt(const QString& path) const;
+    // The file as this handle last changed it (or opened it); none while that is unknown.
+    const std::optional<FileStamp>& left() const { return m_left; }
+    // Takes the file as it is now for what this handle left: a replacement that this program put at
+    // the lesson's name, or a file whose every byte is still what this program wrote.
+    void markAsLeft();
     // An exclusive advisory lock, without waiting: EWOULDBLOCK while another process holds one.
     int lock();
 
@@ -63,6 +87,7 @@ private:
     LessonFile(FileOps& ops, int fd) : m_ops(&ops), m_fd(fd) {}
     FileOps* m_ops;
     int m_fd = -1;
+    std::optional<FileStamp> m_left;
 };
 
 // A readable description of an errno value, of kPastEndOfFile, kNotAtItsName or kFolderNotFlushed, for the

@@ -1,29 +1,49 @@
 #include "editor/keptversion.h"
 
 #include "common/filename.h"
-#include "editor/compaction.h"
 #include "editor/messages.h"
 #include "editor/replacementfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <sys/stat.h>
 
 using lesson::FileOps;
+using lesson::kRecordLength;
 using lesson::LessonFile;
+using lesson::LessonRecord;
 
 namespace editor {
 namespace {
 
 constexpr int kNameAttempts = 1000;
 
+// The text without its last character as a reader sees one: a letter with its accents, a pair of
+// surrogates, never a part of what a name's bytes encode together.
+void chopLastCharacter(QString& text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.toEnd();
+    text.truncate(std::max<qsizetype>(characters.toPreviousBoundary(), 0));
+}
+
 QString keptName(const QString& path, int attempt)
 {
     const QFileInfo lesson(path);
-    return QDir(lesson.absolutePath())
-        .filePath(texts::keptVersionName(lesson.completeBaseName(), lesson.suffix(), attempt));
+    QString base = lesson.completeBaseName();
+    QString suffix = lesson.suffix();
+    QString name = texts::keptVersionName(base, suffix, attempt);
+    // A name the file system cannot hold is shortened: the lesson's name first, then its suffix.
+    while (lesson::pathBytes(name).size() > NAME_MAX && !(base.isEmpty() && suffix.isEmpty())) {
+        chopLastCharacter(base.isEmpty() ? suffix : base);
+        name = texts::keptVersionName(base, suffix, attempt);
+    }
+    return QDir(lesson.absolutePath()).filePath(name);
 }
 
 bool leadsNowhere(FileOps& ops, const QString& path)
@@ -33,17 +53,23 @@ bool leadsNowhere(FileOps& ops, const QString& path)
 }
 
 // The records in order: those before the changed or deleted one, then it, then those after it.
-int writeVersion(const LessonFile& from, LessonFile& to, const AuthorsVersion& version)
+int writeVersion(const LessonImage& from, LessonFile& to, const AuthorsVersion& version)
 {
+    if (from.records() < version.records)
+        return lesson::kPastEndOfFile;
+    const auto writeRecords = [&](long long first, long long count, long long at) {
+        return lesson::writeFully(to.ops(), to.descriptor(), from.recordBytes(first),
+                                  size_t(count) * kRecordLength, lesson::recordOffset(at));
+    };
     const long long at = version.changedNumber != 0 ? version.changedNumber : version.deletedNumber;
     const long long before = at != 0 ? at - 1 : version.records;
-    int error = before > 0 ? copyRecords(from, 1, before, to, 1) : 0;
+    int error = before > 0 ? writeRecords(1, before, 1) : 0;
     long long written = before;
     if (error == 0 && version.changedNumber != 0)
         error = to.write(++written, version.changed, LessonFile::Durability::Deferred);
     const long long after = at != 0 ? version.records - at : 0;
     if (error == 0 && after > 0) {
-        error = copyRecords(from, at + 1, after, to, written + 1);
+        error = writeRecords(at + 1, after, written + 1);
         written += after;
     }
     if (error == 0 && version.blankAdded)
@@ -63,8 +89,9 @@ QString freeKeptName(FileOps& ops, const QString& path)
     return keptName(path, kNameAttempts);
 }
 
-common::Result<QString> keepAuthorsVersion(const LessonFile& open, const QString& path,
-                                           const AuthorsVersion& version, bool underItsName)
+common::Result<QString> keepAuthorsVersion(const LessonFile& open, const LessonImage& image,
+                                           const QString& path, const AuthorsVersion& version,
+                                           bool underItsName)
 {
     FileOps& ops = open.ops();
     struct stat info {};
@@ -83,7 +110,7 @@ common::Result<QString> keepAuthorsVersion(const LessonFile& open, const QString
     }
     if (!kept)
         return common::Failure{EEXIST};
-    const int error = writeVersion(open, *kept, version);
+    const int error = writeVersion(image, *kept, version);
     if (error != 0) {
         // Only this editor has written to the name it made.
         ops.unlink(lesson::pathBytes(name).constData());
@@ -91,6 +118,28 @@ common::Result<QString> keepAuthorsVersion(const LessonFile& open, const QString
     }
     flushFolder(ops, name);
     return name;
+}
+
+std::vector<RecordChange> historyOf(const AuthorsVersion& version, const LessonImage& before, qint64 shown)
+{
+    const qint64 records = version.records;
+    if (before.records() < records)
+        return {};
+    std::vector<RecordChange> steps;
+    if (const qint64 n = version.changedNumber; n != 0)
+        steps.push_back({{records, {{n, before.record(n)}}, n}, {records, {{n, version.changed}}, n}});
+    if (const qint64 n = version.deletedNumber; n != 0) {
+        RecordChange deletion{{records, {}, n}, {records - 1, {}, std::min(n, records - 1)}};
+        for (qint64 number = n; number <= records; ++number) {
+            deletion.before.written.emplace_back(number, before.record(number));
+            if (number > n)
+                deletion.after.written.emplace_back(number - 1, before.record(number));
+        }
+        steps.push_back(std::move(deletion));
+    }
+    if (version.blankAdded)
+        steps.push_back({{records, {}, shown}, {records + 1, {{records + 1, LessonRecord()}}, records + 1}});
+    return steps;
 }
 
 } // namespace editor

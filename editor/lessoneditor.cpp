@@ -253,7 +253,7 @@ int LessonEditor::ShowRecord()
     if (!m_state.LessonHandle)
         return 0;
     LessonRecord record;
-    const int error = m_state.LessonHandle->read(m_state.RecordNumber, record);
+    const int error = readAsLeft(m_state.RecordNumber, record);
     if (error != 0)
         return error;
     for (int box = 0; box < kFieldBoxCount; ++box)
@@ -318,14 +318,13 @@ lesson::CheckedLesson LessonEditor::checkAsStored() const
     if (!m_state.LessonHandle)
         return {};
     const Stored stored = storedFromBoxes();
-    const LessonFile& file = *m_state.LessonHandle;
     return checkLesson(
         [&](int recordNumber, LessonRecord& into) {
             if (stored.changed && recordNumber == m_state.RecordNumber) {
                 into = stored.record;
                 return 0;
             }
-            return file.read(recordNumber, into);
+            return readAsLeft(recordNumber, into);
         },
         m_state.WorkingFolder);
 }
@@ -345,7 +344,7 @@ std::optional<qint64> LessonEditor::totalToSet() const
     LessonRecord header;
     if (m_state.RecordNumber == 1)
         header = storedFromBoxes().record;
-    else if (m_state.LessonHandle->read(1, header) != 0)
+    else if (readAsLeft(1, header) != 0)
         return std::nullopt;
     const qint64 questions = m_state.RecordsInFile - 1;
     if (questions < 1 || header.text(TotalQuestions) == QString::number(questions))
@@ -364,7 +363,7 @@ void LessonEditor::setTotalToQuestions()
         return;
     }
     LessonRecord header;
-    if (!succeeded([&] { return m_state.LessonHandle->read(1, header); }))
+    if (!succeeded([&] { return readAsLeft(1, header); }))
         return;
     header.setText(TotalQuestions, QString::number(*total));
     const AuthorsVersion version{.records = m_state.RecordsInFile, .changedNumber = 1, .changed = header};
@@ -428,6 +427,9 @@ int LessonEditor::InitRecords()
         }
         m_state.RecordsInFile = 1;
     }
+    // The lesson as the author goes on from it.
+    if (const int error = m_image.readFrom(*m_state.LessonHandle))
+        return error;
     return ShowRecord();
 }
 
@@ -469,20 +471,61 @@ LessonEditor::Change LessonEditor::changed(const AuthorsVersion& version, Then t
                                            const std::function<int()>& change)
 {
     bool elsewhere = false;
+    const std::optional<FileStamp> before = m_state.LessonHandle->left();
     const bool done = succeeded([&] {
-        const int error = change();
+        int error = change();
+        // Only touched, or written with the bytes it held, the lesson is still the author's.
+        if (error == kNotAtItsName && atItsName() == 0)
+            error = change();
         elsewhere = error == kNotAtItsName;
         return elsewhere ? 0 : error;
     });
-    if (!elsewhere)
+    if (!elsewhere) {
+        keepImageInStep(version, done, before);
         return done ? Change::Made : Change::Failed;
+    }
     keepNothingLost(version, then);
     return Change::ChangedElsewhere;
 }
 
-int LessonEditor::atItsName() const
+void LessonEditor::keepImageInStep(const AuthorsVersion& version, bool made,
+                                   const std::optional<FileStamp>& before)
 {
-    return m_state.LessonHandle->isAt(m_state.LessonPath);
+    LessonFile& file = *m_state.LessonHandle;
+    // A replacement that the change put at the name is taken as this editor's own: the rename gave
+    // it a new change time, after its last flush.
+    if (before && file.left() && !file.left()->sameFileAs(*before))
+        file.markAsLeft();
+    if (file.left() == before)
+        return;
+    // A command that writes one record says which in its version (an Add's blank, after a save of
+    // the record shown, comes in a change of its own); any other change is read back.
+    bool inStep = made && (version.changedNumber != 0 || version.blankAdded);
+    if (inStep)
+        m_image.write(version.changedNumber != 0 ? version.changedNumber : version.records + 1,
+                      version.changedNumber != 0 ? version.changed : LessonRecord());
+    // The size tells a change that wrote more than its version says.
+    inStep = inStep && file.left() && file.left()->size == m_image.size();
+    if (!inStep)
+        m_image.readFrom(file);
+}
+
+int LessonEditor::atItsName()
+{
+    LessonFile& file = *m_state.LessonHandle;
+    const int error = file.isAt(m_state.LessonPath);
+    if (error != kNotAtItsName)
+        return error;
+    // Touched, or written with the very bytes it held, the lesson has not changed.
+    struct stat named {};
+    if (m_ops.stat(lesson::pathBytes(m_state.LessonPath).constData(), &named) != 0 || !file.left() ||
+        !FileStamp::of(named).sameFileAs(*file.left()))
+        return error;
+    const common::Result<bool> same = m_image.matches(file);
+    if (!same || !*same)
+        return error;
+    file.markAsLeft();
+    return 0;
 }
 
 void LessonEditor::keepNothingLost(const AuthorsVersion& version, Then then)
@@ -506,13 +549,13 @@ void LessonEditor::keepNothingLost(const AuthorsVersion& version, Then then)
     QString reopened = m_state.LessonPath;
     if (keep) {
         const auto write = [&] {
-            const common::Result<QString> name =
-                keepAuthorsVersion(*m_state.LessonHandle, m_state.LessonPath, version, nameLeadsNowhere);
+            const common::Result<QString> name = keepAuthorsVersion(
+                *m_state.LessonHandle, m_image, m_state.LessonPath, version, nameLeadsNowhere);
             if (name)
                 reopened = *name;
             return name ? 0 : name.error();
         };
-        // Not kept: the open file still holds the author's version, and the next command asks again.
+        // Not kept: the editor still holds the author's version, and the next command asks again.
         if (!succeeded(write))
             return;
     }
@@ -520,10 +563,32 @@ void LessonEditor::keepNothingLost(const AuthorsVersion& version, Then then)
         closeLesson();
         return;
     }
-    reopen(reopened);
+    // The kept version goes on with the author's undo history, and the change just kept in it is
+    // the latest step; the other program's lesson starts a history of its own.
+    RecordHistory history;
+    if (keep) {
+        history = std::exchange(m_history, RecordHistory());
+        for (RecordChange& step : historyOf(version, m_image, m_state.RecordNumber))
+            history.add(std::move(step));
+    }
+    reopen(reopened, std::move(history));
 }
 
-void LessonEditor::reopen(const QString& path)
+bool LessonEditor::changedOnDisk()
+{
+    if (!m_state.LessonHandle || atItsName() != kNotAtItsName)
+        return false;
+    const Stored stored = storedFromBoxes();
+    AuthorsVersion version{.records = m_state.RecordsInFile};
+    if (stored.changed) {
+        version.changedNumber = m_state.RecordNumber;
+        version.changed = stored.record;
+    }
+    keepNothingLost(version, Then::Reopen);
+    return true;
+}
+
+void LessonEditor::reopen(const QString& path, RecordHistory history)
 {
     const qint64 shown = m_state.RecordNumber;
     closeLesson();
@@ -538,6 +603,7 @@ void LessonEditor::reopen(const QString& path)
         closeLesson();
         return;
     }
+    m_history = std::move(history);
     m_recordButtonsEnabled = true;
     if (shown > 1 && m_state.RecordsInFile > 1) {
         m_state.RecordNumber = std::min<qint64>(shown, m_state.RecordsInFile);
@@ -618,7 +684,16 @@ void LessonEditor::insertQuestion()
 
 int LessonEditor::readRecord(qint64 n, LessonRecord& into) const
 {
-    return m_state.LessonHandle ? m_state.LessonHandle->read(n, into) : kPastEndOfFile;
+    return m_state.LessonHandle ? readAsLeft(n, into) : kPastEndOfFile;
+}
+
+int LessonEditor::readAsLeft(qint64 n, LessonRecord& into) const
+{
+    if (n >= 1 && n <= m_image.records()) {
+        into = m_image.record(n);
+        return 0;
+    }
+    return m_state.LessonHandle->read(n, into);
 }
 
 bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& records)
@@ -703,6 +778,13 @@ std::optional<std::vector<std::pair<qint64, LessonRecord>>> LessonEditor::readRe
                                                                                       qint64 last)
 {
     std::vector<std::pair<qint64, LessonRecord>> records;
+    // As the editor left them, for a change that another program's write must not put into the
+    // history; the file is read only where the image lacks them.
+    if (first >= 1 && last <= m_image.records()) {
+        for (qint64 number = first; number <= last; ++number)
+            records.emplace_back(number, m_image.record(number));
+        return records;
+    }
     const bool read = succeeded([&] {
         records.clear();
         if (last < first)
@@ -730,6 +812,7 @@ std::optional<std::vector<std::pair<qint64, LessonRecord>>> LessonEditor::readRe
 void LessonEditor::closeLesson()
 {
     m_history.clear();
+    m_image.clear();
     m_state.LessonHandle.reset();
     m_state.RecordsInFile = 0;
     m_state.RecordNumber = 0;

@@ -52,7 +52,7 @@ public:
     // Moves the question shown one place up (-1) or down (+1); the two records take each other's
     // places and numbers.
     void moveQuestion(int by);
-    // Record n as the file holds it: 0, an errno value or kPastEndOfFile.
+    // Record n as the editor last left the file: 0, an errno value or kPastEndOfFile.
     int readRecord(qint64 n, lesson::LessonRecord& into) const;
     // Writes the records from `first` on, appending those past the end, as one change that can be
     // undone; the record shown is saved first and shown again after. False when nothing changed.
@@ -69,6 +69,11 @@ public:
     lesson::CheckedLesson checkAsStored() const;
     // What the header rules change of the header shown, or changed at its last save.
     QStringList ruleChanges() const;
+    // The lesson's file or its folder changed on the disk. A change that another program made is told
+    // at once: the author keeps their version beside it or takes the lesson as it now is. True when
+    // the author was told, and another lesson may be open.
+    bool changedOnDisk();
+
     // The number of question records, when the header's total differs from it.
     std::optional<qint64> totalToSet() const;
     // Sets the header's total to the number of question records.
@@ -110,13 +115,20 @@ private:
     int InitRecords();
     Change CompactFile(Then then);
     // Runs a change to the lesson, with the file-error boxes. When the lesson's name no longer leads
-    // to the open file, the change is not made: the author keeps their version or drops it.
+    // to the open file, or another program wrote the file, the change is not made: the author keeps
+    // their version or drops it.
     Change changed(const AuthorsVersion& version, Then then, const std::function<int()>& change);
-    // 0 while the lesson's name leads to the file that is open; kNotAtItsName or an errno value.
-    int atItsName() const;
+    // 0 while the lesson's name leads to the file that is open and it holds what the editor left
+    // there; kNotAtItsName or an errno value.
+    int atItsName();
+    // After a change that found the lesson where the editor left it: the file's stamp and image
+    // follow what the change wrote. `before` is the stamp the file had before the change.
+    void keepImageInStep(const AuthorsVersion& version, bool made,
+                         const std::optional<lesson::FileStamp>& before);
     void keepNothingLost(const AuthorsVersion& version, Then then);
-    // Opens the lesson at path in place of the one open, on the record shown where it has one.
-    void reopen(const QString& path);
+    // Opens the lesson at path in place of the one open, on the record shown where it has one, with
+    // the undo history given.
+    void reopen(const QString& path, RecordHistory history);
     void ApplyRecordLayout();
     // Shows the record RecordNumber now names; when it cannot be read, the record shown stays.
     void showRecordInsteadOf(qint64 shownNumber);
@@ -124,7 +136,9 @@ private:
     void closeLesson();
     // Writes one side of a change through the file-error boxes, and shows its record.
     bool apply(const RecordChange::Side& side);
-    // Records first to last as the file holds them now.
+    // Record n, or records first to last, as the editor last left them: another program may have
+    // written the file since. The file is read only for what the image lacks.
+    int readAsLeft(qint64 n, lesson::LessonRecord& into) const;
     std::optional<std::vector<std::pair<qint64, lesson::LessonRecord>>> readRecords(qint64 first,
                                                                                     qint64 last);
     common::OpenFileRequest openDialogRequest() const;
@@ -139,6 +153,7 @@ private:
     QString m_dialogFileName;
     QStringList m_savedRuleChanges;
     RecordHistory m_history;
+    LessonImage m_image;  // the open lesson as the editor last left it
     bool m_typed = false; // the author changed a box of the record shown
 };
 

@@ -13,6 +13,8 @@
 #include "editor/ui/typingmarks.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace editor {
 namespace {
@@ -103,6 +106,17 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
             m_status->setText(message);
     });
     m_area = new ui::ScaledArea(*this, kDesignSize);
+    m_watcher = new QFileSystemWatcher(this);
+    m_watcher->setObjectName(QStringLiteral("LessonWatcher"));
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &mnuedit::LessonWatcher_Change);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &mnuedit::LessonWatcher_Change);
+    m_prompts.afterAsking = [this] {
+        if (m_changeSeen)
+            QTimer::singleShot(0, this, [this] {
+                if (m_changeSeen)
+                    LessonWatcher_Change();
+            });
+    };
     // An author who was told that the record could not be saved stays on it, and keeps the session.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         const bool mayAsk = session.allowsInteraction();
@@ -315,11 +329,20 @@ bool mnuedit::saveForSessionEnd(bool mayAsk)
     return closed;
 }
 
+template <typename Ask> auto mnuedit::SessionPrompts::counted(Ask ask)
+{
+    ++asking;
+    auto answer = ask();
+    if (--asking == 0 && afterAsking)
+        afterAsking();
+    return answer;
+}
+
 common::Answer mnuedit::SessionPrompts::message(const QString& text, const QString& title,
                                                 common::Buttons buttons, common::Icon icon)
 {
     if (!silent)
-        return m_shown.message(text, title, buttons, icon);
+        return counted([&] { return m_shown.message(text, title, buttons, icon); });
     switch (buttons) {
     case common::Buttons::Ok:
         return common::Answer::Ok;
@@ -334,12 +357,12 @@ common::Answer mnuedit::SessionPrompts::message(const QString& text, const QStri
 
 QString mnuedit::SessionPrompts::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    return silent ? QString() : m_shown.input(prompt, title, initial);
+    return silent ? QString() : counted([&] { return m_shown.input(prompt, title, initial); });
 }
 
 std::optional<QString> mnuedit::SessionPrompts::openFile(const common::OpenFileRequest& request)
 {
-    return silent ? std::nullopt : m_shown.openFile(request);
+    return silent ? std::nullopt : counted([&] { return m_shown.openFile(request); });
 }
 
 void mnuedit::OpenFile_Click()
@@ -411,6 +434,33 @@ void mnuedit::FieldBoxes_Change(int index)
     showUnstoredText();
 }
 
+void mnuedit::LessonWatcher_Change()
+{
+    if (m_prompts.asking > 0) {
+        m_changeSeen = true;
+        return;
+    }
+    m_changeSeen = false;
+    // Set anew before the editor asks, so that a change made while its box is open is seen too.
+    watchLesson(true);
+    if (m_editor.changedOnDisk())
+        showEditor();
+}
+
+void mnuedit::watchLesson(bool again)
+{
+    const EditorState& state = m_editor.state();
+    const QString lesson = state.LessonHandle ? state.LessonPath : QString();
+    if (lesson == m_watched && !again)
+        return;
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    if (!watched.isEmpty())
+        m_watcher->removePaths(watched);
+    m_watched = lesson;
+    if (!lesson.isEmpty())
+        m_watcher->addPaths({lesson, QFileInfo(lesson).absolutePath()});
+}
+
 void mnuedit::follow(Outcome outcome)
 {
     showEditor();
@@ -451,6 +501,7 @@ void mnuedit::showEditor()
     showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
+    watchLesson();
 }
 
 void mnuedit::showUnstoredText()

@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -62,8 +64,13 @@ private:
         std::optional<QString> openFile(const common::OpenFileRequest& request) override;
 
         bool silent = false;
+        int asking = 0;                    // boxes open now, one inside another
+        std::function<void()> afterAsking; // once the last of them is answered
 
     private:
+        // What a box answered, with the boxes open counted while it waits.
+        template <typename Ask> auto counted(Ask ask);
+
         common::Prompts& m_shown;
     };
 
@@ -83,6 +90,12 @@ private:
     void InsertRecord_Click();
     void MoveRecord_Click(int by);
     void FieldBoxes_Change(int index);
+    // The lesson's file or folder changed on the disk: the editor is told, or once the box open
+    // now is answered, since it waits in the middle of a command.
+    void LessonWatcher_Change();
+    // Watches the open lesson's file and its folder. `again` sets the watch anew on the same name:
+    // after a rename it would stay with the file that was there.
+    void watchLesson(bool again = false);
 
     void createFieldBoxes();
     void createButtons();
@@ -114,6 +127,9 @@ private:
     QPushButton* m_moveUp = nullptr;
     QPushButton* m_moveDown = nullptr;
     SoundSlotRows* m_soundSlots = nullptr; // Speak, Record and Play under a question's texts
+    QFileSystemWatcher* m_watcher = nullptr;
+    QString m_watched;         // the lesson whose file and folder are watched
+    bool m_changeSeen = false; // by the watcher while a box was open
     ui::ScaledArea* m_area = nullptr;
 };
 

@@ -11,7 +11,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace lesson;
@@ -94,7 +98,8 @@ void PrintTo(const WriteFault& fault, std::ostream* out)
 
 class RecordWriteOnAFailingDevice : public ::testing::TestWithParam<WriteFault> {};
 
-// A saved record is on the disk before write returns: its bytes, then a flush of that file.
+// A saved record is on the disk before write returns: its bytes, then a flush of that file, then
+// what the write left, to tell another program's write from it.
 TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
 {
     const WriteFault& c = GetParam();
@@ -121,8 +126,78 @@ TEST_P(RecordWriteOnAFailingDevice, WritesThenFlushesAndReportsTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Lesson, RecordWriteOnAFailingDevice,
-    ::testing::Values(WriteFault{Call::Pwrite, ENOSPC, ENOSPC, {Call::Pwrite}},
-                      WriteFault{Call::Pwrite, EINTR, 0, {Call::Pwrite, Call::Pwrite, Call::Fdatasync}},
-                      WriteFault{Call::Fdatasync, EIO, EIO, {Call::Pwrite, Call::Fdatasync}},
-                      WriteFault{
-                          Call::Fdatasync, EINTR, 0, {Call::Pwrite, Call::Fdatasync, Call::Fdatasync}}));
+    ::testing::Values(
+        WriteFault{Call::Pwrite, ENOSPC, ENOSPC, {Call::Pwrite, Call::Fstat}},
+        WriteFault{Call::Pwrite, EINTR, 0, {Call::Pwrite, Call::Pwrite, Call::Fdatasync, Call::Fstat}},
+        WriteFault{Call::Fdatasync, EIO, EIO, {Call::Pwrite, Call::Fdatasync, Call::Fstat}},
+        WriteFault{
+            Call::Fdatasync, EINTR, 0, {Call::Pwrite, Call::Fdatasync, Call::Fdatasync, Call::Fstat}}));
+
+namespace {
+
+// Who last wrote the open file: the handle itself, or another program that kept its inode.
+struct WriterCase {
+    const char* name;
+    std::function<void(LessonFile& file, const QString& path)> write;
+    int isAt; // what the check before the next write says
+};
+
+void PrintTo(const WriterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LastWriter : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(LastWriter, IsTheHandleOrAnotherProgram)
+{
+    support::TempLesson file(QByteArray(202 * 2, 'x'));
+    auto lessonFile =
+        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail);
+    ASSERT_TRUE(lessonFile);
+    GetParam().write(*lessonFile, file.path());
+    EXPECT_EQ(lessonFile->isAt(file.path()), GetParam().isAt);
+}
+
+// Another program's write, through a descriptor of its own.
+void writeElsewhere(const QString& path, const std::function<void(int fd)>& write)
+{
+    const int fd = ::open(pathBytes(path).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    write(fd);
+    ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, LastWriter,
+    ::testing::Values(
+        WriterCase{"ItsOwnWrite",
+                   [](LessonFile& f, const QString&) { ASSERT_EQ(f.write(3, LessonRecord()), 0); }, 0},
+        WriterCase{"ItsOwnCut", [](LessonFile& f, const QString&) { ASSERT_EQ(f.truncateToRecords(1), 0); },
+                   0},
+        WriterCase{"AnotherProgramsCut",
+                   [](LessonFile&, const QString& path) {
+                       writeElsewhere(path, [](int fd) { ASSERT_EQ(::ftruncate(fd, 202), 0); });
+                   },
+                   kNotAtItsName},
+        // As long as before and with its old times set again: only the change time tells.
+        WriterCase{"AnotherProgramsCopyKeepingTheTimes",
+                   [](LessonFile&, const QString& path) {
+                       struct stat before {};
+                       ASSERT_EQ(::stat(pathBytes(path).constData(), &before), 0);
+                       writeElsewhere(path, [&](int fd) {
+                           ASSERT_EQ(::pwrite(fd, "yy", 2, 0), 2);
+                           const timespec times[2] = {before.st_atim, before.st_mtim};
+                           ASSERT_EQ(::futimens(fd, times), 0);
+                       });
+                   },
+                   kNotAtItsName},
+        WriterCase{"AnotherProgramsWriteTakenAsLeft",
+                   [](LessonFile& f, const QString& path) {
+                       writeElsewhere(path, [](int fd) { ASSERT_EQ(::pwrite(fd, "yy", 2, 0), 2); });
+                       f.markAsLeft();
+                   },
+                   0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

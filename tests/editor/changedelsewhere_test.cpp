@@ -1,4 +1,5 @@
 #include "common/filename.h"
+#include "editor/keptversion.h"
 #include "editor/lessoneditor.h"
 #include "editor/messages.h"
 #include "tests/support/failingfileops.h"
@@ -11,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using editor::LessonEditor;
@@ -21,14 +25,27 @@ namespace {
 
 // Another program puts a new lesson at the name while the editor has the old one open: it writes a
 // new file and renames it over the name, or the lesson's folder is renamed and a new one made in
-// its place. What the author does next must lose neither the other program's lesson nor their own
-// version of theirs.
-enum class Replaced { FileRenamedOver, FolderRenamedAndRemade };
+// its place; or it writes the open file itself: a copy over it (`cp`), one that then sets the old
+// times again, a rewrite (`cat other >`), a cut and then a write, a shorter write and then a cut.
+// What the author does next must lose neither the other program's lesson nor their own version of
+// theirs.
+enum class Replaced {
+    FileRenamedOver,
+    FolderRenamedAndRemade,
+    CopiedOver,
+    CopiedOverKeepingTheTimes,
+    RewrittenInPlace,
+    CutAndWritten,
+    WrittenShorterAndCut
+};
 
 struct Command {
     const char* name;
     std::function<void(LessonEditor&)> run; // on record 2
     bool leaves;                            // the lesson is closed afterwards
+    // Before the other program writes: what the command then goes on from.
+    std::function<void(LessonEditor&)> prepare = [](LessonEditor&) {};
+    bool changeKept = true; // the author's version kept holds the command's change
 };
 
 const Command kDelete{"Delete", [](LessonEditor& e) { e.deleteRecord(); }, false};
@@ -52,6 +69,14 @@ const Command kExitAfterEdit{"ExitAfterEdit",
                              },
                              true};
 const Command kExit{"Exit", [](LessonEditor& e) { EXPECT_TRUE(e.exitEditor()); }, true};
+// The edit saved before; the Undo is kept undone, and can still be made in the kept version.
+const Command kUndo{"Undo", [](LessonEditor& e) { e.undo(); }, false,
+                    [](LessonEditor& e) {
+                        e.changeBox(0, QStringLiteral("Edited"));
+                        e.nextRecord();
+                        e.previousRecord();
+                    },
+                    false};
 
 struct ChangedCase {
     Replaced replaced;
@@ -59,11 +84,31 @@ struct ChangedCase {
     common::Answer answer; // Yes keeps the author's version beside the other program's lesson
 };
 
+std::string nameOf(Replaced replaced)
+{
+    switch (replaced) {
+    case Replaced::FileRenamedOver:
+        return "FileRenamedOver";
+    case Replaced::FolderRenamedAndRemade:
+        return "FolderRenamedAndRemade";
+    case Replaced::CopiedOver:
+        return "CopiedOver";
+    case Replaced::CopiedOverKeepingTheTimes:
+        return "CopiedOverKeepingTheTimes";
+    case Replaced::RewrittenInPlace:
+        return "RewrittenInPlace";
+    case Replaced::CutAndWritten:
+        return "CutAndWritten";
+    case Replaced::WrittenShorterAndCut:
+        return "WrittenShorterAndCut";
+    }
+    return {};
+}
+
 std::string nameOf(const ChangedCase& c)
 {
-    return std::string(c.replaced == Replaced::FileRenamedOver ? "FileRenamedOver"
-                                                               : "FolderRenamedAndRemade") +
-           "_" + c.command.name + (c.answer == common::Answer::Yes ? "_KeepMine" : "_TakeTheirs");
+    return nameOf(c.replaced) + "_" + c.command.name +
+           (c.answer == common::Answer::Yes ? "_KeepMine" : "_TakeTheirs");
 }
 
 void PrintTo(const ChangedCase& c, std::ostream* out)
@@ -81,6 +126,19 @@ const QByteArray kTheirs = support::LessonBuilder()
                                .header("Shapes", "12", "", "", "1")
                                .question("Square", "four", "three", "five", "six", "1")
                                .bytes();
+// As long as the author's: only the times tell it from theirs.
+const QByteArray kTheirsAsLong = support::LessonBuilder()
+                                     .header("Shapes", "12", "", "", "3")
+                                     .question("Square", "four", "three", "five", "six", "1")
+                                     .question("Triangle", "three", "four", "two", "six", "2")
+                                     .question("Circle", "none", "one", "two", "four", "3")
+                                     .bytes();
+
+QByteArray theirs(Replaced replaced)
+{
+    const bool asLong = replaced == Replaced::CopiedOver || replaced == Replaced::CopiedOverKeepingTheTimes;
+    return asLong ? kTheirsAsLong : kTheirs;
+}
 
 void writeFile(const QString& path, const QByteArray& contents)
 {
@@ -110,8 +168,9 @@ protected:
         editor.nextRecord();
         ASSERT_EQ(editor.state().RecordNumber, 2);
     }
-    // The lesson as the command leaves it when nothing else touches it: the author's version.
-    QByteArray authorsVersion(const Command& command)
+    // The lesson as the command leaves it when nothing else touches it: the author's version; or,
+    // with `run` false, as the command finds it.
+    QByteArray authorsVersion(const Command& command, bool run = true)
     {
         const QTemporaryDir elsewhere;
         const QString lesson = elsewhere.filePath(QStringLiteral("words.txt"));
@@ -119,7 +178,9 @@ protected:
         support::ScriptedPrompts prompts;
         LessonEditor editor(lesson::posixFileOps(), prompts);
         open(editor, prompts, lesson);
-        command.run(editor);
+        command.prepare(editor);
+        if (run)
+            command.run(editor);
         return support::contentsOf(lesson);
     }
     void replaceBehindTheEditor(Replaced replaced)
@@ -128,10 +189,36 @@ protected:
             ASSERT_TRUE(QDir(root.path()).rename(QStringLiteral("lessons"), QStringLiteral("moved")));
             ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("lessons")));
         }
-        const QString fresh = folder() + QStringLiteral("/.words.txt.part");
-        writeFile(fresh, kTheirs);
-        ASSERT_EQ(std::rename(lesson::pathBytes(fresh).constData(), lesson::pathBytes(path()).constData()),
-                  0);
+        if (replaced == Replaced::FileRenamedOver || replaced == Replaced::FolderRenamedAndRemade) {
+            const QString fresh = folder() + QStringLiteral("/.words.txt.part");
+            writeFile(fresh, kTheirs);
+            ASSERT_EQ(
+                std::rename(lesson::pathBytes(fresh).constData(), lesson::pathBytes(path()).constData()), 0);
+            return;
+        }
+        writeInPlace(replaced, theirs(replaced));
+    }
+    void writeInPlace(Replaced replaced, const QByteArray& bytes)
+    {
+        struct stat before {};
+        ASSERT_EQ(::stat(lesson::pathBytes(path()).constData(), &before), 0);
+        const bool truncating = replaced == Replaced::CopiedOver ||
+                                replaced == Replaced::CopiedOverKeepingTheTimes ||
+                                replaced == Replaced::RewrittenInPlace;
+        const int fd = ::open(lesson::pathBytes(path()).constData(), O_WRONLY | (truncating ? O_TRUNC : 0));
+        ASSERT_GE(fd, 0);
+        if (replaced == Replaced::CutAndWritten) {
+            ASSERT_EQ(::ftruncate(fd, 0), 0);
+        }
+        ASSERT_EQ(::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0), bytes.size());
+        if (replaced == Replaced::WrittenShorterAndCut) {
+            ASSERT_EQ(::ftruncate(fd, bytes.size()), 0);
+        }
+        if (replaced == Replaced::CopiedOverKeepingTheTimes) {
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::futimens(fd, times), 0);
+        }
+        ::close(fd);
     }
     QString moved() const { return root.filePath(QStringLiteral("moved/words.txt")); }
 
@@ -145,16 +232,18 @@ class ChangedElsewhereTable : public ChangedElsewhere, public ::testing::WithPar
 TEST_P(ChangedElsewhereTable, LosesNeitherLesson)
 {
     const ChangedCase& c = GetParam();
-    const QByteArray mine = authorsVersion(c.command);
+    const QByteArray found = authorsVersion(c.command, false);
+    const QByteArray mine = c.command.changeKept ? authorsVersion(c.command) : found;
     open(editor, prompts, path());
+    c.command.prepare(editor);
     replaceBehindTheEditor(c.replaced);
     prompts.asked.clear();
     prompts.answers = {c.answer};
     c.command.run(editor);
 
-    EXPECT_EQ(support::contentsOf(path()), kTheirs) << "the other program's lesson, byte for byte";
+    EXPECT_EQ(support::contentsOf(path()), theirs(c.replaced)) << "the other program's lesson, byte for byte";
     if (c.replaced == Replaced::FolderRenamedAndRemade) {
-        EXPECT_EQ(support::contentsOf(moved()), kMine) << "nothing is written to the moved lesson";
+        EXPECT_EQ(support::contentsOf(moved()), found) << "nothing is written to the moved lesson";
     }
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].title, QStringLiteral("Lesson Changed Elsewhere"));
@@ -177,17 +266,29 @@ TEST_P(ChangedElsewhereTable, LosesNeitherLesson)
     ASSERT_EQ(editor.state().LessonHandle->read(2, shown), 0);
     EXPECT_EQ(editor.boxText(0), shown.text(lesson::Question));
     EXPECT_FALSE(editor.state().Dirty);
+    // The kept version goes on with the author's history, down to the lesson they opened; the other
+    // program's starts one of its own.
+    EXPECT_EQ(editor.canUndo(), keptMine);
+    if (keptMine) {
+        while (editor.canUndo())
+            editor.undo();
+        EXPECT_EQ(support::contentsOf(kept()), kMine) << "every step undone";
+    }
     // And it goes on as any lesson does.
     editor.changeBox(2, QStringLiteral("changed again"));
     EXPECT_TRUE(editor.exitEditor());
-    EXPECT_EQ(support::contentsOf(path()) == kTheirs, keptMine);
+    EXPECT_EQ(support::contentsOf(path()) == theirs(c.replaced), keptMine);
 }
 
 std::vector<ChangedCase> changedCases()
 {
     std::vector<ChangedCase> cases;
-    for (const Replaced replaced : {Replaced::FileRenamedOver, Replaced::FolderRenamedAndRemade}) {
-        for (const Command& command : {kDelete, kNextAfterEdit, kAdd, kAddAfterEdit, kExitAfterEdit, kExit}) {
+    for (const Replaced replaced :
+         {Replaced::FileRenamedOver, Replaced::FolderRenamedAndRemade, Replaced::CopiedOver,
+          Replaced::CopiedOverKeepingTheTimes, Replaced::RewrittenInPlace, Replaced::CutAndWritten,
+          Replaced::WrittenShorterAndCut}) {
+        for (const Command& command :
+             {kDelete, kNextAfterEdit, kAdd, kAddAfterEdit, kExitAfterEdit, kExit, kUndo}) {
             for (const common::Answer answer : {common::Answer::Yes, common::Answer::No})
                 cases.push_back({replaced, command, answer});
         }
@@ -289,5 +390,120 @@ TEST_F(ChangedElsewhere, DeletingTheLastRecordLeavesTheOtherProgramsLesson)
     EXPECT_EQ(editor.deleteRecord(), editor::Outcome::EndProgram);
     EXPECT_EQ(support::contentsOf(path()), kTheirs);
 }
+
+// What other programs do to a file without changing a byte of it.
+enum class Untouched { TimesSet, ModeChanged, SameBytesWritten };
+
+struct UntouchedCase {
+    Untouched done;
+    Command command;
+};
+
+std::string nameOf(const UntouchedCase& c)
+{
+    const char* done = c.done == Untouched::TimesSet      ? "TimesSet"
+                       : c.done == Untouched::ModeChanged ? "ModeChanged"
+                                                          : "SameBytesWritten";
+    return std::string(done) + "_" + c.command.name;
+}
+
+void PrintTo(const UntouchedCase& c, std::ostream* out)
+{
+    *out << nameOf(c);
+}
+
+class UnchangedElsewhere : public ChangedElsewhere, public ::testing::WithParamInterface<UntouchedCase> {};
+
+// The lesson's times changed, its bytes did not: no box, and the command is made.
+TEST_P(UnchangedElsewhere, AsksNothing)
+{
+    const UntouchedCase& c = GetParam();
+    const QByteArray mine = authorsVersion(c.command);
+    open(editor, prompts, path());
+    const QByteArray name = lesson::pathBytes(path());
+    switch (c.done) {
+    case Untouched::TimesSet:
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), nullptr, 0), 0);
+        break;
+    case Untouched::ModeChanged:
+        ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+        break;
+    case Untouched::SameBytesWritten:
+        writeInPlace(Replaced::RewrittenInPlace, kMine);
+        break;
+    }
+    prompts.asked.clear();
+    c.command.run(editor);
+
+    EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{});
+    EXPECT_EQ(support::contentsOf(path()), mine);
+    EXPECT_FALSE(QFile::exists(kept()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, UnchangedElsewhere,
+                         ::testing::Values(UntouchedCase{Untouched::TimesSet, kNextAfterEdit},
+                                           UntouchedCase{Untouched::ModeChanged, kDelete},
+                                           UntouchedCase{Untouched::SameBytesWritten, kAddAfterEdit}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+struct KeptNameCase {
+    const char* name;
+    QString lesson;
+    QString kept;       // the name the author's version is kept under
+    QString taken = {}; // a kept name that is someone else's file
+};
+
+void PrintTo(const KeptNameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeptName : public ::testing::TestWithParam<KeptNameCase> {};
+
+// The author's version is kept under a name the file system can hold, and Exit is not kept waiting.
+TEST_P(KeptName, FitsTheFileSystemAndIsFree)
+{
+    const KeptNameCase& c = GetParam();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(c.lesson);
+    ASSERT_LE(lesson::pathBytes(QFileInfo(path).fileName()).size(), NAME_MAX)
+        << "a lesson the system can name";
+    writeFile(path, kMine);
+    if (!c.taken.isEmpty()) {
+        writeFile(folder.filePath(c.taken), "someone else's");
+    }
+    support::ScriptedPrompts prompts;
+    LessonEditor editor(lesson::posixFileOps(), prompts);
+    prompts.files = {path};
+    ASSERT_EQ(editor.openFile(), editor::Outcome::Stay);
+    writeFile(folder.filePath(QStringLiteral("fresh")), kTheirs);
+    ASSERT_EQ(std::rename(lesson::pathBytes(folder.filePath(QStringLiteral("fresh"))).constData(),
+                          lesson::pathBytes(path).constData()),
+              0);
+    EXPECT_EQ(QFileInfo(editor::freeKeptName(lesson::posixFileOps(), path)).fileName(), c.kept);
+
+    prompts.answers = {common::Answer::Yes};
+    editor.changeBox(0, QStringLiteral("Edited"));
+    EXPECT_TRUE(editor.exitEditor());
+    EXPECT_EQ(prompts.messageTexts().size(), 1u) << "only the question of which to keep";
+    EXPECT_EQ(support::contentsOf(folder.filePath(c.kept)).size(), kMine.size());
+    EXPECT_EQ(support::contentsOf(path), kTheirs);
+}
+
+// Names of 254 bytes, in characters of one to three bytes; the last one a letter with a combining
+// accent, which goes whole.
+INSTANTIATE_TEST_SUITE_P(
+    Editor, KeptName,
+    ::testing::Values(
+        KeptNameCase{"Short", "words.txt", "words (edited).txt"},
+        KeptNameCase{"ShortTaken", "words.txt", "words (edited 2).txt", "words (edited).txt"},
+        KeptNameCase{"LongLatin", QString(250, u'a') + ".txt", QString(242, u'a') + " (edited).txt"},
+        KeptNameCase{"LongTwoBytes", QString(125, u'\u00e9') + ".txt",
+                     QString(121, u'\u00e9') + " (edited).txt"},
+        KeptNameCase{"LongThreeBytesTaken", QString(83, u'\u20ac') + ".txt",
+                     QString(80, u'\u20ac') + " (edited 2).txt", QString(80, u'\u20ac') + " (edited).txt"},
+        KeptNameCase{"LongAccented", QStringLiteral("e\u0301").repeated(81) + ".txt",
+                     QStringLiteral("e\u0301").repeated(80) + " (edited).txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

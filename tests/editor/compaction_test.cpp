@@ -111,7 +111,8 @@ TEST_F(Compaction, CutsTheTrailingPartInPlaceAndFlushesTheCut)
     EXPECT_EQ(editor::compactLesson(*handle, 3), 0);
     EXPECT_EQ(lesson.contents(), records());
     EXPECT_EQ(statOf(lesson.path()).st_ino, inode) << "the lesson is not replaced";
-    EXPECT_EQ(loggedCalls(), (std::vector<Op>{Op::Fstat, Op::Ftruncate, Op::Fdatasync}));
+    EXPECT_EQ(loggedCalls(),
+              (std::vector<Op>{Op::Fstat, Op::Ftruncate, Op::Fstat, Op::Fdatasync, Op::Fstat}));
     EXPECT_TRUE(lockedAgainstAnotherEditor(path()));
 }
 
@@ -124,6 +125,8 @@ protected:
 TEST_P(Deletion, ReplacesTheLessonKeepingItsModeLockAndNoFileBehind)
 {
     ASSERT_EQ(::chmod(lesson::pathBytes(lesson.path()).constData(), 0640), 0);
+    // As if it had been opened after that: a change of mode is another program's change too.
+    handle->markAsLeft();
     EXPECT_EQ(deleteRecordTwo(), 0);
     EXPECT_EQ(lesson.contents(), withoutRecordTwo());
     EXPECT_EQ(statOf(lesson.path()).st_mode & 07777, 0640u);
@@ -161,6 +164,7 @@ TEST_P(Deletion, KeepsTheOwnerOfAnotherUsersLesson)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a lesson to another user";
     ASSERT_EQ(::chown(lesson::pathBytes(lesson.path()).constData(), 4242, 4343), 0);
+    handle->markAsLeft();
     EXPECT_EQ(deleteRecordTwo(), 0);
     EXPECT_EQ(lesson.contents(), withoutRecordTwo());
     EXPECT_EQ(statOf(lesson.path()).st_uid, 4242u);
@@ -198,6 +202,7 @@ TEST_P(Deletion, MovesTheRecordsInPlaceInAHardLinkedLesson)
 {
     const QString second = lesson.folder() + QStringLiteral("/second.txt");
     ASSERT_EQ(::link(lesson::pathBytes(lesson.path()).constData(), lesson::pathBytes(second).constData()), 0);
+    handle->markAsLeft();
     const ino_t inode = statOf(lesson.path()).st_ino;
 
     EXPECT_EQ(deleteRecordTwo(), 0);

@@ -1,6 +1,5 @@
 #include "tests/editor/editorwindowtest.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QSessionManager>
 
@@ -12,23 +11,26 @@ using namespace lesson;
 
 namespace {
 
-// A lesson whose last record was cut short while it was open, as a write torn by a full disk leaves
-// it; the author has changed the title when the desktop session ends.
+// A lesson whose last record was cut short while it was open: an Add that a full disk tore, the
+// box answered Cancel; the author has changed the title when the desktop session ends.
 class SessionEnd : public EditorWindowTest {
 protected:
     void startEditing()
     {
         startWith(lesson.path());
-        QFile file(lesson.path());
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        ASSERT_EQ(file.write(part), part.size());
-        file.close();
+        ops.tearFailingWrites();
+        ops.failNext(Op::Pwrite, ENOSPC);
+        prompts.answers = {common::Answer::Cancel};
+        click("AddRecord");
+        ops.tearFailingWrites(false);
+        ASSERT_EQ(lesson.contents(), records + part);
+        prompts.asked.clear();
         type(0, QStringLiteral("Shapes"));
     }
     QString savedTitle() const { return recordOf(lesson.contents(), 1).text(Title); }
 
     const QByteArray records = colourLesson("", "").bytes();
-    const QByteArray part = QByteArray(100, 'z');
+    const QByteArray part = QByteArray(LessonRecord().bytes().data(), kRecordLength / 2);
     support::TempLesson lesson{records};
 };
 

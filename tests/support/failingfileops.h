@@ -62,7 +62,7 @@ public:
     // Runs once, before the next call of that kind is made: another program acting meanwhile.
     void beforeNext(Call call, std::function<void()> action) { m_before[call] = std::move(action); }
     // A failing pwrite writes the first half of its bytes, as a device that fails in the middle.
-    void tearFailingWrites() { m_tearWrites = true; }
+    void tearFailingWrites(bool tear = true) { m_tearWrites = tear; }
     // A file system that cannot make files without a name: an O_TMPFILE open fails with EOPNOTSUPP.
     void refuseUnnamedFiles() { m_refuseUnnamed = true; }
     const std::vector<LoggedCall>& log() const { return m_log; }
