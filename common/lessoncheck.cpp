@@ -132,7 +132,7 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
         return checked;
     }
     checked.records.push_back(header);
-    checkControlCharacters(1, header, problems);
+    checkControlCharacters(1, header, checked.editorRefusals);
     checkFontSize(header, problems);
     const auto total = checkTotalQuestions(header, problems);
     if (!total)
@@ -152,7 +152,7 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
         const QString number = record.text(QuestionNumber);
         if (!wholeNumber(number))
             problems.push_back({k + 1, common::texts::questionNumberLabel(), notANumber(number)});
-        checkControlCharacters(k + 1, record, problems);
+        checkControlCharacters(k + 1, record, checked.editorRefusals);
         checkAnswers(k + 1, record, soundFolder, checked.warnings);
         checked.records.push_back(record);
     }

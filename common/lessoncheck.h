@@ -31,8 +31,12 @@ struct CheckedLesson {
     std::vector<LessonRecord> records;
     // Whether the header and every question record it names could be read.
     bool allRead = false;
+    // Control characters in its slots, which the editor refuses in a lesson file: the runner runs it
+    // all the same, as it always has, but the lesson cannot be edited.
+    std::vector<LessonProblem> editorRefusals{};
 
     bool runs() const { return problems.empty(); }
+    bool editable() const { return runs() && editorRefusals.empty(); }
     int questionCount() const { return records.empty() ? 0 : int(records.size()) - 1; }
 };
 
@@ -40,8 +44,8 @@ struct CheckedLesson {
 using RecordReader = std::function<int(int recordNumber, LessonRecord& into)>;
 
 // Reads the header and exactly the question records it names, as the runner does, and finds every
-// rule they break, and every control character the editor refuses in them. Sound names are looked
-// up from soundFolder, and not at all without one.
+// rule they break, and apart from those every control character the editor refuses in them. Sound names are
+// looked up from soundFolder, and not at all without one.
 CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>& soundFolder = std::nullopt);
 // Whether the check of a file also looks its sound names up beside it, for the warnings: the
 // runner, which shows no warnings, need not list the lesson's folder.

@@ -127,18 +127,17 @@ std::vector<RecordChange> historyOf(const AuthorsVersion& version, const LessonI
         return {};
     std::vector<RecordChange> steps;
     if (const qint64 n = version.changedNumber; n != 0)
-        steps.push_back({{records, {{n, before.record(n)}}, n}, {records, {{n, version.changed}}, n}});
+        steps.push_back(
+            {{records, {{n, before.record(n)}}, n, {}}, {records, {{n, version.changed}}, n, {}}});
+    // As a Delete keeps itself: the record deleted and its place, the later ones moving.
     if (const qint64 n = version.deletedNumber; n != 0) {
-        RecordChange deletion{{records, {}, n}, {records - 1, {}, std::min(n, records - 1)}};
-        for (qint64 number = n; number <= records; ++number) {
-            deletion.before.written.emplace_back(number, before.record(number));
-            if (number > n)
-                deletion.after.written.emplace_back(number - 1, before.record(number));
-        }
-        steps.push_back(std::move(deletion));
+        const qint64 later = records - n;
+        steps.push_back({{records, {{n, before.record(n)}}, n, {{1, n - 1, 1}, {n, later, n + 1}}},
+                         {records - 1, {}, std::min(n, records - 1), {{1, n - 1, 1}, {n + 1, later, n}}}});
     }
     if (version.blankAdded)
-        steps.push_back({{records, {}, shown}, {records + 1, {{records + 1, LessonRecord()}}, records + 1}});
+        steps.push_back(
+            {{records, {}, shown, {}}, {records + 1, {{records + 1, LessonRecord()}}, records + 1, {}}});
     return steps;
 }
 

@@ -85,12 +85,15 @@ int check(const QStringList& lessons, bool strict, QTextStream& out)
     int status = kExitOk;
     for (const QString& path : lessons) {
         const lesson::CheckedLesson checked = lesson::checkLessonFile(path);
-        for (const auto& problem : checked.problems)
-            writeProblem(out, path, problem);
+        // A lesson the editor refuses is no lesson to hand on, though the runner would run it.
+        for (const auto* reasons : {&checked.problems, &checked.editorRefusals}) {
+            for (const auto& problem : *reasons)
+                writeProblem(out, path, problem);
+        }
         printWarnings(path, checked, out);
         const size_t warnings = checked.warnings.size();
         const QString questions = lesson::questionsText(checked.questionCount());
-        if (!checked.runs() || (strict && warnings > 0))
+        if (!checked.editable() || (strict && warnings > 0))
             status = kExitRefused;
         else
             writeLine(out, warnings == 0 ? texts::readyForTheRunner(path, questions)
@@ -236,7 +239,8 @@ int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
     bytes.reserve(qsizetype(imported.records.size()) * lesson::kRecordLength);
     for (const auto& record : imported.records)
         bytes.append(record.bytes().data(), lesson::kRecordLength);
-    if (const int status = writeOutput(ops, lessonPath, bytes, arguments.isSet(kForce), err); status != kExitOk)
+    if (const int status = writeOutput(ops, lessonPath, bytes, arguments.isSet(kForce), err);
+        status != kExitOk)
         return status;
     return imported.leftOut.empty() ? kExitOk : kExitLeftOut;
 }

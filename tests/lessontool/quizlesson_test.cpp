@@ -355,12 +355,18 @@ TEST(QuizLesson, CheckShowsALessonsControlCharactersEscaped)
                       QStringLiteral("1"))
             .write();
     const Outcome run = quizlesson({QStringLiteral("check"), lesson.path()});
-    EXPECT_EQ(run.status, kExitOk);
+    // The runner would run it; the editor refuses it, so it is not ready to hand on.
+    EXPECT_EQ(run.status, kExitRefused);
     const QString expected =
         lesson.path() +
+        QStringLiteral(":2: slot 3 holds the control character U+001B, which the editor "
+                       "refuses in a lesson\n") +
+        lesson.path() +
+        QStringLiteral(":2: slot 5 holds the control character U+001B, which the editor "
+                       "refuses in a lesson\n") +
+        lesson.path() +
         QStringLiteral(":2:Wrong Ans1.: warning: \"\\x1b]0;x\\x07\\x1b[2J\" is an answer "
-                       "already; a learner sees two answers alike\n") +
-        lesson.path() + QStringLiteral(": ready for the runner: 1 question (1 warning)\n");
+                       "already; a learner sees two answers alike\n");
     EXPECT_EQ(run.out.toStdString(), expected.toStdString());
 }
 

@@ -107,10 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1\t2",
                    "1",
                    {"1"},
-                   {{1, QString(),
-                     QStringLiteral(
-                         "slot 2 holds the control character U+0009, which the editor refuses in a lesson")},
-                    {1, kFont, QStringLiteral("\"1\\x092\" is not a number")}}},
+                   {{1, kFont, QStringLiteral("\"1\\x092\" is not a number")}}},
         ReasonCase{"BlankQuestionNumber", "12", "2", {"1", ""}, {{3, kNumber, kBlank}}},
         ReasonCase{"EveryReasonAtOnce",
                    "",
@@ -155,6 +152,33 @@ TEST(LessonCheck, RefusesWhatIsNoLessonFile)
         << qPrintable(absent[0].message);
 
     EXPECT_FALSE(lesson::checkLessonFile(QString()).runs()) << "no file chosen";
+}
+
+// A control character a sheet left in a text: the editor refuses the lesson, the runner runs it as
+// it always has.
+TEST(LessonCheck, AControlCharacterIsTheEditorsRefusalNotTheRunners)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("Colours"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("It\x19s blue"), QStringLiteral("blue"), QStringLiteral("red"),
+                      QStringLiteral("green"), QStringLiteral("grey"), QStringLiteral("1"))
+            .write();
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path());
+    EXPECT_TRUE(checked.runs());
+    EXPECT_FALSE(checked.editable());
+    EXPECT_EQ(checked.editorRefusals,
+              (std::vector<lesson::LessonProblem>{
+                  {2, QString(),
+                   QStringLiteral(
+                       "slot 1 holds the control character U+0019, which the editor refuses in a lesson")}}));
+
+    runner::SessionState state;
+    runner::QuestionBank bank;
+    support::ScriptedPrompts prompts;
+    prompts.inputs.push_back(QStringLiteral("1"));
+    state.LessonPath = lesson.path();
+    EXPECT_EQ(runner::loadLesson(state, bank, prompts), runner::LoadOutcome::Loaded);
 }
 
 TEST(LessonCheck, AFailedReadNamesItsRecord)
