@@ -367,6 +367,20 @@ inline QString certificateForLesson()
 {
     return QCoreApplication::translate("runner", "for the lesson");
 }
+inline QString certificatePractice()
+{
+    return QCoreApplication::translate("runner", "PRACTICE OF MISSED QUESTIONS");
+}
+inline QString certificateTeacher()
+{
+    //: Under the line a teacher signs on.
+    return QCoreApplication::translate("runner", "Teacher");
+}
+inline QString certificateParent()
+{
+    //: Under the line a parent signs on.
+    return QCoreApplication::translate("runner", "Parent");
+}
 inline QString certificateDate(const QString& date)
 {
     return QCoreApplication::translate("runner", "Date: %1").arg(date);

@@ -174,8 +174,8 @@ void Form3::printCertificate(const QString& name)
     m_practise->hide();
     repaint();
     const QDate today = m_services.clock.today();
-    m_services.printer.print(
-        {m_state.LessonTitle, name, today, m_services.clock.shortDate(today), m_results});
+    m_services.printer.print({m_state.LessonTitle, name, today, m_services.clock.dateInWords(today),
+                              m_results, isPractice(m_state)});
 }
 
 void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)

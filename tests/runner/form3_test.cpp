@@ -148,7 +148,8 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     EXPECT_EQ(printed.learnerName, QStringLiteral("Ann"));
     EXPECT_EQ(printed.lessonTitle, QStringLiteral("Colours"));
     EXPECT_EQ(printed.date, QDate(2026, 12, 22));
-    EXPECT_EQ(printed.shownDate, QStringLiteral("22/12/2026")) << "the date as the window shows it";
+    EXPECT_EQ(printed.shownDate, QStringLiteral("22 December 2026")) << "the date in words";
+    EXPECT_FALSE(printed.practice);
     EXPECT_EQ(printed.results.percent, 70);
     EXPECT_EQ(printed.results.grade, QStringLiteral("C"));
     EXPECT_EQ(printed.results.elapsed, QStringLiteral("00:01:05"));

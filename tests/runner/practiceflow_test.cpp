@@ -99,6 +99,8 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     fakes.prompts.answers = {common::Answer::Yes};
     fakes.prompts.files = {lesson.path()};
     press(*app.results(), Qt::Key_F2);
+    ASSERT_EQ(fakes.printer.printed.size(), 1u);
+    EXPECT_TRUE(fakes.printer.printed.front().practice) << "the certificate says it is a practice's";
     ASSERT_TRUE(app.welcome());
     app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
     const std::vector<QString> again =

@@ -21,7 +21,7 @@ namespace {
 
 Certificate certificateOf(const QString& name)
 {
-    return {QStringLiteral("Colours"), name, QDate(2026, 12, 22), QStringLiteral("22/12/2026"),
+    return {QStringLiteral("Colours"), name, QDate(2026, 12, 22), QStringLiteral("22 December 2026"),
             RunResults{10, 70, QStringLiteral("C"), QStringLiteral("00:01:05")}};
 }
 
