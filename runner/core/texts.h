@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Every text the runner shows, in one place.
 namespace runner::texts {
 
@@ -294,13 +296,24 @@ inline QString nothingMissed()
 {
     return QCoreApplication::translate("runner", "Nothing missed");
 }
-inline QString missedLine(const QString& question, const QString& correctAnswer)
+// A missed question with its right answer and the learner's first choice, or none when the
+// learner moved on without answering.
+inline QString missedLine(const QString& question, const QString& correctAnswer,
+                          const std::optional<QString>& chosen)
 {
-    return QStringLiteral("%1: %2").arg(question, correctAnswer);
+    if (!chosen)
+        return QCoreApplication::translate("runner", "%1: %2 (skipped)").arg(question, correctAnswer);
+    return QCoreApplication::translate("runner", "%1: %2 (you chose: %3)")
+        .arg(question, correctAnswer, *chosen);
 }
-inline QString missedForScreenReader(const QString& question, const QString& correctAnswer)
+inline QString missedForScreenReader(const QString& question, const QString& correctAnswer,
+                                     const std::optional<QString>& chosen)
 {
-    return QStringLiteral("%1, %2").arg(question, correctAnswer);
+    if (!chosen)
+        return QCoreApplication::translate("runner", "%1, right answer %2, skipped")
+            .arg(question, correctAnswer);
+    return QCoreApplication::translate("runner", "%1, right answer %2, you chose %3")
+        .arg(question, correctAnswer, *chosen);
 }
 inline QString practiseMissedCaption()
 {

@@ -205,7 +205,8 @@ void HistoryWindow::showChosenRun()
     }
     for (const history::AskedQuestion& question : m_chosenQuestions) {
         if (!question.right)
-            m_runMissed->addItem(texts::missedLine(question.question, question.correctAnswer));
+            m_runMissed->addItem(
+                texts::missedLine(question.question, question.correctAnswer, question.firstAnswer));
     }
     m_practise->setEnabled(m_runMissed->count() > 0);
 }

@@ -60,10 +60,6 @@ TEST_P(CertificatePage, IsOneLandscapePageWithEveryTextWholeAndItsFontsEmbedded)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(pdf);
-    {
-        QFile look(QStringLiteral("/tmp/cert-look-%1.pdf").arg(QString::fromLatin1(GetParam().name)));
-        look.open(QIODevice::WriteOnly);
-        look.write(pdf);
     file.close();
 
     EXPECT_EQ(pdf.count("/Type /Page\n"), 1);

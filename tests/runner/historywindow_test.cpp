@@ -146,7 +146,8 @@ TEST_F(HistoryWindowTest, PractisesAChosenRunsMissedQuestionsFromTheUnchangedLes
     chooseRunOf(QStringLiteral("2026-12-16"));
     EXPECT_FALSE(child<QPushButton>("PractiseThese").isEnabled()) << "Ben missed nothing";
     chooseRunOf(QStringLiteral("2026-12-14"));
-    EXPECT_EQ(listLines(child<QListWidget>("RunMissed")), (QStringList{"necessary: right", "weird: right"}));
+    EXPECT_EQ(listLines(child<QListWidget>("RunMissed")),
+              (QStringList{"necessary: right (you chose: w1)", "weird: right (you chose: w1)"}));
     ASSERT_TRUE(child<QPushButton>("PractiseThese").isEnabled());
 
     child<QPushButton>("PractiseThese").click();
