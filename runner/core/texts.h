@@ -66,6 +66,19 @@ inline QString nobodyItem()
 {
     return QCoreApplication::translate("runner", "N&obody");
 }
+// Under the welcome window's banner: who the tests are recorded for, which a click changes.
+inline QString learnerShown(const QString& name)
+{
+    return QCoreApplication::translate("runner", "%1 is learning").arg(name);
+}
+inline QString whoIsLearning()
+{
+    return QCoreApplication::translate("runner", "Who is learning?");
+}
+inline QString learnerChoiceDescription()
+{
+    return QCoreApplication::translate("runner", "Choose who is learning: a click, Space or Return.");
+}
 inline QString newLearnerPrompt()
 {
     return QCoreApplication::translate("runner", "Who is taking the test?");
