@@ -419,6 +419,15 @@ inline QString certificateQuestions(int questions)
 {
     return QCoreApplication::translate("runner", "Questions: %1").arg(questions);
 }
+// In the name's place on the results window once the certificate is out.
+inline QString certificatePrintedOn(const QString& printer)
+{
+    return QCoreApplication::translate("runner", "The certificate went to the printer %1.").arg(printer);
+}
+inline QString certificateSavedAs(const QString& file)
+{
+    return QCoreApplication::translate("runner", "The certificate is saved as %1.").arg(file);
+}
 inline QString certificateHint()
 {
     //: %1 is the PRINT button's caption.

@@ -165,7 +165,7 @@ QString Form3::askName()
     return m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
 }
 
-void Form3::printCertificate(const QString& name)
+CertificatePlace Form3::printCertificate(const QString& name)
 {
     m_name->setColors(kGrey, kLightYellow);
     m_name->setText(name);
@@ -174,8 +174,23 @@ void Form3::printCertificate(const QString& name)
     m_practise->hide();
     repaint();
     const QDate today = m_services.clock.today();
-    m_services.printer.print({m_state.LessonTitle, name, today, m_services.clock.dateInWords(today),
-                              m_results, isPractice(m_state)});
+    const CertificatePlace place =
+        m_services.printer.print({m_state.LessonTitle, name, today, m_services.clock.dateInWords(today),
+                                  m_results, isPractice(m_state)});
+    showWhereItWent(place);
+    return place;
+}
+
+void Form3::showWhereItWent(const CertificatePlace& place)
+{
+    const QString where = !place.printer.isEmpty() ? texts::certificatePrintedOn(place.printer)
+                          : !place.file.isEmpty()  ? texts::certificateSavedAs(place.file)
+                                                   : QString();
+    if (where.isEmpty())
+        return;
+    m_name->setColors(kDarkGrey, kLightYellow);
+    m_name->setWordWrap(true);
+    m_name->setText(where);
 }
 
 void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
@@ -199,12 +214,18 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
 }
 
 // PRINT asks for the name as F2 does, and an empty answer prints nothing; it offers no other run.
+// The program ends with it, so where a printed certificate went is said in a box before that (a
+// saved one was already named by the printer's own notice).
 void Form3::Panel3D3_Click()
 {
     const QString name = askName();
     if (name.isEmpty())
         return;
-    printCertificate(name);
+    const CertificatePlace place = printCertificate(name);
+    if (!place.printer.isEmpty()) {
+        m_services.prompts.message(texts::certificatePrintedOn(place.printer), m_state.LessonTitle,
+                                   common::Buttons::Ok, common::Icon::None);
+    }
     m_services.end();
 }
 
