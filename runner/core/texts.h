@@ -299,11 +299,9 @@ inline QString missedHeading()
 {
     return QCoreApplication::translate("runner", "MISSED QUESTIONS");
 }
-inline QString practiceHeading(int questions, const QString& title)
+inline QString missedAgainHeading()
 {
-    return QCoreApplication::translate("runner", "PRACTICE OF %n MISSED QUESTION(S) OF %1\nMISSED AGAIN",
-                                       nullptr, questions)
-        .arg(title);
+    return QCoreApplication::translate("runner", "MISSED AGAIN IN THIS PRACTICE");
 }
 inline QString nothingMissed()
 {

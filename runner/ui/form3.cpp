@@ -143,9 +143,7 @@ void Form3::Form_Load()
     m_date->setText(texts::todaysDate(m_services.clock.shortDate(m_services.clock.today())));
     m_title->setText(m_state.LessonTitle);
 
-    m_missedHeading->setText(isPractice(m_state)
-                                 ? texts::practiceHeading(m_state.QuestionsToAsk, m_state.LessonTitle)
-                                 : texts::missedHeading());
+    m_missedHeading->setText(isPractice(m_state) ? texts::missedAgainHeading() : texts::missedHeading());
     m_missed->setMissed(m_state.Missed);
     const bool anyMissed = !m_state.Missed.empty();
     m_practise->setEnabled(anyMissed);

@@ -143,12 +143,10 @@ TEST_F(MissedOnResults, APracticeSaysWhatItPractised)
     state = finishedRun(3, {{3, "hot", "cold", "warm"}});
     state.PracticeRows = {1, 4, 6};
     open();
-    EXPECT_EQ(heading(), QStringLiteral("PRACTICE OF 3 MISSED QUESTIONS OF Colours\nMISSED AGAIN"));
+    // One heading in its box, and the lesson's title whole in its own.
+    EXPECT_EQ(heading(), QStringLiteral("MISSED AGAIN IN THIS PRACTICE"));
     EXPECT_EQ(window->findChild<ui::ThreeDPanel*>(QStringLiteral("Panel3D5"))->text(),
               QStringLiteral("Colours"));
-    state.QuestionsToAsk = 1;
-    window = std::make_unique<Form3>(state, fakes.services);
-    EXPECT_EQ(heading(), QStringLiteral("PRACTICE OF 1 MISSED QUESTION OF Colours\nMISSED AGAIN"));
 }
 
 // The certificate hides the buttons, this one too, and with it goes the way to a practice.

@@ -98,8 +98,7 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     EXPECT_EQ(practised.size(), 2u) << "each once";
 
     ASSERT_TRUE(app.results());
-    EXPECT_EQ(panelText("MissedHeading"),
-              QStringLiteral("PRACTICE OF 2 MISSED QUESTIONS OF Colours\nMISSED AGAIN"));
+    EXPECT_EQ(panelText("MissedHeading"), QStringLiteral("MISSED AGAIN IN THIS PRACTICE"));
     EXPECT_EQ(missedLines(), (std::vector<QString>{"Nothing missed"}));
     EXPECT_FALSE(app.results()->findChild<ui::ThreeDButton*>(QStringLiteral("PractiseMissed"))->isEnabled());
     EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
