@@ -233,6 +233,27 @@ inline QString chooseALesson()
 {
     return QCoreApplication::translate("runner", "Choose a lesson to see its most missed questions.");
 }
+inline QString progressChartName()
+{
+    return QCoreApplication::translate("runner", "Progress");
+}
+inline QString progressPoint(const QString& date, int percent)
+{
+    //: A run's point on the progress chart, for a screen reader: its date and percentage.
+    return QCoreApplication::translate("runner", "%1: %2%").arg(date).arg(percent);
+}
+inline QString chooseForProgress()
+{
+    return QCoreApplication::translate("runner", "Choose a learner and a lesson to see their progress.");
+}
+inline QString noRunsYet()
+{
+    return QCoreApplication::translate("runner", "This learner has not finished this lesson yet.");
+}
+inline QString chooseARun()
+{
+    return QCoreApplication::translate("runner", "Choose a run to see the questions it missed.");
+}
 inline QString runMissedHeading()
 {
     return QCoreApplication::translate("runner", "Missed in this run");
