@@ -3,6 +3,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "common/ui/scaleddialogs.h"
 #include "common/ui/startup.h"
 #include "common/ui/threedbutton.h"
 #include "runner/core/lessonloader.h"
@@ -171,7 +172,10 @@ void Form2::showLearner()
 void Form2::LearnerChoice_Click()
 {
     readLearner();
-    m_learners->popup(m_learnerChoice->mapToGlobal(QPoint(0, m_learnerChoice->height())));
+    // At the scale of the boxes over this window, so that the names are as easy to find as the line.
+    m_learners->setFont(ui::dialogFont(this));
+    const int left = (m_learnerChoice->width() - m_learners->sizeHint().width()) / 2;
+    m_learners->popup(m_learnerChoice->mapToGlobal(QPoint(std::max(0, left), m_learnerChoice->height())));
 }
 
 void Form2::chooseLearner(const QString& name)

@@ -43,8 +43,8 @@ QRectF ProgressChart::plotArea() const
 {
     const QFontMetricsF metrics(font());
     // Room for the grades' letters and the percentages at the left, the dates below.
-    const double left = metrics.horizontalAdvance(QStringLiteral("100% A")) + metrics.height();
-    const double top = metrics.height() * 0.75;
+    const double left = metrics.horizontalAdvance(QStringLiteral("100%")) + metrics.height();
+    const double top = metrics.height();
     const double bottom = metrics.height() * 1.75;
     const double right = metrics.height();
     return QRectF(rect()).adjusted(left, top, -right, -bottom);
@@ -87,10 +87,16 @@ void ProgressChart::paintEvent(QPaintEvent*)
         const QRectF strip(area.left(), top, area.width(), bottom - top);
         painter.fillRect(strip, kBandTints[std::min(i, std::size(kBandTints) - 1)]);
         painter.setPen(text);
-        painter.drawText(QRectF(0, top, area.left() - metrics.height() / 2, bottom - top),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1% %2").arg(band.from).arg(band.grade));
+        // The grade inside its band, the percentage where the band starts.
+        painter.drawText(strip.adjusted(metrics.height() / 3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         band.grade);
+        painter.drawText(
+            QRectF(0, bottom - metrics.height() / 2, area.left() - metrics.height() / 3, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1%").arg(band.from));
     }
+    painter.drawText(
+        QRectF(0, area.top() - metrics.height() / 2, area.left() - metrics.height() / 3, metrics.height()),
+        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("100%"));
     painter.setPen(QPen(text, 1));
     painter.drawRect(area);
 
