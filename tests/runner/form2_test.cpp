@@ -1,5 +1,6 @@
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "common/ui/scaleddialogs.h"
 #include "common/ui/threedbutton.h"
 #include "runner/ui/form2.h"
 #include "tests/runner/fakeservices.h"
@@ -300,8 +301,9 @@ TEST_F(WelcomeWindow, ShowsWhoIsLearningAndOpensTheChoiceOnAClickOrAKey)
     }
     QTest::mouseClick(&line, Qt::LeftButton);
     EXPECT_TRUE(choice.isVisible());
-    EXPECT_GE(choice.geometry().top(), line.mapToGlobal(QPoint(0, line.height())).y() - 1)
-        << "below the line";
+    EXPECT_NEAR(choice.geometry().center().x(), line.mapToGlobal(line.rect().center()).x(), 2)
+        << "under the line's middle";
+    EXPECT_EQ(choice.font().pointSizeF(), ui::dialogFont(window.get()).pointSizeF()) << "at the boxes' scale";
     choice.hide();
 
     action("mnolearner")->trigger();
