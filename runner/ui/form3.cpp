@@ -172,23 +172,21 @@ CertificatePlace Form3::printCertificate(const QString& name)
     m_practise->hide();
     repaint();
     const QDate today = m_services.clock.today();
-    const CertificatePlace place =
-        m_services.printer.print({m_state.LessonTitle, name, today, m_services.clock.dateInWords(today),
-                                  m_results, isPractice(m_state)});
-    showWhereItWent(place);
-    return place;
+    return m_services.printer.print({m_state.LessonTitle, name, today, m_services.clock.dateInWords(today),
+                                     m_results, isPractice(m_state)});
 }
 
-void Form3::showWhereItWent(const CertificatePlace& place)
+QString Form3::showWhereItWent(const CertificatePlace& place)
 {
     const QString where = !place.printer.isEmpty() ? texts::certificatePrintedOn(place.printer)
                           : !place.file.isEmpty()  ? texts::certificateSavedAs(place.file)
                                                    : QString();
     if (where.isEmpty())
-        return;
+        return where;
     m_name->setColors(kDarkGrey, kLightYellow);
     m_name->setWordWrap(true);
     m_name->setText(where);
+    return where;
 }
 
 void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
@@ -201,8 +199,11 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     const QString name = askName();
     if (name.isEmpty())
         return;
-    printCertificate(name);
-    if (m_services.prompts.message(texts::anotherRun(), m_state.LessonTitle, common::Buttons::YesNo,
+    // The box stands over the name's panel: it says again where the certificate is.
+    const QString where = showWhereItWent(printCertificate(name));
+    const QString question =
+        where.isEmpty() ? texts::anotherRun() : where + QStringLiteral("\n\n") + texts::anotherRun();
+    if (m_services.prompts.message(question, m_state.LessonTitle, common::Buttons::YesNo,
                                    common::Icon::None) == common::Answer::Yes) {
         m_anotherRunChosen = true;
         emit anotherRunRequested();
@@ -220,10 +221,9 @@ void Form3::Panel3D3_Click()
     if (name.isEmpty())
         return;
     const CertificatePlace place = printCertificate(name);
-    if (!place.printer.isEmpty()) {
-        m_services.prompts.message(texts::certificatePrintedOn(place.printer), m_state.LessonTitle,
-                                   common::Buttons::Ok, common::Icon::None);
-    }
+    const QString where = showWhereItWent(place);
+    if (!place.printer.isEmpty())
+        m_services.prompts.message(where, m_state.LessonTitle, common::Buttons::Ok, common::Icon::None);
     m_services.end();
 }
 

@@ -52,8 +52,8 @@ private:
                                 const QFont& font);
     QString askName();
     CertificatePlace printCertificate(const QString& name);
-    // Says in the name's place where the certificate went, when it went anywhere.
-    void showWhereItWent(const CertificatePlace& place);
+    // Says in the name's place where the certificate went, when it went anywhere; the words shown.
+    QString showWhereItWent(const CertificatePlace& place);
 
     SessionState& m_state;
     RunnerServices& m_services;

@@ -202,7 +202,8 @@ void PrintTo(const PlaceCase& c, std::ostream* out)
 
 class CertificateWentTo : public ResultsWindow, public ::testing::WithParamInterface<PlaceCase> {};
 
-// Once the certificate is out the name's panel says where it is, before another session is offered.
+// Once the certificate is out the name's panel says where it is, and so does the box that offers
+// another session, which stands over the panel.
 TEST_P(CertificateWentTo, IsSaidInTheNamesPlace)
 {
     const PlaceCase& c = GetParam();
@@ -220,7 +221,12 @@ TEST_P(CertificateWentTo, IsSaidInTheNamesPlace)
     for (size_t i = 1; i < fakes.prompts.asked.size(); ++i)
         after.push_back(fakes.prompts.asked[i].text);
     if (c.byF2) {
-        EXPECT_EQ(after, std::vector<QString>{QStringLiteral("Do you want to run another session?")});
+        const QString another = QStringLiteral("Do you want to run another session?");
+        EXPECT_EQ(after,
+                  std::vector<QString>{c.place.printer.isEmpty() && c.place.file.isEmpty()
+                                           ? another
+                                           : QString::fromUtf8(c.says) + QStringLiteral("\n\n") + another})
+            << "the box over the panel says it again";
     } else if (c.boxBeforeTheEnd) {
         EXPECT_EQ(after, std::vector<QString>{QString::fromUtf8(c.says)});
     } else {
