@@ -121,6 +121,9 @@ HistoryWindow::HistoryWindow(SessionState& state, QuestionBank& bank, RunnerServ
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
+    // The text grows with the window: a minimum size that grew with it would make the window
+    // larger, and the text larger again.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addLayout(filters);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
