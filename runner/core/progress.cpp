@@ -10,7 +10,7 @@ std::vector<ProgressPoint> progressOf(const std::vector<history::StoredRun>& run
 {
     std::vector<ProgressPoint> points;
     for (const history::StoredRun& stored : runs)
-        if (stored.run.end == history::RunEnd::Finished)
+        if (stored.run.end == history::RunEnd::Finished && !stored.run.practice)
             points.push_back({stored.run.started, stored.run.percent});
     std::stable_sort(points.begin(), points.end(),
                      [](const ProgressPoint& a, const ProgressPoint& b) { return a.started < b.started; });

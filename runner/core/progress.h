@@ -17,7 +17,8 @@ struct ProgressPoint {
     bool operator==(const ProgressPoint&) const = default;
 };
 
-// The finished runs among `runs`, oldest first: a run left early has no result to show.
+// The finished runs of the whole lesson among `runs`, oldest first: a run left early has no result
+// to show, and a practice of a few missed questions is no measure of the lesson.
 std::vector<ProgressPoint> progressOf(const std::vector<history::StoredRun>& runs);
 
 // A grade and the whole percentages that get it, [from, to].

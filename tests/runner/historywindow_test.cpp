@@ -242,8 +242,8 @@ TEST(HistoryFromTheWelcomeWindow, OpensAndStartsAPracticeRun)
 }
 
 // The chosen learner's finished runs of the chosen lesson, oldest first from left to right at
-// their percentages; a run left early is not among them, and without both choices the chart says
-// what to choose.
+// their percentages; a run left early and a practice of missed questions are not among them, and
+// without both choices the chart says what to choose.
 TEST_F(HistoryWindowTest, ChartsTheChosenLearnersPercentagesInTheChosenLesson)
 {
     history::RunRecord early;
@@ -255,6 +255,11 @@ TEST_F(HistoryWindowTest, ChartsTheChosenLearnersPercentagesInTheChosenLesson)
     early.percent = 10;
     early.end = history::RunEnd::EndedEarly;
     ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, early, {}));
+    history::RunRecord practice = early;
+    practice.percent = 100;
+    practice.end = history::RunEnd::Finished;
+    practice.practice = true;
+    ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, practice, {}));
     window->reload();
     window->show();
     window->resize(1024, 768);
