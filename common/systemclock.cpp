@@ -1,5 +1,7 @@
 #include "common/systemclock.h"
 
+#include "common/translations.h"
+
 namespace common {
 
 QTime SystemClock::timeOfDay() const
@@ -15,6 +17,11 @@ QDate SystemClock::today() const
 QString SystemClock::shortDate(const QDate& date) const
 {
     return m_dates.toString(date, QLocale::ShortFormat);
+}
+
+QString SystemClock::dateInWords(const QDate& date) const
+{
+    return common::dateInWords(date, m_dates);
 }
 
 } // namespace common

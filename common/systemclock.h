@@ -14,6 +14,7 @@ public:
     QTime timeOfDay() const override;
     QDate today() const override;
     QString shortDate(const QDate& date) const override;
+    QString dateInWords(const QDate& date) const override;
 
 private:
     QLocale m_dates;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace common {
@@ -58,6 +59,14 @@ std::optional<QLocale> installTranslations(const QStringList& languages, const Q
 QLocale datesLocale(const std::optional<QLocale>& shown, const QLocale& desktop)
 {
     return shown && shown->language() != desktop.language() ? *shown : desktop;
+}
+
+QString dateInWords(const QDate& date, const QLocale& locale)
+{
+    // The long format with its weekday taken out, wherever the language puts it.
+    static const QRegularExpression weekday(QStringLiteral(R"(\s*,?\s*dddd,?\s*)"));
+    return locale.toString(
+        date, locale.dateFormat(QLocale::LongFormat).replace(weekday, QStringLiteral(" ")).trimmed());
 }
 
 QString translationsFolder(const QString& programFolder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,9 @@ std::optional<QLocale> installDesktopTranslations();
 // The formats of the dates shown with the texts: the desktop's, unless the texts are shown in
 // another language than the desktop's formats are for; then that language's.
 QLocale datesLocale(const std::optional<QLocale>& shown, const QLocale& desktop = QLocale::system());
+
+// The date as `locale` writes it in words, without the weekday: "4 January 2027", "4. Januar 2027".
+QString dateInWords(const QDate& date, const QLocale& locale);
 
 // Where the translations are beside a program in programFolder: installed under
 // share/quizmaker/translations, in the build tree in translations.

@@ -1374,7 +1374,7 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>PRINT</source>
-        <translation>DRUCK</translation>
+        <translation>DRUCKEN</translation>
     </message>
     <message>
         <source>EXIT</source>

@@ -1505,7 +1505,7 @@ FALLADAS OTRA VEZ</numerusform>
     </message>
     <message>
         <source>PRACTISE &amp;MISSED</source>
-        <translation>REPASAR &amp;FALLOS</translation>
+        <translation>REPASAR LO QUE SALIÓ &amp;MAL</translation>
     </message>
     <message>
         <source>Asks just the missed questions again. Key: M</source>

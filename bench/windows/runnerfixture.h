@@ -24,7 +24,7 @@ public:
 
 class NoPrinter final : public runner::CertificatePrinter {
 public:
-    void print(const runner::Certificate&) override {}
+    runner::CertificatePlace print(const runner::Certificate&) override { return {}; }
 };
 
 class NoSound final : public sound::CommandSink {

@@ -2,6 +2,8 @@
 
 #include "runner/core/texts.h"
 
+#include <utility>
+
 namespace runner {
 namespace {
 
@@ -17,15 +19,18 @@ struct Row {
     double height;
     double below;
 };
-constexpr double kArtHeight = 56;
+constexpr double kArtHeight = 50;
 constexpr double kArtBelow = 4;
 constexpr Row kColumn[] = {
-    {CertificateLine::Heading, 42, 10}, {CertificateLine::AwardedTo, 17, 4},
-    {CertificateLine::Name, 64, 10},    {CertificateLine::ForLesson, 15, 2},
-    {CertificateLine::Title, 28, 14},   {CertificateLine::Percentage, 19, 2},
-    {CertificateLine::Grade, 58, 0},
+    {CertificateLine::Heading, 40, 8},    {CertificateLine::AwardedTo, 16, 4},
+    {CertificateLine::Name, 64, 8},       {CertificateLine::ForLesson, 14, 2},
+    {CertificateLine::Title, 28, 4},      {CertificateLine::Practice, 14, 8},
+    {CertificateLine::Percentage, 18, 2}, {CertificateLine::Grade, 56, 0},
 };
-constexpr double kBottomRowHeight = 15;
+// The signatures' captions stand under the room to sign in, which is beside the grade and below it.
+constexpr double kSignatureHeight = 13;
+constexpr double kSignatureAbove = 8;
+constexpr double kBottomRowHeight = 14;
 constexpr double kDesignHeight = 400;
 
 QString textOf(CertificateLine line, const Certificate& c)
@@ -41,10 +46,16 @@ QString textOf(CertificateLine line, const Certificate& c)
         return texts::certificateForLesson();
     case CertificateLine::Title:
         return c.lessonTitle;
+    case CertificateLine::Practice:
+        return c.practice ? texts::certificatePractice() : QString();
     case CertificateLine::Percentage:
         return texts::percentage(c.results.percent);
     case CertificateLine::Grade:
         return c.results.grade;
+    case CertificateLine::TeacherSignature:
+        return texts::certificateTeacher();
+    case CertificateLine::ParentSignature:
+        return texts::certificateParent();
     case CertificateLine::Date:
         return texts::certificateDate(c.shownDate);
     case CertificateLine::Time:
@@ -72,7 +83,10 @@ CertificateLayout certificateLayout(const Certificate& certificate, const QSizeF
     layout.art = QRectF(content.center().x() - art / 2, y, art, art);
     y += art + kArtBelow * unit;
     const auto place = [&](CertificateLine line, const QRectF& box) {
-        layout.lines.push_back({line, box, textOf(line, certificate)});
+        // A line with nothing to say on this certificate keeps its room, so that a practice's
+        // page looks like a lesson's.
+        if (QString text = textOf(line, certificate); !text.isEmpty())
+            layout.lines.push_back({line, box, std::move(text)});
     };
     for (const Row& row : kColumn) {
         place(row.line, QRectF(content.left(), y, content.width(), row.height * unit));
@@ -80,6 +94,11 @@ CertificateLayout certificateLayout(const Certificate& certificate, const QSizeF
     }
     const double third = content.width() / 3;
     const double bottom = content.bottom() - kBottomRowHeight * unit;
+    const double signatures = bottom - (kSignatureAbove + kSignatureHeight) * unit;
+    place(CertificateLine::TeacherSignature,
+          QRectF(content.left(), signatures, third, kSignatureHeight * unit));
+    place(CertificateLine::ParentSignature,
+          QRectF(content.left() + 2 * third, signatures, third, kSignatureHeight * unit));
     int column = 0;
     for (CertificateLine line : {CertificateLine::Date, CertificateLine::Time, CertificateLine::Questions})
         place(line, QRectF(content.left() + third * column++, bottom, third, kBottomRowHeight * unit));

@@ -16,19 +16,25 @@ struct Certificate {
     QString lessonTitle;
     QString learnerName;
     QDate date;        // for the file name
-    QString shownDate; // as the window shows it, in the system's short format
+    QString shownDate; // in words, in the language of the dates
     RunResults results;
+    bool practice = false; // a practice of the questions a run missed, not a run of the lesson
 };
 
-// The lines of a certificate, from the top of the page down; the last three share the bottom row.
+// The lines of a certificate, from the top of the page down: the practice's line only on a
+// practice's certificate; the two signatures' captions side by side under a line each to sign on,
+// and the last three side by side at the foot.
 enum class CertificateLine {
     Heading,
     AwardedTo,
     Name,
     ForLesson,
     Title,
+    Practice,
     Percentage,
     Grade,
+    TeacherSignature,
+    ParentSignature,
     Date,
     Time,
     Questions

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Every text the runner shows, in one place.
 namespace runner::texts {
 
@@ -63,6 +65,19 @@ inline QString newLearnerItem()
 inline QString nobodyItem()
 {
     return QCoreApplication::translate("runner", "N&obody");
+}
+// Under the welcome window's banner: who the tests are recorded for, which a click changes.
+inline QString learnerShown(const QString& name)
+{
+    return QCoreApplication::translate("runner", "%1 is learning").arg(name);
+}
+inline QString whoIsLearning()
+{
+    return QCoreApplication::translate("runner", "Who is learning?");
+}
+inline QString learnerChoiceDescription()
+{
+    return QCoreApplication::translate("runner", "Choose who is learning: a click, Space or Return.");
 }
 inline QString newLearnerPrompt()
 {
@@ -218,6 +233,27 @@ inline QString chooseALesson()
 {
     return QCoreApplication::translate("runner", "Choose a lesson to see its most missed questions.");
 }
+inline QString progressChartName()
+{
+    return QCoreApplication::translate("runner", "Progress");
+}
+inline QString progressPoint(const QString& date, int percent)
+{
+    //: A run's point on the progress chart, for a screen reader: its date and percentage.
+    return QCoreApplication::translate("runner", "%1: %2%").arg(date).arg(percent);
+}
+inline QString chooseForProgress()
+{
+    return QCoreApplication::translate("runner", "Choose a learner and a lesson to see their progress.");
+}
+inline QString noRunsYet()
+{
+    return QCoreApplication::translate("runner", "This learner has not finished this lesson yet.");
+}
+inline QString chooseARun()
+{
+    return QCoreApplication::translate("runner", "Choose a run to see the questions it missed.");
+}
 inline QString runMissedHeading()
 {
     return QCoreApplication::translate("runner", "Missed in this run");
@@ -284,23 +320,32 @@ inline QString missedHeading()
 {
     return QCoreApplication::translate("runner", "MISSED QUESTIONS");
 }
-inline QString practiceHeading(int questions, const QString& title)
+inline QString missedAgainHeading()
 {
-    return QCoreApplication::translate("runner", "PRACTICE OF %n MISSED QUESTION(S) OF %1\nMISSED AGAIN",
-                                       nullptr, questions)
-        .arg(title);
+    return QCoreApplication::translate("runner", "MISSED AGAIN IN THIS PRACTICE");
 }
 inline QString nothingMissed()
 {
     return QCoreApplication::translate("runner", "Nothing missed");
 }
-inline QString missedLine(const QString& question, const QString& correctAnswer)
+// A missed question with its right answer and the learner's first choice, or none when the
+// learner moved on without answering.
+inline QString missedLine(const QString& question, const QString& correctAnswer,
+                          const std::optional<QString>& chosen)
 {
-    return QStringLiteral("%1: %2").arg(question, correctAnswer);
+    if (!chosen)
+        return QCoreApplication::translate("runner", "%1: %2 (skipped)").arg(question, correctAnswer);
+    return QCoreApplication::translate("runner", "%1: %2 (you chose: %3)")
+        .arg(question, correctAnswer, *chosen);
 }
-inline QString missedForScreenReader(const QString& question, const QString& correctAnswer)
+inline QString missedForScreenReader(const QString& question, const QString& correctAnswer,
+                                     const std::optional<QString>& chosen)
 {
-    return QStringLiteral("%1, %2").arg(question, correctAnswer);
+    if (!chosen)
+        return QCoreApplication::translate("runner", "%1, right answer %2, skipped")
+            .arg(question, correctAnswer);
+    return QCoreApplication::translate("runner", "%1, right answer %2, you chose %3")
+        .arg(question, correctAnswer, *chosen);
 }
 inline QString practiseMissedCaption()
 {
@@ -367,6 +412,20 @@ inline QString certificateForLesson()
 {
     return QCoreApplication::translate("runner", "for the lesson");
 }
+inline QString certificatePractice()
+{
+    return QCoreApplication::translate("runner", "PRACTICE OF MISSED QUESTIONS");
+}
+inline QString certificateTeacher()
+{
+    //: Under the line a teacher signs on.
+    return QCoreApplication::translate("runner", "Teacher");
+}
+inline QString certificateParent()
+{
+    //: Under the line a parent signs on.
+    return QCoreApplication::translate("runner", "Parent");
+}
 inline QString certificateDate(const QString& date)
 {
     return QCoreApplication::translate("runner", "Date: %1").arg(date);
@@ -378,6 +437,15 @@ inline QString certificateTimeTaken(const QString& time)
 inline QString certificateQuestions(int questions)
 {
     return QCoreApplication::translate("runner", "Questions: %1").arg(questions);
+}
+// In the name's place on the results window once the certificate is out.
+inline QString certificatePrintedOn(const QString& printer)
+{
+    return QCoreApplication::translate("runner", "The certificate went to the printer %1.").arg(printer);
+}
+inline QString certificateSavedAs(const QString& file)
+{
+    return QCoreApplication::translate("runner", "The certificate is saved as %1.").arg(file);
 }
 inline QString certificateHint()
 {

@@ -41,8 +41,12 @@ LineStyle styleOf(CertificateLine line)
         return {kInk, true, true};
     case CertificateLine::Title:
         return {kInk, true, false};
+    case CertificateLine::Practice:
+        return {kAccent, true, false};
     case CertificateLine::AwardedTo:
     case CertificateLine::ForLesson:
+    case CertificateLine::TeacherSignature:
+    case CertificateLine::ParentSignature:
         return {kSoftInk, false, true};
     case CertificateLine::Percentage:
         return {kInk, false, false};
@@ -81,15 +85,24 @@ QRectF scaled(const QRectF& points, double pixelsPerPoint)
 }
 
 // Read once, on whichever thread draws the first certificate (an image, unlike a pixmap, may be
-// made on any).
+// made on any), from the largest of the window icons rendered into the resources.
 const QImage& programPicture()
 {
     static const QImage picture = [] {
-        QImageReader reader(QStringLiteral(":/icons/org.quizmaker.quizrunner.svg"));
+        QImageReader reader(QStringLiteral(":/icons/org.quizmaker.quizrunner-256.png"), "PNG");
         reader.setScaledSize(QSize(kArtPixels, kArtPixels));
         return reader.read();
     }();
     return picture;
+}
+
+// A line to sign on, over the caption that says who signs.
+void drawSignatureLine(QPainter& painter, const QRectF& caption, double pixelsPerPoint)
+{
+    painter.setPen(QPen(kSoftInk, 0.75 * pixelsPerPoint));
+    const double half = caption.width() * 0.35;
+    const double y = caption.top() - 2 * pixelsPerPoint;
+    painter.drawLine(QPointF(caption.center().x() - half, y), QPointF(caption.center().x() + half, y));
 }
 
 } // namespace
@@ -128,6 +141,8 @@ void drawCertificate(QPainter& painter, const CertificateLayout& layout, double 
         painter.setFont(fittedFont(line, box, isName ? nameSize : nameSize * kLargestBesideTheName));
         painter.setPen(styleOf(line.line).colour);
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, line.text);
+        if (line.line == CertificateLine::TeacherSignature || line.line == CertificateLine::ParentSignature)
+            drawSignatureLine(painter, box, pixelsPerPoint);
         if (isName) {
             // A line to write on, under the name.
             painter.setPen(QPen(kAccent, 0.75 * pixelsPerPoint));

@@ -3,6 +3,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "common/ui/scaleddialogs.h"
 #include "common/ui/startup.h"
 #include "common/ui/threedbutton.h"
 #include "runner/core/lessonloader.h"
@@ -20,8 +21,8 @@
 namespace runner {
 namespace {
 
-// The title picture and the banner under it.
-constexpr QSize kDesignSize(ui::twips(9555), ui::twips(6495));
+// The title picture, the banner under it and the learner's line under that.
+constexpr QSize kDesignSize(ui::twips(9555), ui::twips(7335));
 
 common::OpenFileRequest openDataFileRequest()
 {
@@ -61,6 +62,17 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     banner->setFont(ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold));
     banner->setFocusPolicy(Qt::NoFocus);
     ui::exposeAs(*banner, QAccessible::StaticText);
+
+    // Large enough for a child to find their own name, and to click it.
+    m_learnerChoice = new ui::ThreeDButton(texts::whoIsLearning(), client);
+    m_learnerChoice->setObjectName(QStringLiteral("LearnerChoice"));
+    m_learnerChoice->setGeometry(ui::twipsRect(0, 6510, 9525, 825));
+    m_learnerChoice->setFont(ui::namedFont(QStringLiteral("Times New Roman"), 20.25, ui::Weight::Bold));
+    m_learnerChoice->setTextColor(QColor(0, 0, 128));
+    m_learnerChoice->setGround(QColor(255, 255, 128));
+    m_learnerChoice->setAccessibleDescription(texts::learnerChoiceDescription());
+    m_learnerChoice->setToolTip(texts::learnerChoiceDescription());
+    connect(m_learnerChoice, &QPushButton::clicked, this, &Form2::LearnerChoice_Click);
 
     new ui::ScaledArea(*client, kDesignSize);
     // A fixed frame: never smaller than the design, whatever the window manager makes of a
@@ -105,6 +117,9 @@ void Form2::Form_Load()
     // The history's driver and file would hold up the first picture by milliseconds; the learner
     // menu is filled before anyone can open it.
     startup::afterFirstPaint(this, [this] { readLearner(); });
+    showLearner();
+    // Space and Return open the choice of learner at once.
+    m_learnerChoice->setFocus();
 }
 
 void Form2::readLearner()
@@ -119,6 +134,7 @@ void Form2::readLearner()
 // The names used before and the one chosen, each a checkable item, then a new name and nobody.
 void Form2::fillLearnerMenu()
 {
+    showLearner();
     m_learners->clear();
     std::vector<QString> names = m_services.history.learners();
     if (!m_state.Learner.isEmpty() && std::find(names.begin(), names.end(), m_state.Learner) == names.end())
@@ -144,11 +160,30 @@ void Form2::fillLearnerMenu()
     addChoice(texts::nobodyItem(), QString(), QStringLiteral("mnolearner"));
 }
 
+void Form2::showLearner()
+{
+    // An ampersand in a name is shown, not taken for a shortcut.
+    m_learnerChoice->setText(
+        m_state.Learner.isEmpty()
+            ? texts::whoIsLearning()
+            : texts::learnerShown(QString(m_state.Learner).replace(u'&', QStringLiteral("&&"))));
+}
+
+void Form2::LearnerChoice_Click()
+{
+    readLearner();
+    // At the scale of the boxes over this window, so that the names are as easy to find as the line.
+    m_learners->setFont(ui::dialogFont(this));
+    const int left = (m_learnerChoice->width() - m_learners->sizeHint().width()) / 2;
+    m_learners->popup(m_learnerChoice->mapToGlobal(QPoint(std::max(0, left), m_learnerChoice->height())));
+}
+
 void Form2::chooseLearner(const QString& name)
 {
     readLearner();
     m_state.Learner = name;
     m_services.history.setLearner(name);
+    showLearner();
     // Rebuilt from the event loop: the item that called this is one of those it replaces.
     QMetaObject::invokeMethod(this, &Form2::fillLearnerMenu, Qt::QueuedConnection);
 }
@@ -156,11 +191,11 @@ void Form2::chooseLearner(const QString& name)
 void Form2::mnewlearner_Click()
 {
     const QString name =
-        m_services.prompts.input(texts::newLearnerPrompt(), texts::runnerTitle(), QString()).simplified();
+        m_services.prompts.input(texts::newLearnerPrompt(), windowTitle(), QString()).simplified();
     if (name.isEmpty())
         return;
     if (name.size() > texts::kLearnerNameLimit) {
-        m_services.prompts.message(texts::learnerNameTooLong(), texts::runnerTitle(), common::Buttons::Ok,
+        m_services.prompts.message(texts::learnerNameTooLong(), windowTitle(), common::Buttons::Ok,
                                    common::Icon::Warning);
         return;
     }

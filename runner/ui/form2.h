@@ -6,9 +6,14 @@
 
 #include <QMainWindow>
 
+namespace ui {
+class ThreeDButton;
+} // namespace ui
+
 namespace runner {
 
-// The welcome window: title picture, banner and the runner's menu. "&Continue" starts a run.
+// The welcome window: title picture, banner, who is learning and the runner's menu. "&Continue"
+// starts a run.
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,6 +28,8 @@ public:
     // Who takes the tests from now on, remembered for the next start; empty for nobody.
     void chooseLearner(const QString& name);
     void mnewlearner_Click();
+    // The learner's line under the banner: the choice of learner opens below it.
+    void LearnerChoice_Click();
     void mhistory_Click();
 
 signals:
@@ -40,11 +47,13 @@ private:
     // The learner kept from the last start and the learner menu, from the history, once.
     void readLearner();
     void fillLearnerMenu();
+    void showLearner();
 
     SessionState& m_state;
     QuestionBank& m_bank;
     RunnerServices& m_services;
     QMenu* m_learners = nullptr;
+    ui::ThreeDButton* m_learnerChoice = nullptr;
     bool m_learnerRead = false;
 };
 

@@ -143,9 +143,7 @@ void Form3::Form_Load()
     m_date->setText(texts::todaysDate(m_services.clock.shortDate(m_services.clock.today())));
     m_title->setText(m_state.LessonTitle);
 
-    m_missedHeading->setText(isPractice(m_state)
-                                 ? texts::practiceHeading(m_state.QuestionsToAsk, m_state.LessonTitle)
-                                 : texts::missedHeading());
+    m_missedHeading->setText(isPractice(m_state) ? texts::missedAgainHeading() : texts::missedHeading());
     m_missed->setMissed(m_state.Missed);
     const bool anyMissed = !m_state.Missed.empty();
     m_practise->setEnabled(anyMissed);
@@ -165,7 +163,7 @@ QString Form3::askName()
     return m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
 }
 
-void Form3::printCertificate(const QString& name)
+CertificatePlace Form3::printCertificate(const QString& name)
 {
     m_name->setColors(kGrey, kLightYellow);
     m_name->setText(name);
@@ -174,8 +172,21 @@ void Form3::printCertificate(const QString& name)
     m_practise->hide();
     repaint();
     const QDate today = m_services.clock.today();
-    m_services.printer.print(
-        {m_state.LessonTitle, name, today, m_services.clock.shortDate(today), m_results});
+    return m_services.printer.print({m_state.LessonTitle, name, today, m_services.clock.dateInWords(today),
+                                     m_results, isPractice(m_state)});
+}
+
+QString Form3::showWhereItWent(const CertificatePlace& place)
+{
+    const QString where = !place.printer.isEmpty() ? texts::certificatePrintedOn(place.printer)
+                          : !place.file.isEmpty()  ? texts::certificateSavedAs(place.file)
+                                                   : QString();
+    if (where.isEmpty())
+        return where;
+    m_name->setColors(kDarkGrey, kLightYellow);
+    m_name->setWordWrap(true);
+    m_name->setText(where);
+    return where;
 }
 
 void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
@@ -188,8 +199,11 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
     const QString name = askName();
     if (name.isEmpty())
         return;
-    printCertificate(name);
-    if (m_services.prompts.message(texts::anotherRun(), m_state.LessonTitle, common::Buttons::YesNo,
+    // The box stands over the name's panel: it says again where the certificate is.
+    const QString where = showWhereItWent(printCertificate(name));
+    const QString question =
+        where.isEmpty() ? texts::anotherRun() : where + QStringLiteral("\n\n") + texts::anotherRun();
+    if (m_services.prompts.message(question, m_state.LessonTitle, common::Buttons::YesNo,
                                    common::Icon::None) == common::Answer::Yes) {
         m_anotherRunChosen = true;
         emit anotherRunRequested();
@@ -199,12 +213,17 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
 }
 
 // PRINT asks for the name as F2 does, and an empty answer prints nothing; it offers no other run.
+// The program ends with it, so where a printed certificate went is said in a box before that (a
+// saved one was already named by the printer's own notice).
 void Form3::Panel3D3_Click()
 {
     const QString name = askName();
     if (name.isEmpty())
         return;
-    printCertificate(name);
+    const CertificatePlace place = printCertificate(name);
+    const QString where = showWhereItWent(place);
+    if (!place.printer.isEmpty())
+        m_services.prompts.message(where, m_state.LessonTitle, common::Buttons::Ok, common::Icon::None);
     m_services.end();
 }
 

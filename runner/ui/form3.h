@@ -51,7 +51,9 @@ private:
     ui::ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place,
                                 const QFont& font);
     QString askName();
-    void printCertificate(const QString& name);
+    CertificatePlace printCertificate(const QString& name);
+    // Says in the name's place where the certificate went, when it went anywhere; the words shown.
+    QString showWhereItWent(const CertificatePlace& place);
 
     SessionState& m_state;
     RunnerServices& m_services;

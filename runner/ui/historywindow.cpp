@@ -2,7 +2,9 @@
 
 #include "history/runtable.h"
 #include "runner/core/historypractice.h"
+#include "runner/core/progress.h"
 #include "runner/core/texts.h"
+#include "runner/ui/progresschart.h"
 #include "runner/ui/runsmodel.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -22,6 +25,10 @@
 
 namespace runner {
 namespace {
+
+// The other windows' text grows with the window from a design of about this size; this window's
+// text grows alike from the desktop's size.
+constexpr QSize kDesignSize(640, 480);
 
 QPushButton* addButton(const char* name, const QString& caption, QWidget* parent)
 {
@@ -67,8 +74,10 @@ HistoryWindow::HistoryWindow(SessionState& state, QuestionBank& bank, RunnerServ
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as what it holds, so that no date or title is cut beside an empty one.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_progress = new ProgressChart(this);
+    m_progress->setObjectName(QStringLiteral("Progress"));
 
     m_mostMissedHeading = new QLabel(this);
     m_mostMissedHeading->setWordWrap(true);
@@ -97,8 +106,12 @@ HistoryWindow::HistoryWindow(SessionState& state, QuestionBank& bank, RunnerServ
     side->addWidget(m_runMissed, 1);
     side->addWidget(m_practise);
 
+    auto* runs = new QVBoxLayout;
+    runs->addWidget(m_table, 3);
+    runs->addWidget(m_progress, 2);
+
     auto* middle = new QHBoxLayout;
-    middle->addWidget(m_table, 3);
+    middle->addLayout(runs, 3);
     middle->addLayout(side, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -108,13 +121,18 @@ HistoryWindow::HistoryWindow(SessionState& state, QuestionBank& bank, RunnerServ
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
+    // The text grows with the window: a minimum size that grew with it would make the window
+    // larger, and the text larger again.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addLayout(filters);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
 
-    // Two thirds of the screen it opens on, whatever its size and resolution.
+    m_desktopPoints = font().pointSizeF();
+    // Maximised, as the other windows are.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size() * 2 / 3);
+        resize(screen->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
 
     connect(m_learner, &QComboBox::currentIndexChanged, this, &HistoryWindow::showRuns);
     connect(m_lesson, &QComboBox::currentIndexChanged, this, &HistoryWindow::showRuns);
@@ -169,6 +187,7 @@ void HistoryWindow::showRuns()
         filter.lessonSha256 = m_lesson->currentData().toString();
     auto runs = store ? store->runs(filter) : common::Failure{history::StoreError::CannotOpen};
     m_runs->setRuns(runs ? std::move(*runs) : std::vector<history::StoredRun>{});
+    showProgress(shownRuns());
     m_remove->setEnabled(filter.learner.has_value());
 
     m_mostMissed->clear();
@@ -183,6 +202,30 @@ void HistoryWindow::showRuns()
         m_mostMissedHeading->setText(texts::chooseALesson());
     }
     showChosenRun();
+}
+
+void HistoryWindow::showProgress(const std::vector<history::StoredRun>& runs)
+{
+    if (m_learner->currentIndex() > 0 && m_lesson->currentIndex() > 0)
+        m_progress->setProgress(progressOf(runs), texts::noRunsYet());
+    else
+        m_progress->setProgress({}, texts::chooseForProgress());
+}
+
+void HistoryWindow::scaleText()
+{
+    const double scale =
+        std::min(double(width()) / kDesignSize.width(), double(height()) / kDesignSize.height());
+    QFont scaled = font();
+    scaled.setPointSizeF(std::max(m_desktopPoints, m_desktopPoints * scale));
+    if (scaled != font())
+        setFont(scaled);
+}
+
+void HistoryWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scaleText();
 }
 
 std::optional<history::StoredRun> HistoryWindow::chosenRun() const
@@ -203,11 +246,18 @@ void HistoryWindow::showChosenRun()
         if (auto asked = store->questions(run->id))
             m_chosenQuestions = std::move(*asked);
     }
+    bool anyMissed = false;
     for (const history::AskedQuestion& question : m_chosenQuestions) {
-        if (!question.right)
-            m_runMissed->addItem(texts::missedLine(question.question, question.correctAnswer));
+        if (!question.right) {
+            m_runMissed->addItem(
+                texts::missedLine(question.question, question.correctAnswer, question.firstAnswer));
+            anyMissed = true;
+        }
     }
-    m_practise->setEnabled(m_runMissed->count() > 0);
+    // What to do while the list is empty, until a run is chosen.
+    if (!run)
+        m_runMissed->addItem(texts::chooseARun());
+    m_practise->setEnabled(anyMissed);
 }
 
 void HistoryWindow::PractiseThese_Click()

@@ -17,8 +17,6 @@
 namespace runner {
 namespace {
 
-constexpr int kSideMargin = 4;
-constexpr int kTopMargin = 2;
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 // A lesson's line breaks have no place in a line of the list.
@@ -39,7 +37,7 @@ public:
         const QRect text = QFontMetrics(m_list.shownFont(), &m_list)
                                .boundingRect(m_list.textArea(line), kTextFlags, index.data().toString());
         // One pixel more at the bottom, where a descender's ink may reach past the line's height.
-        return QSize(line.width(), text.height() + 1 + 2 * kTopMargin);
+        return QSize(line.width(), text.height() + 1 + line.height() - m_list.textArea(line).height());
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -88,7 +86,9 @@ void MissedList::setMissed(const std::vector<MissedQuestion>& missed)
     for (const MissedQuestion& question : missed) {
         const QString shown = oneLine(question.question);
         const QString answer = oneLine(question.correctAnswer);
-        add(texts::missedLine(shown, answer), texts::missedForScreenReader(shown, answer));
+        const std::optional<QString> chosen =
+            question.firstAnswer ? std::optional(oneLine(*question.firstAnswer)) : std::nullopt;
+        add(texts::missedLine(shown, answer, chosen), texts::missedForScreenReader(shown, answer, chosen));
     }
     m_words.removeDuplicates();
     m_shown = fittedFont();
@@ -97,7 +97,17 @@ void MissedList::setMissed(const std::vector<MissedQuestion>& missed)
 
 QRect MissedList::textArea(const QRect& line) const
 {
-    return line.adjusted(kSideMargin, kTopMargin, -kSideMargin, -kTopMargin);
+    return textArea(line, m_shown);
+}
+
+QRect MissedList::textArea(const QRect& line, const QFont& font) const
+{
+    // Room round the text in proportion to its size, so that it never touches the box's edges,
+    // whatever the window's scale.
+    const int height = QFontMetrics(font, this).height();
+    const int side = std::max(4, height / 3);
+    const int top = std::max(2, height / 8);
+    return line.adjusted(side, top, -side, -top);
 }
 
 int MissedList::lineWidth() const
@@ -109,7 +119,7 @@ double MissedList::overflow(const QFont& font) const
 {
     const QFontMetricsF metrics(font, this);
     // One pixel kept free at the right, where a glyph's ink may reach past its advance.
-    const double width = textArea(QRect(0, 0, lineWidth(), 1)).width() - 1;
+    const double width = textArea(QRect(0, 0, lineWidth(), 1), font).width() - 1;
     double widest = 0;
     for (const QString& word : m_words)
         widest = std::max(widest, metrics.horizontalAdvance(word));

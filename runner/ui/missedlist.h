@@ -10,7 +10,8 @@
 
 namespace runner {
 
-// The questions a run missed, each with its right answer ("expand: widen"), or "Nothing missed".
+// The questions a run missed, each with its right answer and the learner's first choice
+// ("expand: widen (you chose: shrink)"), or "Nothing missed".
 // The lines are drawn in the list's font. One too long for the list's width wraps between words;
 // a word too long for it makes every line smaller, down to the size at which the longest word
 // fits, so no text is ever cut off. The list scrolls when its lines are more than it can hold.
@@ -36,6 +37,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QRect textArea(const QRect& line, const QFont& font) const;
     // How many times too wide for a line the widest missed word is at `font`.
     double overflow(const QFont& font) const;
     QFont fittedFont() const;

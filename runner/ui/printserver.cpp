@@ -85,7 +85,7 @@ int jobOptions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, cups_option_
 
 } // namespace
 
-std::optional<QString> sendToPrintServer(const PrintJob& job)
+PrintOutcome sendToPrintServer(const PrintJob& job)
 {
     // libcups's timeout callback takes a pointer to something of ours that it may change.
     Clock::time_point deadline = job.deadline;
@@ -96,13 +96,14 @@ std::optional<QString> sendToPrintServer(const PrintJob& job)
     http_t* http =
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, patience, nullptr);
     if (!http)
-        return unanswered();
+        return {QString(), unanswered()};
     httpSetTimeout(http, 0.1, &beforeDeadline, &deadline);
+    QString printer;
     const auto problemWith = [&]() -> std::optional<QString> {
         const Dest dest = destinationFor(http, job.queue);
         if (!dest)
             return unanswered();
-        const QString printer = QString::fromUtf8(dest->name);
+        printer = QString::fromUtf8(dest->name);
         if (qstrcmp(cupsGetOption("printer-state", dest->num_options, dest->options), "5") == 0)
             return texts::printerStopped(printer);
         if (qstrcmp(cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options), "false") ==
@@ -135,12 +136,12 @@ std::optional<QString> sendToPrintServer(const PrintJob& job)
     };
     const std::optional<QString> problem = problemWith();
     httpClose(http);
-    return problem;
+    return {printer, problem};
 }
 
 } // namespace runner
 
-extern "C" Q_DECL_EXPORT std::optional<QString> quizrunner_send_to_print_server(const runner::PrintJob& job)
+extern "C" Q_DECL_EXPORT runner::PrintOutcome quizrunner_send_to_print_server(const runner::PrintJob& job)
 {
     return runner::sendToPrintServer(job);
 }

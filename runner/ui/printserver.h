@@ -26,15 +26,21 @@ struct PrintJob {
     std::chrono::steady_clock::time_point deadline;
 };
 
-// Nothing when the print server took the job, otherwise why it did not. The job goes to the user's
+// What became of a job: the destination that took it, or why none did.
+struct PrintOutcome {
+    QString printer;
+    std::optional<QString> problem;
+};
+
+// The printer that took the job, or why the print server did not. The job goes to the user's
 // default destination (what `lpoptions -d` chose, else the server's default) with the user's
 // options for it, on the printer's default paper. Runs off the window thread, on a connection of
 // its own that gives up at the deadline. It lives in the print module with libcups, loaded with the
 // first certificate, so that a run that prints nothing never loads it.
-std::optional<QString> sendToPrintServer(const PrintJob& job);
+PrintOutcome sendToPrintServer(const PrintJob& job);
 
 // The print module's entry point: sendToPrintServer.
-using SendToPrintServer = std::optional<QString> (*)(const PrintJob& job);
+using SendToPrintServer = PrintOutcome (*)(const PrintJob& job);
 constexpr const char* kPrintServerEntry = "quizrunner_send_to_print_server";
 
 } // namespace runner

@@ -19,11 +19,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::optional<QString> sendThroughModule(const QStringList& modulePaths, const PrintJob& job)
+PrintOutcome sendThroughModule(const QStringList& modulePaths, const PrintJob& job)
 {
     const auto send =
         reinterpret_cast<SendToPrintServer>(common::moduleEntry(modulePaths, kPrintServerEntry));
-    return send ? send(job) : texts::noPrinter();
+    return send ? send(job) : PrintOutcome{QString(), texts::noPrinter()};
 }
 
 QString freePath(const QDir& folder, const QString& fileName)
@@ -52,7 +52,7 @@ std::optional<QString> saveAsPdf(const QString& folderPath, const Certificate& c
 
 // Keeps the window repainting, and its timers running, until the job is done or the deadline has
 // passed. The learner's input waits, so nothing starts a second certificate meanwhile.
-void waitFor(const std::future<std::optional<QString>>& job, Clock::time_point deadline)
+void waitFor(const std::future<PrintOutcome>& job, Clock::time_point deadline)
 {
     const auto over = [&] {
         return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready || Clock::now() >= deadline;
@@ -87,9 +87,9 @@ PrintSettings QtCertificatePrinter::defaultSettings()
     return settings;
 }
 
-void QtCertificatePrinter::print(const Certificate& certificate)
+CertificatePlace QtCertificatePrinter::print(const Certificate& certificate)
 {
-    std::erase_if(m_jobs, [](const std::future<std::optional<QString>>& job) {
+    std::erase_if(m_jobs, [](const std::future<PrintOutcome>& job) {
         return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     const Clock::time_point deadline = Clock::now() + m_settings.patience;
@@ -104,26 +104,27 @@ void QtCertificatePrinter::print(const Certificate& certificate)
         std::launch::async, &sendThroughModule, m_settings.modulePaths,
         PrintJob{onPaper, m_settings.printer,
                  certificate.lessonTitle + QStringLiteral(" - ") + certificate.learnerName, deadline}));
-    std::future<std::optional<QString>>& job = m_jobs.back();
+    std::future<PrintOutcome>& job = m_jobs.back();
     waitFor(job, deadline);
 
     QString problem = texts::printerSilent();
     if (job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const std::optional<QString> refused = job.get();
+        const PrintOutcome outcome = job.get();
         m_jobs.pop_back();
-        if (!refused)
-            return;
-        problem = *refused;
+        if (!outcome.problem)
+            return {outcome.printer, QString()};
+        problem = *outcome.problem;
     }
 
     const QString title = certificate.lessonTitle;
     if (const auto saved = saveAsPdf(m_settings.pdfFolder, certificate,
                                      certificatePdf(certificate, paperFor(QLocale::system())))) {
         m_prompts.savedFile(texts::certificateSaved(problem, *saved), title, *saved);
-    } else {
-        m_prompts.message(texts::certificateNotSaved(problem, QDir::toNativeSeparators(m_settings.pdfFolder)),
-                          title, common::Buttons::Ok, common::Icon::Warning);
+        return {QString(), *saved};
     }
+    m_prompts.message(texts::certificateNotSaved(problem, QDir::toNativeSeparators(m_settings.pdfFolder)),
+                      title, common::Buttons::Ok, common::Icon::Warning);
+    return {};
 }
 
 } // namespace runner

@@ -3,6 +3,7 @@
 #include "common/module.h"
 #include "common/prompts.h"
 #include "runner/ui/certificateprinter.h"
+#include "runner/ui/printserver.h"
 
 #include <chrono>
 #include <future>
@@ -31,14 +32,14 @@ public:
     explicit QtCertificatePrinter(common::Prompts& prompts, PrintSettings settings = defaultSettings());
     // Waits for a job still talking to the print server; it gives up at its own deadline.
     ~QtCertificatePrinter() override;
-    void print(const Certificate& certificate) override;
+    CertificatePlace print(const Certificate& certificate) override;
 
     static PrintSettings defaultSettings();
 
 private:
     common::Prompts& m_prompts;
     PrintSettings m_settings;
-    std::vector<std::future<std::optional<QString>>> m_jobs;
+    std::vector<std::future<PrintOutcome>> m_jobs;
 };
 
 } // namespace runner

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace runner;
@@ -22,8 +23,9 @@ void PrintTo(const PaperCase& c, std::ostream* out)
 
 class CertificateLayoutOn : public ::testing::TestWithParam<PaperCase> {};
 
-// The picture and the lines stand one under another inside the inner line, the three of the bottom
-// row side by side, the name's box the highest; the border stays half an inch from the paper's edge.
+// The picture and the lines stand one under another inside the inner line, the two signatures and
+// the three of the bottom row side by side, the name's box the highest; the border stays half an
+// inch from the paper's edge.
 TEST_P(CertificateLayoutOn, StacksEveryLineInsideTheBorderWithTheNameHighest)
 {
     const QSizeF page = GetParam().points;
@@ -38,15 +40,16 @@ TEST_P(CertificateLayoutOn, StacksEveryLineInsideTheBorderWithTheNameHighest)
     EXPECT_TRUE(layout.border.contains(layout.innerLine));
     EXPECT_TRUE(layout.innerLine.contains(layout.art));
 
-    ASSERT_EQ(layout.lines.size(), 10u);
+    ASSERT_EQ(layout.lines.size(), 12u) << "every line but the practice's";
     double nameHeight = 0;
     QRectF above = layout.art;
     for (const PlacedLine& line : layout.lines) {
         const int index = int(line.line);
         EXPECT_TRUE(layout.innerLine.contains(line.box)) << index;
         EXPECT_FALSE(line.text.isEmpty()) << index;
-        const bool besideTheLast =
-            line.line == CertificateLine::Time || line.line == CertificateLine::Questions;
+        const bool besideTheLast = line.line == CertificateLine::ParentSignature ||
+                                   line.line == CertificateLine::Time ||
+                                   line.line == CertificateLine::Questions;
         if (besideTheLast) {
             EXPECT_EQ(line.box.top(), above.top()) << index;
             EXPECT_GE(line.box.left(), above.right()) << index;
@@ -68,3 +71,33 @@ INSTANTIATE_TEST_SUITE_P(Certificate, CertificateLayoutOn,
                          ::testing::Values(PaperCase{"A4", QSizeF(842, 595)},
                                            PaperCase{"Letter", QSizeF(792, 612)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A practice's certificate says so under the lesson's title, and everything else stays where a
+// lesson's certificate has it.
+TEST(CertificateLayout, NamesAPracticeUnderTheTitleAndMovesNothingElse)
+{
+    Certificate lesson{QStringLiteral("Colours"), QStringLiteral("Ann"), QDate(2026, 12, 22),
+                       QStringLiteral("22 December 2026"),
+                       RunResults{4, 75, QStringLiteral("C"), QStringLiteral("00:01:05")}};
+    Certificate practice = lesson;
+    practice.practice = true;
+    const QSizeF a4(842, 595);
+    const CertificateLayout ofLesson = certificateLayout(lesson, a4);
+    const CertificateLayout ofPractice = certificateLayout(practice, a4);
+
+    ASSERT_EQ(ofPractice.lines.size(), ofLesson.lines.size() + 1);
+    const auto title = std::find_if(ofPractice.lines.begin(), ofPractice.lines.end(),
+                                    [](const PlacedLine& l) { return l.line == CertificateLine::Title; });
+    ASSERT_NE(title, ofPractice.lines.end());
+    const PlacedLine& heading = *(title + 1);
+    EXPECT_EQ(heading.line, CertificateLine::Practice);
+    EXPECT_EQ(heading.text, QStringLiteral("PRACTICE OF MISSED QUESTIONS"));
+    EXPECT_GE(heading.box.top(), title->box.bottom());
+    for (const PlacedLine& line : ofLesson.lines) {
+        const auto same = std::find_if(ofPractice.lines.begin(), ofPractice.lines.end(),
+                                       [&](const PlacedLine& l) { return l.line == line.line; });
+        ASSERT_NE(same, ofPractice.lines.end()) << int(line.line);
+        EXPECT_EQ(same->box, line.box) << int(line.line);
+        EXPECT_EQ(same->text, line.text) << int(line.line);
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace runner;
@@ -20,6 +21,7 @@ struct PageCase {
     const char* grade;
     QPageSize::PageSizeId paper;
     QSizeF points; // landscape
+    bool practice = false;
 };
 
 void PrintTo(const PageCase& c, std::ostream* out)
@@ -39,14 +41,17 @@ protected:
     Certificate certificate() const
     {
         const PageCase& c = GetParam();
-        return {QString::fromUtf8(c.title), QString::fromUtf8(c.learner), QDate(2026, 12, 22),
-                QStringLiteral("22/12/2026"),
-                RunResults{10, c.percent, QString::fromLatin1(c.grade), QStringLiteral("00:01:05")}};
+        return {QString::fromUtf8(c.title),
+                QString::fromUtf8(c.learner),
+                QDate(2026, 12, 22),
+                QStringLiteral("22 December 2026"),
+                RunResults{10, c.percent, QString::fromLatin1(c.grade), QStringLiteral("00:01:05")},
+                c.practice};
     }
 };
 
 // Everything the results window shows, on one landscape page of the paper asked for, in vector text
-// with its fonts in the file.
+// with its fonts in the file, the program's picture above it, two lines to sign on below it.
 TEST_P(CertificatePage, IsOneLandscapePageWithEveryTextWholeAndItsFontsEmbedded)
 {
     const QByteArray pdf = certificatePdf(certificate(), QPageSize(GetParam().paper));
@@ -74,15 +79,23 @@ TEST_P(CertificatePage, IsOneLandscapePageWithEveryTextWholeAndItsFontsEmbedded)
     for (const PdfWord& word : words)
         page += word.text;
     const Certificate c = certificate();
+    QStringList shown{QStringLiteral("CERTIFICATE"), c.learnerName, c.lessonTitle};
+    if (c.practice)
+        shown << QStringLiteral("PRACTICE OF MISSED QUESTIONS");
+    shown << QStringLiteral("YOU MADE %1%, YOUR GRADE IS:").arg(c.results.percent) << c.results.grade
+          << QStringLiteral("22 December 2026") << QStringLiteral("00:01:05") << QStringLiteral("10");
     qsizetype from = 0;
-    for (const QString& text :
-         {QStringLiteral("CERTIFICATE"), c.learnerName, c.lessonTitle,
-          QStringLiteral("YOU MADE %1%, YOUR GRADE IS:").arg(c.results.percent), c.results.grade,
-          QStringLiteral("22/12/2026"), QStringLiteral("00:01:05"), QStringLiteral("10")}) {
+    for (const QString& text : shown) {
         const qsizetype at = page.indexOf(withoutSpaces(text), from);
         EXPECT_GE(at, 0) << text.toStdString() << " whole, after what comes above it";
         from = std::max(from, at);
     }
+    EXPECT_EQ(page.contains(QStringLiteral("PRACTICE")), c.practice) << "a practice is said to be one";
+    // The signatures' captions stand in the bottom row's side columns, read with them.
+    EXPECT_GT(page.indexOf(QStringLiteral("Parent")), page.indexOf(QStringLiteral("Teacher")));
+    EXPECT_GT(page.indexOf(QStringLiteral("Teacher")),
+              page.indexOf(c.results.grade, page.indexOf(QStringLiteral("GRADE"))));
+    EXPECT_GE(pdf.count("/Subtype /Image"), 1) << "the program's picture";
 
     // Inside the border: the outermost ink on the page is the border's line.
     const PdfPage drawn = readPdf(path, 300);
@@ -111,20 +124,33 @@ TEST_P(CertificatePage, IsOneLandscapePageWithEveryTextWholeAndItsFontsEmbedded)
             << word.text.toStdString() << " in grey";
     }
     EXPECT_GT(nameHeight, otherHeight) << "the name is the largest text on the page";
+
+    // The picture drawn above the heading, in the colours it has, not a blank or grey square.
+    double textTop = border.bottom();
+    for (const PdfWord& word : words)
+        textTop = std::min(textTop, word.box.top());
+    const QRect abovePoints(int(border.left()), int(border.top()) + 8, int(border.width()),
+                            int(textTop - border.top()) - 10);
+    const QRect above(abovePoints.topLeft() * pixelsPerPoint, abovePoints.size() * pixelsPerPoint);
+    const QRect picture = boundsOf(drawn.image.copy(above), [](const QColor& colour) {
+        return colour.hsvSaturation() > 80 && colour.value() > 80;
+    });
+    EXPECT_GT(picture.width(), 20 * pixelsPerPoint) << "the picture is there above the heading";
+    EXPECT_GT(picture.height(), 20 * pixelsPerPoint);
     EXPECT_TRUE(near(drawn.image.pixelColor(drawn.image.width() / 2, 4), Qt::white, 0)) << "a white page";
 }
 
-INSTANTIATE_TEST_SUITE_P(Certificate, CertificatePage,
-                         ::testing::Values(PageCase{"ShortNameNoneRightA4", "Ann", "Sums", 0, "F",
-                                                    QPageSize::A4, QSizeF(842, 595)},
-                                           PageCase{"LongNameAllRightLetter", "Maximilian Alexander",
-                                                    "WWWWWWWWWWWWWWWWWWWW", 100, "A", QPageSize::Letter,
-                                                    QSizeF(792, 612)},
-                                           PageCase{"WidestNameA4", "WWWWWWWWWWWWWWWWWWWW", "Colours", 75,
-                                                    "C", QPageSize::A4, QSizeF(842, 595)},
-                                           PageCase{"ShortNameLongTitleLetter", "Jo", "Multiplication Table",
-                                                    100, "A", QPageSize::Letter, QSizeF(792, 612)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Certificate, CertificatePage,
+    ::testing::Values(
+        PageCase{"ShortNameNoneRightA4", "Ann", "Sums", 0, "F", QPageSize::A4, QSizeF(842, 595)},
+        PageCase{"LongNameAllRightLetter", "Maximilian Alexander", "WWWWWWWWWWWWWWWWWWWW", 100, "A",
+                 QPageSize::Letter, QSizeF(792, 612)},
+        PageCase{"WidestNameA4", "WWWWWWWWWWWWWWWWWWWW", "Colours", 75, "C", QPageSize::A4, QSizeF(842, 595)},
+        PageCase{"ShortNameLongTitleLetter", "Jo", "Multiplication Table", 100, "A", QPageSize::Letter,
+                 QSizeF(792, 612)},
+        PageCase{"PracticeA4", "Mia", "Colours", 75, "C", QPageSize::A4, QSizeF(842, 595), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LocaleCase {
     const char* locale;

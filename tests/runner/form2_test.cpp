@@ -1,5 +1,6 @@
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "common/ui/scaleddialogs.h"
 #include "common/ui/threedbutton.h"
 #include "runner/ui/form2.h"
 #include "tests/runner/fakeservices.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
@@ -171,7 +173,7 @@ TEST_P(WelcomeWindowSize, FillsTheWindowAndNeverShrinksBelowItsDesign)
     support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
     window->resize(200, 100); // what a double-click on the title bar once made of it
     EXPECT_GE(window->centralWidget()->width(), ui::twips(9555));
-    EXPECT_GE(window->centralWidget()->height(), ui::twips(6495));
+    EXPECT_GE(window->centralWidget()->height(), ui::twips(7335));
 }
 
 INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(support::kScreenSizes),
@@ -275,4 +277,41 @@ TEST_F(WelcomeWindow, ANewLearnerNameIsBoundedAndCancelKeepsTheChoice)
     action("mnewlearner")->trigger();
     EXPECT_EQ(state.Learner, QString());
     EXPECT_EQ(prompts.asked.size(), 3u) << "no message after Cancel";
+}
+
+// The learner is named under the banner, large; a click, Space or Return opens the choice there,
+// and a new name is asked for under the window's own title.
+TEST_F(WelcomeWindow, ShowsWhoIsLearningAndOpensTheChoiceOnAClickOrAKey)
+{
+    history::Recorder(fakes.historyFolder.path()).setLearner(QStringLiteral("Mia & Jo"));
+    window = std::make_unique<Form2>(state, bank, services);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    waitForFirstPaint(*window);
+    auto& line = *window->findChild<ui::ThreeDButton*>(QStringLiteral("LearnerChoice"));
+    EXPECT_EQ(line.text(), QStringLiteral("Mia && Jo is learning")) << "the ampersand shown";
+    EXPECT_GT(line.font().pointSizeF(),
+              window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D1"))->font().pointSizeF())
+        << "larger than the banner";
+    auto& choice = *window->findChild<QMenu*>(QStringLiteral("mlearner"));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(choice.isVisible()) << QKeySequence(key).toString().toStdString();
+        choice.hide();
+    }
+    QTest::mouseClick(&line, Qt::LeftButton);
+    EXPECT_TRUE(choice.isVisible());
+    EXPECT_NEAR(choice.geometry().center().x(), line.mapToGlobal(line.rect().center()).x(), 2)
+        << "under the line's middle";
+    EXPECT_EQ(choice.font().pointSizeF(), ui::dialogFont(window.get()).pointSizeF()) << "at the boxes' scale";
+    choice.hide();
+
+    action("mnolearner")->trigger();
+    EXPECT_EQ(line.text(), QStringLiteral("Who is learning?"));
+    prompts.inputs = {QStringLiteral("Cleo")};
+    action("mnewlearner")->trigger();
+    EXPECT_EQ(line.text(), QStringLiteral("Cleo is learning"));
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].title, window->windowTitle());
+    EXPECT_EQ(ends, 0);
 }

@@ -148,7 +148,8 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
     EXPECT_EQ(printed.learnerName, QStringLiteral("Ann"));
     EXPECT_EQ(printed.lessonTitle, QStringLiteral("Colours"));
     EXPECT_EQ(printed.date, QDate(2026, 12, 22));
-    EXPECT_EQ(printed.shownDate, QStringLiteral("22/12/2026")) << "the date as the window shows it";
+    EXPECT_EQ(printed.shownDate, QStringLiteral("22 December 2026")) << "the date in words";
+    EXPECT_FALSE(printed.practice);
     EXPECT_EQ(printed.results.percent, 70);
     EXPECT_EQ(printed.results.grade, QStringLiteral("C"));
     EXPECT_EQ(printed.results.elapsed, QStringLiteral("00:01:05"));
@@ -185,6 +186,79 @@ TEST_F(ResultsWindow, PrintAsksForTheNameAsF2DoesAndPrintsNothingWithoutOne)
     EXPECT_EQ(fakes.prompts.asked.size(), 2u) << "no other run is offered";
     EXPECT_EQ(fakes.ends, 1);
 }
+
+struct PlaceCase {
+    const char* name;
+    bool byF2;
+    CertificatePlace place;
+    const char* says;
+    bool boxBeforeTheEnd; // PRINT ends the program: a printer is named in a box first
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CertificateWentTo : public ResultsWindow, public ::testing::WithParamInterface<PlaceCase> {};
+
+// Once the certificate is out the name's panel says where it is, and so does the box that offers
+// another session, which stands over the panel.
+TEST_P(CertificateWentTo, IsSaidInTheNamesPlace)
+{
+    const PlaceCase& c = GetParam();
+    open();
+    fakes.printer.place = c.place;
+    fakes.prompts.inputs = {QStringLiteral("Ann")};
+    fakes.prompts.answers = {common::Answer::No, common::Answer::Ok};
+    if (c.byF2)
+        pressF2();
+    else
+        QTest::mouseClick(button("Panel3D3"), Qt::LeftButton);
+    ASSERT_EQ(fakes.printer.printed.size(), 1u);
+    EXPECT_EQ(panel("Panel3D7")->text(), QString::fromUtf8(c.says));
+    std::vector<QString> after;
+    for (size_t i = 1; i < fakes.prompts.asked.size(); ++i)
+        after.push_back(fakes.prompts.asked[i].text);
+    if (c.byF2) {
+        const QString another = QStringLiteral("Do you want to run another session?");
+        EXPECT_EQ(after,
+                  std::vector<QString>{c.place.printer.isEmpty() && c.place.file.isEmpty()
+                                           ? another
+                                           : QString::fromUtf8(c.says) + QStringLiteral("\n\n") + another})
+            << "the box over the panel says it again";
+    } else if (c.boxBeforeTheEnd) {
+        EXPECT_EQ(after, std::vector<QString>{QString::fromUtf8(c.says)});
+    } else {
+        EXPECT_TRUE(after.empty());
+    }
+    EXPECT_EQ(fakes.ends, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsWindow, CertificateWentTo,
+    ::testing::Values(PlaceCase{"F2ToAPrinter",
+                                true,
+                                {QStringLiteral("Classroom"), QString()},
+                                "The certificate went to the printer Classroom.",
+                                false},
+                      PlaceCase{"PrintToAPrinter",
+                                false,
+                                {QStringLiteral("Classroom"), QString()},
+                                "The certificate went to the printer Classroom.",
+                                true},
+                      PlaceCase{"F2ToAFile",
+                                true,
+                                {QString(), QStringLiteral("/home/ann/Colours - Ann.pdf")},
+                                "The certificate is saved as /home/ann/Colours - Ann.pdf.",
+                                false},
+                      PlaceCase{"PrintToAFile",
+                                false,
+                                {QString(), QStringLiteral("/home/ann/Colours - Ann.pdf")},
+                                "The certificate is saved as /home/ann/Colours - Ann.pdf.",
+                                false},
+                      PlaceCase{"F2Nowhere", true, {}, "Ann", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsWindow, ExitEndsAtOnce)
 {

@@ -1,14 +1,19 @@
+#include "common/ui/scaledarea.h"
 #include "history/lessondigest.h"
 #include "history/runtable.h"
 #include "runner/core/runstart.h"
+#include "runner/ui/form2.h"
 #include "runner/ui/historywindow.h"
+#include "runner/ui/progresschart.h"
 #include "runner/ui/runnerapp.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -146,7 +151,8 @@ TEST_F(HistoryWindowTest, PractisesAChosenRunsMissedQuestionsFromTheUnchangedLes
     chooseRunOf(QStringLiteral("2026-12-16"));
     EXPECT_FALSE(child<QPushButton>("PractiseThese").isEnabled()) << "Ben missed nothing";
     chooseRunOf(QStringLiteral("2026-12-14"));
-    EXPECT_EQ(listLines(child<QListWidget>("RunMissed")), (QStringList{"necessary: right", "weird: right"}));
+    EXPECT_EQ(listLines(child<QListWidget>("RunMissed")),
+              (QStringList{"necessary: right (you chose: w1)", "weird: right (you chose: w1)"}));
     ASSERT_TRUE(child<QPushButton>("PractiseThese").isEnabled());
 
     child<QPushButton>("PractiseThese").click();
@@ -233,4 +239,87 @@ TEST(HistoryFromTheWelcomeWindow, OpensAndStartsAPracticeRun)
     ASSERT_TRUE(app.questions());
     EXPECT_FALSE(app.historyWindow());
     EXPECT_EQ(app.state().PracticeRows, std::vector<int>{1});
+}
+
+// The chosen learner's finished runs of the chosen lesson, oldest first from left to right at
+// their percentages; a run left early and a practice of missed questions are not among them, and
+// without both choices the chart says what to choose.
+TEST_F(HistoryWindowTest, ChartsTheChosenLearnersPercentagesInTheChosenLesson)
+{
+    history::RunRecord early;
+    early.learner = QStringLiteral("Ann");
+    early.lessonTitle = QStringLiteral("Spelling");
+    early.lessonPath = lesson.path();
+    early.lessonSha256 = history::lessonSha256(lesson.path());
+    early.started = history::wallClock(QDate(2026, 12, 20), QTime(9, 0));
+    early.percent = 10;
+    early.end = history::RunEnd::EndedEarly;
+    ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, early, {}));
+    history::RunRecord practice = early;
+    practice.percent = 100;
+    practice.end = history::RunEnd::Finished;
+    practice.practice = true;
+    ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, practice, {}));
+    window->reload();
+    window->show();
+    window->resize(1024, 768);
+    QCoreApplication::processEvents();
+    auto& chart = child<ProgressChart>("Progress");
+    EXPECT_TRUE(chart.points().empty());
+    EXPECT_EQ(chart.accessibleDescription(),
+              QStringLiteral("Choose a learner and a lesson to see their progress."));
+
+    chooseLearner(QStringLiteral("Ann"));
+    EXPECT_TRUE(chart.points().empty()) << "every lesson at once is no progress";
+    chooseLesson(QStringLiteral("Spelling"));
+    ASSERT_EQ(chart.points(),
+              (std::vector<ProgressPoint>{{history::wallClock(QDate(2026, 12, 14), QTime(9, 0)), 33},
+                                          {history::wallClock(QDate(2026, 12, 18), QTime(9, 0)), 67}}));
+    const QRectF area = chart.plotArea();
+    ASSERT_FALSE(area.isEmpty());
+    for (size_t i = 0; i < chart.points().size(); ++i) {
+        const QPointF at = chart.placeOf(i);
+        EXPECT_TRUE(area.contains(at)) << i;
+        EXPECT_NEAR((area.bottom() - at.y()) / area.height(), chart.points()[i].percent / 100.0, 0.01) << i;
+    }
+    EXPECT_LT(chart.placeOf(0).x(), chart.placeOf(1).x()) << "the older run to the left";
+    // Drawn where it is said to be: the point's ink is the chart's line colour.
+    const QImage drawn = chart.grab().toImage();
+    const QPoint dot = (chart.placeOf(1) * drawn.devicePixelRatio()).toPoint();
+    EXPECT_EQ(drawn.pixelColor(dot), chart.palette().color(QPalette::Highlight));
+    EXPECT_TRUE(chart.accessibleDescription().contains(QStringLiteral("33%")));
+    EXPECT_TRUE(chart.accessibleDescription().contains(QStringLiteral("67%")));
+
+    chooseLearner(QStringLiteral("Everyone"));
+    EXPECT_TRUE(chart.points().empty());
+}
+
+// Maximised, its text scaled with the window as the welcome window's is, every column as wide as
+// what it holds, and the run's list says what to choose until a run is chosen.
+TEST_F(HistoryWindowTest, OpensMaximisedAtTheOtherWindowsScaleWithColumnsWhole)
+{
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    const double desktop = QApplication::font().pointSizeF();
+    window->show();
+    window->resize(1920, 1080);
+    SessionState welcomeState;
+    Form2 welcome(welcomeState, bank, fakes.services);
+    welcome.resize(1920, 1080);
+    const double welcomeScale = ui::ScaledArea::of(welcome)->scale();
+    EXPECT_NEAR(window->font().pointSizeF() / desktop, welcomeScale, welcomeScale * 0.1);
+    EXPECT_EQ(table().font().pointSizeF(), window->font().pointSizeF()) << "the table's text too";
+    window->resize(640, 480);
+    EXPECT_EQ(window->font().pointSizeF(), desktop) << "never below the desktop's";
+
+    window->resize(1024, 768);
+    QCoreApplication::processEvents();
+    for (int column = 0; column < table().model()->columnCount(); ++column) {
+        EXPECT_GE(table().columnWidth(column),
+                  static_cast<QAbstractItemView&>(table()).sizeHintForColumn(column))
+            << column;
+        EXPECT_GE(table().columnWidth(column), table().horizontalHeader()->sectionSizeHint(column)) << column;
+    }
+    EXPECT_EQ(listLines(child<QListWidget>("RunMissed")),
+              QStringList{QStringLiteral("Choose a run to see the questions it missed.")});
+    EXPECT_FALSE(child<QPushButton>("PractiseThese").isEnabled());
 }

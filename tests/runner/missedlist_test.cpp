@@ -75,7 +75,9 @@ TEST_F(MissedOnResults, ListsEachWithItsAnswerInTheOrderAskedForTheEyeAndTheScre
 {
     open();
     EXPECT_EQ(heading(), QStringLiteral("MISSED QUESTIONS"));
-    EXPECT_EQ(lines(), (std::vector<QString>{"expand: widen", "Not the same: different", "hot: cold"}))
+    EXPECT_EQ(lines(),
+              (std::vector<QString>{"expand: widen (you chose: shrink)", "Not the same: different (skipped)",
+                                    "hot: cold (you chose: warm)"}))
         << "a lesson's line break is a blank in a line of the list";
     EXPECT_EQ(list().font().family(), QStringLiteral("Liberation Serif")) << "the lesson's font";
 
@@ -88,7 +90,9 @@ TEST_F(MissedOnResults, ListsEachWithItsAnswerInTheOrderAskedForTheEyeAndTheScre
         EXPECT_EQ(missed->child(i)->role(), QAccessible::ListItem);
         heard.push_back(missed->child(i)->text(QAccessible::Name));
     }
-    EXPECT_EQ(heard, (std::vector<QString>{"expand, widen", "Not the same, different", "hot, cold"}));
+    EXPECT_EQ(heard, (std::vector<QString>{"expand, right answer widen, you chose shrink",
+                                           "Not the same, right answer different, skipped",
+                                           "hot, right answer cold, you chose warm"}));
 
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&practise());
     EXPECT_EQ(button->role(), QAccessible::Button);
@@ -139,12 +143,10 @@ TEST_F(MissedOnResults, APracticeSaysWhatItPractised)
     state = finishedRun(3, {{3, "hot", "cold", "warm"}});
     state.PracticeRows = {1, 4, 6};
     open();
-    EXPECT_EQ(heading(), QStringLiteral("PRACTICE OF 3 MISSED QUESTIONS OF Colours\nMISSED AGAIN"));
+    // One heading in its box, and the lesson's title whole in its own.
+    EXPECT_EQ(heading(), QStringLiteral("MISSED AGAIN IN THIS PRACTICE"));
     EXPECT_EQ(window->findChild<ui::ThreeDPanel*>(QStringLiteral("Panel3D5"))->text(),
               QStringLiteral("Colours"));
-    state.QuestionsToAsk = 1;
-    window = std::make_unique<Form3>(state, fakes.services);
-    EXPECT_EQ(heading(), QStringLiteral("PRACTICE OF 1 MISSED QUESTION OF Colours\nMISSED AGAIN"));
 }
 
 // The certificate hides the buttons, this one too, and with it goes the way to a practice.
@@ -208,7 +210,7 @@ TEST_F(MissedOnResults, LinesAreLaidOutAnewAtOnceForANewFontAndWidth)
     const int large = height();
     EXPECT_GT(large, before);
     const QFont fitted = shown.shownFont();
-    shown.resize(shown.width() * 2 / 3, shown.height());
+    shown.resize(shown.width() * 5 / 6, shown.height());
     expectLaidOutFor("a narrower list");
     EXPECT_EQ(shown.shownFont(), fitted) << "every word still fits";
     EXPECT_GT(height(), large) << "the line wraps";
@@ -267,7 +269,14 @@ TEST_P(MissedLinesWhole, EveryMissedQuestionIsShownWhole)
     MissedList& shown = list();
     ASSERT_EQ(shown.count(), c.missed);
     EXPECT_GE(shown.shownFont().pointSizeF(), 6);
-    EXPECT_EQ(shown.verticalScrollBar()->isVisible(), c.missed > 12);
+    int linesHeight = 0;
+    for (int i = 0; i < shown.count(); ++i)
+        linesHeight += shown.visualItemRect(shown.item(i)).height();
+    EXPECT_EQ(shown.verticalScrollBar()->isVisible(), linesHeight > shown.viewport()->height())
+        << "a scroll bar exactly when the lines are more than the list holds";
+    if (c.missed > 12) {
+        EXPECT_TRUE(shown.verticalScrollBar()->isVisible());
+    }
     for (int i = 0; i < shown.count(); ++i) {
         QListWidgetItem* line = shown.item(i);
         shown.scrollToItem(line);
@@ -279,6 +288,10 @@ TEST_P(MissedLinesWhole, EveryMissedQuestionIsShownWhole)
         // What does not fit is cut off at the text area, where a glyph cut off leaves ink on the
         // area's last row or column, so those must stay clear too.
         const QRect area = shown.textArea(place).adjusted(0, 0, -1, -1);
+        // Clear of the line's edges by a share of the text's size, at every scale.
+        const int padding = QFontMetrics(shown.shownFont()).height() / 4;
+        EXPECT_GE(ink.boundingRect().left() - place.left(), padding) << "line " << i;
+        EXPECT_GE(place.right() - ink.boundingRect().right(), padding) << "line " << i;
         const QRegion outside = ink - area;
         EXPECT_TRUE(outside.isEmpty())
             << "line " << i << " (" << line->text().toStdString() << "): ink at "

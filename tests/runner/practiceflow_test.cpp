@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -69,8 +71,18 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     std::vector<QString> expected;
     for (const QString& question : asked)
         if (question == "Q1" || question == "Q3")
-            expected.push_back(question + ": right" + question.mid(1));
-    EXPECT_EQ(missedLines(), expected) << "in the order asked";
+            expected.push_back(question);
+    const std::vector<QString> lines = missedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].startsWith(expected[i] + ": right" + expected[i].mid(1) + " ("))
+            << "in the order asked: " << lines[i].toStdString();
+    }
+    const QRegularExpression chose(QStringLiteral(R"(^Q1: right1 \(you chose: w[123]\)$)"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const QString& l) { return chose.match(l).hasMatch(); }),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), QStringLiteral("Q3: right3 (skipped)")), 1);
     EXPECT_EQ(panelText("Panel3D9"), QStringLiteral("YOU MADE 50%, YOUR GRADE IS:"));
     const size_t promptsBefore = fakes.prompts.asked.size();
 
@@ -86,8 +98,7 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     EXPECT_EQ(practised.size(), 2u) << "each once";
 
     ASSERT_TRUE(app.results());
-    EXPECT_EQ(panelText("MissedHeading"),
-              QStringLiteral("PRACTICE OF 2 MISSED QUESTIONS OF Colours\nMISSED AGAIN"));
+    EXPECT_EQ(panelText("MissedHeading"), QStringLiteral("MISSED AGAIN IN THIS PRACTICE"));
     EXPECT_EQ(missedLines(), (std::vector<QString>{"Nothing missed"}));
     EXPECT_FALSE(app.results()->findChild<ui::ThreeDButton*>(QStringLiteral("PractiseMissed"))->isEnabled());
     EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
@@ -99,6 +110,8 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     fakes.prompts.answers = {common::Answer::Yes};
     fakes.prompts.files = {lesson.path()};
     press(*app.results(), Qt::Key_F2);
+    ASSERT_EQ(fakes.printer.printed.size(), 1u);
+    EXPECT_TRUE(fakes.printer.printed.front().practice) << "the certificate says it is a practice's";
     ASSERT_TRUE(app.welcome());
     app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
     const std::vector<QString> again =

@@ -21,7 +21,7 @@ namespace {
 
 Certificate certificateOf(const QString& name)
 {
-    return {QStringLiteral("Colours"), name, QDate(2026, 12, 22), QStringLiteral("22/12/2026"),
+    return {QStringLiteral("Colours"), name, QDate(2026, 12, 22), QStringLiteral("22 December 2026"),
             RunResults{10, 70, QStringLiteral("C"), QStringLiteral("00:01:05")}};
 }
 
@@ -58,7 +58,7 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     QtCertificatePrinter printer(prompts, settings);
     QElapsedTimer timer;
     timer.start();
-    printer.print(certificateOf(QStringLiteral("Ann")));
+    const CertificatePlace place = printer.print(certificateOf(QStringLiteral("Ann")));
     EXPECT_LT(timer.elapsed(), 1500);
     printer.print(certificateOf(QStringLiteral("Ann")));
 
@@ -81,6 +81,8 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     // The notice offers to open the file it names.
     EXPECT_EQ(prompts.asked[0].kind, support::ScriptedPrompts::Kind::SavedFile);
     EXPECT_EQ(prompts.asked[0].initial, first);
+    EXPECT_EQ(place.file, first) << "the window is told where it is";
+    EXPECT_TRUE(place.printer.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(CertificatePrinter, PrintFailure,
@@ -97,7 +99,9 @@ TEST(CertificatePrinter, WhereNothingCanBeWrittenItSaysSo)
     PrintSettings settings;
     settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = QStringLiteral("/proc/no-such-folder");
-    QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
+    const CertificatePlace place =
+        QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
+    EXPECT_TRUE(place.printer.isEmpty() && place.file.isEmpty()) << "it is nowhere";
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_TRUE(prompts.asked[0].text.contains(QStringLiteral("could not be saved")));
     EXPECT_EQ(prompts.asked[0].icon, common::Icon::Warning);
@@ -152,9 +156,11 @@ TEST_P(RealQueue, PrintsOrSavesThePdf)
     settings.pdfFolder = folder.path();
     QElapsedTimer timer;
     timer.start();
-    QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
+    const CertificatePlace place =
+        QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
     EXPECT_LT(timer.elapsed(), 5000);
     if (GetParam().prints) {
+        EXPECT_EQ(place.printer, queue);
         EXPECT_TRUE(prompts.asked.empty()) << prompts.asked.front().text.toStdString();
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
     } else {

@@ -8,5 +8,11 @@
 class RecordingPrinter final : public runner::CertificatePrinter {
 public:
     std::vector<runner::Certificate> printed;
-    void print(const runner::Certificate& certificate) override { printed.push_back(certificate); }
+    // Where every certificate is said to have gone: nowhere unless the test says.
+    runner::CertificatePlace place;
+    runner::CertificatePlace print(const runner::Certificate& certificate) override
+    {
+        printed.push_back(certificate);
+        return place;
+    }
 };

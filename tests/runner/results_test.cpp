@@ -1,4 +1,5 @@
 #include "runner/core/certificatefilename.h"
+#include "runner/core/progress.h"
 #include "runner/core/results.h"
 
 #include <gtest/gtest.h>
@@ -108,3 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FileNameCase{"Café €uro", "Zoë", "Café uro - Zoë - 2026-12-22.pdf"},
                       FileNameCase{"Sums", "", "Sums - 2026-12-22.pdf"},
                       FileNameCase{"...", "  ", "Certificate - 2026-12-22.pdf"}));
+
+// The progress chart's bands are the grades the results window gives, each whole percentage in one.
+TEST(Results, GradeBandsAreTheGradesGiven)
+{
+    EXPECT_EQ(gradeBands(), (std::vector<GradeBand>{{QStringLiteral("A"), 90, 100},
+                                                    {QStringLiteral("B"), 80, 89},
+                                                    {QStringLiteral("C"), 70, 79},
+                                                    {QStringLiteral("D"), 60, 69},
+                                                    {QStringLiteral("F"), 0, 59}}));
+}

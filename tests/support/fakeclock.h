@@ -13,6 +13,7 @@ public:
     QTime timeOfDay() const override { return now; }
     QDate today() const override { return date; }
     QString shortDate(const QDate& d) const override { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+    QString dateInWords(const QDate& d) const override { return d.toString(QStringLiteral("d MMMM yyyy")); }
 };
 
 } // namespace support

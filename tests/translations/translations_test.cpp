@@ -206,4 +206,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 QLocale(QStringLiteral("fr_CA")), QStringLiteral("2026-12-22")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WordsCase {
+    const char* locale;
+    const char* date; // 4 January 2027, a Monday
+};
+
+void PrintTo(const WordsCase& c, std::ostream* os)
+{
+    *os << c.locale;
+}
+
+class DateInWords : public ::testing::TestWithParam<WordsCase> {};
+
+// A certificate's date: the month's name in the language, the weekday taken out wherever the
+// language's long format puts it.
+TEST_P(DateInWords, NamesTheMonthWithoutTheWeekday)
+{
+    const common::SystemClock clock{QLocale(QString::fromLatin1(GetParam().locale))};
+    EXPECT_EQ(clock.dateInWords(QDate(2027, 1, 4)), QString::fromUtf8(GetParam().date));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DateInWords,
+    ::testing::Values(WordsCase{"en_GB", "4 January 2027"}, WordsCase{"en_US", "January 4, 2027"},
+                      WordsCase{"de_DE", "4. Januar 2027"}, WordsCase{"fr_FR", "4 janvier 2027"},
+                      WordsCase{"es_ES", "4 de enero de 2027"}, WordsCase{"ja_JP", "2027年1月4日"}),
+    [](const auto& info) { return std::string(info.param.locale); });
+
 } // namespace
