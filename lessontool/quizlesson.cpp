@@ -6,8 +6,10 @@
 #include "history/historypath.h"
 #include "history/historyreport.h"
 #include "lessontool/csv.h"
+#include "lessontool/gift.h"
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
+#include "lessontool/moodlexml.h"
 #include "lessontool/sourcefile.h"
 #include "lessontool/speaklesson.h"
 #include "lessontool/texts.h"
@@ -41,6 +43,7 @@ const QCommandLineOption kTruncate(QStringLiteral("truncate"));
 const QCommandLineOption kForce(QStringLiteral("force"));
 const QCommandLineOption kStrict(QStringLiteral("strict"));
 const QCommandLineOption kFrom(QStringLiteral("from"), QString(), QStringLiteral("FORMAT"));
+const QCommandLineOption kTo(QStringLiteral("to"), QString(), QStringLiteral("FORMAT"));
 const QCommandLineOption kSeparator(QStringLiteral("separator"), QString(), QStringLiteral("C"));
 const QCommandLineOption kHeader(QStringLiteral("header"));
 const QCommandLineOption kNoHeader(QStringLiteral("no-header"));
@@ -207,6 +210,10 @@ int import(const Arguments& arguments, QTextStream& err)
     const ImportedLesson imported =
         source ? importLesson(source->table, header, overlong, heading)
                : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}};
+    if (source) {
+        for (const CsvError& leftOut : source->leftOut)
+            reportLine(err, sourcePath, {leftOut.place, QString(), leftOut.message}, Line::Note);
+    }
     for (const ImportProblem& note : imported.notes)
         reportLine(err, sourcePath, note, Line::Note);
     for (const ImportProblem& problem : imported.problems)
@@ -239,6 +246,11 @@ int import(const Arguments& arguments, QTextStream& err)
 // is not the lesson's and is never read.
 int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
 {
+    const QString to = arguments.isSet(kTo) ? arguments.value(kTo) : QStringLiteral("csv");
+    if (to != QLatin1String("csv") && to != QLatin1String("gift") && to != QLatin1String("moodle-xml")) {
+        err << kProgram << ": " << texts::toTakes() << '\n' << texts::usage();
+        return kExitUsage;
+    }
     const QString lessonPath = arguments.positional().front();
     const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath);
     if (!checked.allRead) {
@@ -254,11 +266,23 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
             err << kProgram << ": " << lessonPath << ':' << k + 1 << ':'
                 << texts::questionNumberNote(number, qsizetype(k)) << '\n';
     }
-    const QByteArray csv = exportCsv(checked.records);
+    QByteArray exported;
+    if (to == QLatin1String("gift")) {
+        exported = exportGift(checked.records);
+    } else if (to == QLatin1String("moodle-xml")) {
+        const MoodleXml moodle = exportMoodleXml(checked.records, QFileInfo(lessonPath).path());
+        for (lesson::LessonProblem note : moodle.notes) {
+            note.message = texts::note(note.message);
+            err << kProgram << ": " << lesson::problemLine(lessonPath, note) << '\n';
+        }
+        exported = moodle.xml;
+    } else {
+        exported = exportCsv(checked.records);
+    }
     if (arguments.isSet(kOutput))
-        return writeFile(arguments.value(kOutput), csv, arguments.isSet(kForce), err) ? kExitOk
-                                                                                      : kExitRefused;
-    out << QString::fromUtf8(csv);
+        return writeFile(arguments.value(kOutput), exported, arguments.isSet(kForce), err) ? kExitOk
+                                                                                           : kExitRefused;
+    out << QString::fromUtf8(exported);
     return kExitOk;
 }
 
@@ -333,7 +357,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         return import(parsed, err);
     }
     if (command == QLatin1String("export")) {
-        const Arguments parsed(rest, {kOutput, kForce});
+        const Arguments parsed(rest, {kOutput, kTo, kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)
