@@ -17,6 +17,7 @@ namespace {
 using namespace lesson;
 
 const QString kCategory = QStringLiteral("$CATEGORY:");
+constexpr int kSoundSlots[] = {QuestionSound, CorrectSound, WrongSound1, WrongSound2, WrongSound3};
 
 // Moodle shows GIFT's text as HTML (its own "moodle" format): the HTML characters go as entities,
 // which also keeps an answer's "->" from reading as a matching question, a line break as GIFT's
@@ -261,8 +262,9 @@ QString moodleCategory(const QString& title)
     return QStringLiteral("$course$/top/") + QString(title).replace(QLatin1Char('/'), QLatin1String("//"));
 }
 
-QByteArray exportGift(const std::vector<LessonRecord>& records)
+ExportedLesson exportGift(const std::vector<LessonRecord>& records)
 {
+    ExportedLesson exported;
     QString gift;
     const QString title = records.front().text(Title);
     if (!title.isEmpty())
@@ -279,8 +281,13 @@ QByteArray exportGift(const std::vector<LessonRecord>& records)
             gift += answer + QLatin1Char('\n');
         }
         gift += QLatin1String("}\n\n");
+        const bool sounds = std::any_of(std::begin(kSoundSlots), std::end(kSoundSlots),
+                                        [&record](int slot) { return !record->text(slot).isEmpty(); });
+        if (sounds && exported.notes.empty())
+            exported.notes.push_back({0, QString(), texts::giftLeavesSoundsBehind()});
     }
-    return gift.toUtf8();
+    exported.bytes = gift.toUtf8();
+    return exported;
 }
 
 common::Result<GiftQuiz, CsvError> readGift(const QString& text)

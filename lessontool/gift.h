@@ -2,6 +2,7 @@
 
 #include "common/lessonrecord.h"
 #include "lessontool/csv.h"
+#include "lessontool/lessonexport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,8 +17,8 @@ QString moodleCategory(const QString& title);
 
 // The lesson, header first, in Moodle's GIFT format (UTF-8): a category named after the title,
 // then each question as a multiple-choice question, its correct answer right ("=") and the three
-// wrong ones at no credit ("~"). GIFT carries no files, so the sounds stay behind.
-QByteArray exportGift(const std::vector<lesson::LessonRecord>& records);
+// wrong ones at no credit ("~"). GIFT carries no files: a note says so when the lesson names sounds.
+ExportedLesson exportGift(const std::vector<lesson::LessonRecord>& records);
 
 // The questions of a GIFT file that a lesson holds, as rows of a question's fields, the first
 // category's name as the title setting; the others (true or false, short answer, numerical,

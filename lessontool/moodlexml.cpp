@@ -34,15 +34,25 @@ constexpr TextSlots kAnswerSlots[] = {{CorrectAnswer, CorrectSound},
                                       {WrongAnswer2, WrongSound2},
                                       {WrongAnswer3, WrongSound3}};
 
+// The slot's text with its line breaks as "\n". XML has no place for the other control characters
+// (below 32) and Moodle refuses a whole file for one, so an old lesson's stray one is left out.
+QString shownText(const LessonRecord& record, int slot)
+{
+    QString text = shownLineBreaks(record.text(slot));
+    text.removeIf(
+        [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t'); });
+    return text;
+}
+
 class MoodleWriter {
 public:
-    MoodleWriter(const QString& soundFolder) : m_soundFolder(soundFolder), m_xml(&m_result.xml)
+    MoodleWriter(const QString& soundFolder) : m_soundFolder(soundFolder), m_xml(&m_result.bytes)
     {
         m_xml.setAutoFormatting(true);
         m_xml.setAutoFormattingIndent(2);
     }
 
-    MoodleXml write(const std::vector<LessonRecord>& records)
+    ExportedLesson write(const std::vector<LessonRecord>& records)
     {
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("quiz"));
@@ -66,14 +76,14 @@ private:
     void writeQuestion(const LessonRecord& record, int recordNumber)
     {
         m_record = recordNumber;
-        const QString question = record.text(Question);
+        const QString question = shownText(record, Question);
         m_xml.writeStartElement(QStringLiteral("question"));
         m_xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
         m_xml.writeStartElement(QStringLiteral("name"));
         m_xml.writeTextElement(QStringLiteral("text"),
                                question.isEmpty()
                                    ? QString::number(recordNumber - 1)
-                                   : shownLineBreaks(question).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                                   : QString(question).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         m_xml.writeEndElement();
         m_xml.writeStartElement(QStringLiteral("questiontext"));
         writeHtml(record, {Question, QuestionSound});
@@ -104,7 +114,7 @@ private:
     // the sound file itself.
     void writeHtml(const LessonRecord& record, TextSlots pair)
     {
-        QString html = shownLineBreaks(record.text(pair.text)).toHtmlEscaped();
+        QString html = shownText(record, pair.text).toHtmlEscaped();
         html.replace(QLatin1Char('\n'), QLatin1String("<br />"));
         const std::optional<SoundFile> sound = soundFile(record.text(pair.sound));
         if (sound) {
@@ -160,14 +170,14 @@ private:
     }
 
     QString m_soundFolder;
-    MoodleXml m_result;
+    ExportedLesson m_result;
     QXmlStreamWriter m_xml;
     int m_record = 0;
 };
 
 } // namespace
 
-MoodleXml exportMoodleXml(const std::vector<LessonRecord>& records, const QString& soundFolder)
+ExportedLesson exportMoodleXml(const std::vector<LessonRecord>& records, const QString& soundFolder)
 {
     return MoodleWriter(soundFolder).write(records);
 }

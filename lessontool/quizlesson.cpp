@@ -266,23 +266,22 @@ int exportLesson(const Arguments& arguments, QTextStream& out, QTextStream& err)
             err << kProgram << ": " << lessonPath << ':' << k + 1 << ':'
                 << texts::questionNumberNote(number, qsizetype(k)) << '\n';
     }
-    QByteArray exported;
-    if (to == QLatin1String("gift")) {
+    ExportedLesson exported;
+    if (to == QLatin1String("gift"))
         exported = exportGift(checked.records);
-    } else if (to == QLatin1String("moodle-xml")) {
-        const MoodleXml moodle = exportMoodleXml(checked.records, QFileInfo(lessonPath).path());
-        for (lesson::LessonProblem note : moodle.notes) {
-            note.message = texts::note(note.message);
-            err << kProgram << ": " << lesson::problemLine(lessonPath, note) << '\n';
-        }
-        exported = moodle.xml;
-    } else {
-        exported = exportCsv(checked.records);
+    else if (to == QLatin1String("moodle-xml"))
+        exported = exportMoodleXml(checked.records, QFileInfo(lessonPath).path());
+    else
+        exported.bytes = exportCsv(checked.records);
+    for (lesson::LessonProblem note : exported.notes) {
+        note.message = texts::note(note.message);
+        err << kProgram << ": " << lesson::problemLine(lessonPath, note) << '\n';
     }
     if (arguments.isSet(kOutput))
-        return writeFile(arguments.value(kOutput), exported, arguments.isSet(kForce), err) ? kExitOk
-                                                                                           : kExitRefused;
-    out << QString::fromUtf8(exported);
+        return writeFile(arguments.value(kOutput), exported.bytes, arguments.isSet(kForce), err)
+                   ? kExitOk
+                   : kExitRefused;
+    out << QString::fromUtf8(exported.bytes);
     return kExitOk;
 }
 

@@ -438,6 +438,12 @@ inline QString soundTooLarge(const QString& name, qint64 bytes)
                                        "the sound file %1 is larger than %2 bytes and is left out")
         .arg(name, QString::number(bytes));
 }
+inline QString giftLeavesSoundsBehind()
+{
+    return QCoreApplication::translate(
+        "quizlesson",
+        "GIFT carries no sound files, so the lesson's stay behind; --to moodle-xml takes them along");
+}
 inline QString toTakes()
 {
     return QCoreApplication::translate("quizlesson", "--to takes csv, gift or moodle-xml");

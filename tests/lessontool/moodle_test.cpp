@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace lessontool;
 using lesson::LessonRecord;
 
@@ -130,6 +132,16 @@ TEST_P(SampleToMoodle, GiftImportsBackToTheSameTexts)
     EXPECT_EQ(imported.err.toStdString(), "") << "told GIFT by its content, and nothing left out";
 
     const auto original = lesson::checkLessonFile(samplePath(GetParam())).records;
+    const bool sounds = std::any_of(original.begin() + 1, original.end(), [](const LessonRecord& record) {
+        return !record.text(lesson::QuestionSound).isEmpty();
+    });
+    EXPECT_EQ(exported.err.toStdString(),
+              sounds ? QStringLiteral(
+                           "quizlesson: %1: note: GIFT carries no sound files, so the lesson's stay behind; "
+                           "--to moodle-xml takes them along\n")
+                           .arg(samplePath(GetParam()))
+                           .toStdString()
+                     : std::string());
     const auto read = lesson::checkLessonFile(lesson).records;
     ASSERT_EQ(read.size(), original.size());
     EXPECT_EQ(read.front().text(lesson::Title), original.front().text(lesson::Title)) << "from the category";
@@ -218,6 +230,7 @@ const SpecialCase kSpecials[] = {
     {"cdata_end", QStringLiteral("a]]>b"), QStringLiteral("a]]&gt;b"), QStringLiteral("a]]&gt;b")},
     {"comment_start", QStringLiteral("// no"), QStringLiteral("// no"), QStringLiteral("// no")},
     {"percent_first", QStringLiteral("%5% off"), QStringLiteral("%5% off"), QStringLiteral("%5% off")},
+    {"control_character", QStringLiteral("a\u0001b"), QStringLiteral("a\u0001b"), QStringLiteral("ab")},
     {"line_break", QStringLiteral("one\r\ntwo"), QStringLiteral("one\\ntwo"), QStringLiteral("one<br />two")},
     {"windows_1252", QStringLiteral("caf\u00E9 \u20AC5 \u201Cq\u201D"),
      QStringLiteral("caf\u00E9 \u20AC5 \u201Cq\u201D"), QStringLiteral("caf\u00E9 \u20AC5 \u201Cq\u201D")},
