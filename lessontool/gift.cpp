@@ -73,7 +73,7 @@ struct Parsed {
 
 class QuestionParser {
 public:
-    QuestionParser(const Block& block) : m_block(block) {}
+    explicit QuestionParser(const Block& block) : m_block(block) {}
 
     common::Result<Parsed, CsvError> parse()
     {
@@ -85,11 +85,10 @@ public:
                 return common::Failure{CsvError{placeAt(at), texts::giftTitleNotClosed()}};
             at = skipBlanks(end + 2);
         }
-        TextFormat format = TextFormat::Html;
         static const QRegularExpression formatName(QStringLiteral("^\\[(html|moodle|plain|markdown)\\]"));
         if (const auto named = formatName.match(s.mid(at)); named.hasMatch()) {
             if (named.captured(1) == QLatin1String("plain") || named.captured(1) == QLatin1String("markdown"))
-                format = TextFormat::Plain;
+                m_format = TextFormat::Plain;
             at += named.capturedLength();
         }
         const qsizetype open = s.indexOf(QLatin1Char('{'), at);
@@ -98,7 +97,6 @@ public:
         const qsizetype close = s.indexOf(QLatin1Char('}'), open);
         if (close < 0)
             return common::Failure{CsvError{placeAt(open), texts::giftAnswersNotClosed()}};
-        m_format = format;
 
         const QString answers = s.mid(open + 1, close - open - 1).trimmed();
         static const QRegularExpression trueFalse(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#|$)"),
@@ -198,7 +196,7 @@ private:
     }
 
     const Block& m_block;
-    TextFormat m_format = TextFormat::Html;
+    TextFormat m_format = TextFormat::Html; // as the question's text names it; Moodle's own by default
 };
 
 // The file's questions, each the lines up to a blank one; comment lines left out.

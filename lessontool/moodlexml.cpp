@@ -46,7 +46,7 @@ QString shownText(const LessonRecord& record, int slot)
 
 class MoodleWriter {
 public:
-    MoodleWriter(const QString& soundFolder) : m_soundFolder(soundFolder), m_xml(&m_result.bytes)
+    explicit MoodleWriter(const QString& soundFolder) : m_soundFolder(soundFolder), m_xml(&m_result.bytes)
     {
         m_xml.setAutoFormatting(true);
         m_xml.setAutoFormattingIndent(2);
