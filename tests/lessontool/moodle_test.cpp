@@ -284,15 +284,26 @@ TEST_P(SpecialCharacters, AreEscapedAndComeBack)
 INSTANTIATE_TEST_SUITE_P(Gift, SpecialCharacters, ::testing::ValuesIn(kSpecials),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MoodleXmlExport, ASoundFileNotFoundIsLeftOutWithANote)
+// Each sound goes inside the text whose sound it is, found as the runner finds it (letter case
+// aside); one that is not there is left out with a note on its record.
+TEST(MoodleXmlExport, SoundFilesGoWithTheirTextsOrGetANote)
 {
+    LessonRecord question;
+    const std::pair<int, const char*> texts[] = {
+        {lesson::Question, "Dog"},       {lesson::QuestionSound, "GONE.WAV"},
+        {lesson::CorrectAnswer, "woof"}, {lesson::CorrectSound, "YES.WAV"},
+        {lesson::WrongAnswer1, "moo"},   {lesson::WrongAnswer2, "baa"},
+        {lesson::WrongAnswer3, "oink"},  {lesson::QuestionNumber, "1"}};
+    for (const auto& [slot, text] : texts)
+        question.setText(slot, QString::fromLatin1(text));
     const support::TempLesson lesson =
         support::LessonBuilder()
             .header(QStringLiteral("Sounds"), QStringLiteral("20"), QString(), QString(), QStringLiteral("1"))
-            .question(QStringLiteral("Dog"), QStringLiteral("woof"), QStringLiteral("moo"),
-                      QStringLiteral("baa"), QStringLiteral("oink"), QStringLiteral("1"),
-                      QStringLiteral("GONE.WAV"))
+            .record(question)
             .write();
+    const QByteArray bark("RIFF\x04\x00\x00\x00WAVE", 12);
+    lesson.addFile(QStringLiteral("yes.wav"), bark);
+
     const Outcome run = quizlesson(
         {QStringLiteral("export"), lesson.path(), QStringLiteral("--to"), QStringLiteral("moodle-xml")});
     ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
@@ -304,6 +315,14 @@ TEST(MoodleXmlExport, ASoundFileNotFoundIsLeftOutWithANote)
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_TRUE(questions[1].text.files.empty());
     EXPECT_EQ(questions[1].text.html, QStringLiteral("Dog"));
+    ASSERT_EQ(questions[1].answers.size(), 4u);
+    const MoodleText& right = questions[1].answers[0].second;
+    ASSERT_EQ(right.files.size(), 1u);
+    EXPECT_EQ(right.files.front().name, QStringLiteral("yes.wav"));
+    EXPECT_EQ(right.files.front().bytes, bark);
+    EXPECT_TRUE(right.html.startsWith(QStringLiteral("woof<br /><audio")));
+    EXPECT_TRUE(right.html.contains(QStringLiteral("src=\"@@PLUGINFILE@@/yes.wav\"")))
+        << qPrintable(right.html);
 }
 
 TEST(MoodleExport, AnUnknownFormatIsAUsageError)
