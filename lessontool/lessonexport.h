@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/csvcell.h"
+#include "common/lessoncheck.h"
 #include "common/lessonrecord.h"
 
 #include <QByteArray>
@@ -8,6 +9,13 @@
 #include <vector>
 
 namespace lessontool {
+
+// A lesson written in another format, and what the format leaves behind, each as a note on the
+// record it is about (0: the lesson as a whole).
+struct ExportedLesson {
+    QByteArray bytes;
+    std::vector<lesson::LessonProblem> notes;
+};
 
 // The lesson, header first, as a CSV file that importLesson reads back into the same bytes: the
 // header's texts as settings ("#title: ..."), a row that names the columns, then one row a

@@ -7,8 +7,10 @@
 #include "history/historypath.h"
 #include "history/historyreport.h"
 #include "lessontool/csv.h"
+#include "lessontool/gift.h"
 #include "lessontool/lessonexport.h"
 #include "lessontool/lessonimport.h"
+#include "lessontool/moodlexml.h"
 #include "lessontool/sourcefile.h"
 #include "lessontool/speaklesson.h"
 #include "lessontool/texts.h"
@@ -43,6 +45,7 @@ const QCommandLineOption kTruncate(QStringLiteral("truncate"));
 const QCommandLineOption kForce(QStringLiteral("force"));
 const QCommandLineOption kStrict(QStringLiteral("strict"));
 const QCommandLineOption kFrom(QStringLiteral("from"), QString(), QStringLiteral("FORMAT"));
+const QCommandLineOption kTo(QStringLiteral("to"), QString(), QStringLiteral("FORMAT"));
 const QCommandLineOption kSeparator(QStringLiteral("separator"), QString(), QStringLiteral("C"));
 const QCommandLineOption kHeader(QStringLiteral("header"));
 const QCommandLineOption kNoHeader(QStringLiteral("no-header"));
@@ -212,6 +215,10 @@ int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
     const ImportedLesson imported =
         source ? importLesson(source->table, header, overlong, heading, misfit)
                : ImportedLesson{{}, {{source.error().place, QString(), source.error().message}}, {}, {}};
+    if (source) {
+        for (const CsvError& leftOut : source->leftOut)
+            reportLine(err, sourcePath, {leftOut.place, QString(), leftOut.message}, Line::Note);
+    }
     for (const ImportProblem& note : imported.notes)
         reportLine(err, sourcePath, note, Line::Note);
     for (const ImportProblem& left : imported.leftOut)
@@ -249,6 +256,11 @@ int import(lesson::FileOps& ops, const Arguments& arguments, QTextStream& err)
 // is not the lesson's and is never read.
 int exportLesson(lesson::FileOps& ops, const Arguments& arguments, QTextStream& out, QTextStream& err)
 {
+    const QString to = arguments.isSet(kTo) ? arguments.value(kTo) : QStringLiteral("csv");
+    if (to != QLatin1String("csv") && to != QLatin1String("gift") && to != QLatin1String("moodle-xml")) {
+        err << kProgram << ": " << texts::toTakes() << '\n' << texts::usage();
+        return kExitUsage;
+    }
     const QString lessonPath = arguments.positional().front();
     const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath);
     if (!checked.allRead) {
@@ -266,11 +278,23 @@ int exportLesson(lesson::FileOps& ops, const Arguments& arguments, QTextStream& 
             writeLine(err, kProgram + QStringLiteral(": %1:%2:").arg(lessonPath).arg(k + 1) +
                                texts::questionNumberNote(number, qsizetype(k)));
     }
-    const QByteArray csv = exportCsv(
-        checked.records, arguments.isSet(kRaw) ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets);
+    ExportedLesson exported;
+    if (to == QLatin1String("gift"))
+        exported = exportGift(checked.records);
+    else if (to == QLatin1String("moodle-xml"))
+        exported = exportMoodleXml(checked.records, QFileInfo(lessonPath).path());
+    else
+        exported.bytes =
+            exportCsv(checked.records,
+                      arguments.isSet(kRaw) ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets);
+    for (lesson::LessonProblem note : exported.notes) {
+        note.message = texts::note(note.message);
+        writeLine(err, kProgram + QStringLiteral(": ") + lesson::problemLine(lessonPath, note));
+    }
     if (arguments.isSet(kOutput))
-        return writeOutput(ops, arguments.value(kOutput), csv, arguments.isSet(kForce), err);
-    out << (writesToTerminal(out) ? common::terminalLines(QString::fromUtf8(csv)) : QString::fromUtf8(csv));
+        return writeOutput(ops, arguments.value(kOutput), exported.bytes, arguments.isSet(kForce), err);
+    const QString text = QString::fromUtf8(exported.bytes);
+    out << (writesToTerminal(out) ? common::terminalLines(text) : text);
     return kExitOk;
 }
 
@@ -347,7 +371,7 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         return import(ops, parsed, err);
     }
     if (command == QLatin1String("export")) {
-        const Arguments parsed(rest, {kOutput, kRaw, kForce});
+        const Arguments parsed(rest, {kOutput, kTo, kRaw, kForce});
         if (!parsed.problem.isEmpty())
             return usageError(parsed.problem, err);
         if (parsed.positional().size() != 1)

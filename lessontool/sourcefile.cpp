@@ -2,6 +2,7 @@
 
 #include "lessontool/aiken.h"
 #include "lessontool/ankitext.h"
+#include "lessontool/gift.h"
 #include "lessontool/texts.h"
 #include "lessontool/wronganswers.h"
 
@@ -15,6 +16,8 @@ SourceFormat guessFormat(const QString& text)
     const QString start = text.left(512).trimmed();
     if (start.startsWith(QLatin1Char('<')) && text.contains(QLatin1String("<kvtml")))
         return SourceFormat::Kvtml;
+    if (looksLikeGift(start))
+        return SourceFormat::Gift;
     if (looksLikeAnkiText(start))
         return SourceFormat::AnkiText;
     if (looksLikeAiken(text))
@@ -42,7 +45,8 @@ std::optional<SourceFormat> sourceFormatNamed(const QString& name)
     static const std::pair<const char*, SourceFormat> names[] = {{"csv", SourceFormat::Csv},
                                                                  {"kvtml", SourceFormat::Kvtml},
                                                                  {"anki", SourceFormat::AnkiText},
-                                                                 {"aiken", SourceFormat::Aiken}};
+                                                                 {"aiken", SourceFormat::Aiken},
+                                                                 {"gift", SourceFormat::Gift}};
     for (const auto& [word, format] : names) {
         if (name == QLatin1String(word))
             return format;
@@ -79,6 +83,14 @@ common::Result<SourceTable, CsvError> readSource(const QByteArray& bytes, const 
     case SourceFormat::Aiken:
         table = readAiken(decoded.text);
         break;
+    case SourceFormat::Gift: {
+        auto quiz = readGift(decoded.text);
+        if (!quiz)
+            return common::Failure{quiz.error()};
+        table = std::move(quiz->table);
+        source.leftOut = std::move(quiz->leftOut);
+        break;
+    }
     }
     if (!table)
         return common::Failure{table.error()};

@@ -12,9 +12,9 @@
 namespace lessontool {
 
 // The kinds of file import makes a lesson from.
-enum class SourceFormat { Csv, Kvtml, AnkiText, Aiken };
+enum class SourceFormat { Csv, Kvtml, AnkiText, Aiken, Gift };
 
-// "csv", "kvtml", "anki" or "aiken"; nothing for another name.
+// "csv", "kvtml", "anki", "aiken" or "gift"; nothing for another name.
 std::optional<SourceFormat> sourceFormatNamed(const QString& name);
 
 struct SourceOptions {
@@ -32,8 +32,9 @@ struct SourceOptions {
 struct SourceTable {
     CsvTable table;
     SourceFormat format = SourceFormat::Csv;
-    bool windows1252 = false; // the bytes were not UTF-8
-    int drawnRows = 0;        // rows whose wrong answers were drawn from other rows
+    bool windows1252 = false;      // the bytes were not UTF-8
+    int drawnRows = 0;             // rows whose wrong answers were drawn from other rows
+    std::vector<CsvError> leftOut; // questions of kinds a lesson does not hold, and what they are
 };
 
 common::Result<SourceTable, CsvError> readSource(const QByteArray& bytes, const SourceOptions& options);

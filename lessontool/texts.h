@@ -16,7 +16,7 @@ inline QString usage()
         "       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]\n"
         "                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
         "                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]\n"
-        "       quizlesson export LESSON [-o CSV] [--raw] [--force]\n"
+        "       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]\n"
         "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]\n"
         "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
         "       quizlesson voices\n"
@@ -33,9 +33,12 @@ inline QString help()
         "  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:\n"
         "             question, correct answer, three wrong answers, then optionally the sound\n"
         "             files (.wav) of the question and of the four answers; or from a KVTML word\n"
-        "             list, an Anki \"Notes in Plain Text\" export or an Aiken quiz\n"
+        "             list, an Anki \"Notes in Plain Text\" export, an Aiken quiz or Moodle's\n"
+        "             multiple-choice questions in GIFT (other kinds are left out, with a note)\n"
         "  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:\n"
-        "             and #help: lines (to standard output without -o)\n"
+        "             and #help: lines (to standard output without -o); or for Moodle, as GIFT\n"
+        "             or Moodle XML: a multiple-choice question each in the title's category,\n"
+        "             Moodle XML with the sound files inside\n"
         "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now\n"
         "  speak      speaks each question of LESSON into a WAV file in a folder beside it,\n"
         "             named after it, and names the file in the question's sound slot; a slot\n"
@@ -45,7 +48,8 @@ inline QString help()
         "  --strict             check: warnings fail too; import: an Aiken question that does not\n"
         "                       fit refuses the whole file instead of being left out\n"
         "  -o, --output FILE    the file to write\n"
-        "  --from FORMAT        csv, kvtml, anki or aiken (told by the file's content)\n"
+        "  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file's content)\n"
+        "  --to FORMAT          export: csv (the default), gift or moodle-xml\n"
         "  --separator C        CSV: comma, semicolon, tab or the character (found from the file)\n"
         "  --header, --no-header  CSV: the first row names the columns, or is a question\n"
         "  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);\n"
@@ -104,7 +108,7 @@ inline QString voicesTakeNothingMore()
 }
 inline QString fromTakes()
 {
-    return QCoreApplication::translate("quizlesson", "--from takes csv, kvtml, anki or aiken");
+    return QCoreApplication::translate("quizlesson", "--from takes csv, kvtml, anki, aiken or gift");
 }
 inline QString separatorTakes()
 {
@@ -325,6 +329,58 @@ inline QString noAnswerLine()
     return QCoreApplication::translate(
         "quizlesson", "the question that starts here has no \"ANSWER: X\" line after its answers");
 }
+// GIFT files: what is left out of them, and why one is refused.
+inline QString giftDescription()
+{
+    return QCoreApplication::translate("quizlesson", "a description, not a question, is left out");
+}
+inline QString giftEssay()
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "an essay question is left out; a lesson holds multiple choice only");
+}
+inline QString giftNumerical()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "a numerical question is left out; a lesson holds multiple choice only");
+}
+inline QString giftTrueFalse()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "a true-false question is left out; a lesson holds multiple choice only");
+}
+inline QString giftMatching()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "a matching question is left out; a lesson holds multiple choice only");
+}
+inline QString giftShortAnswer()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "a short-answer question is left out; a lesson holds multiple choice only");
+}
+inline QString giftAnswerCount(qsizetype answers)
+{
+    return QCoreApplication::translate(
+               "quizlesson",
+               "a multiple-choice question of %1 answers is left out; a lesson's question has 4")
+        .arg(answers);
+}
+inline QString giftPartialCredit()
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "a multiple-choice question that is not one answer right "
+                                       "and three wrong is left out");
+}
+inline QString giftTitleNotClosed()
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "the question's title that starts here has no closing ::");
+}
+inline QString giftAnswersNotClosed()
+{
+    return QCoreApplication::translate("quizlesson", "the answers that start here have no closing }");
+}
 // Anki notes, KVTML word lists, and the wrong answers drawn for them.
 inline QString noteFields(qsizetype fields)
 {
@@ -423,6 +479,33 @@ inline QString questionNumberNote(const QString& number, qsizetype question)
     return QCoreApplication::translate("quizlesson",
                                        "Question Number: note: is %1; import of the export makes it %2")
         .arg(number, QString::number(question));
+}
+// export to Moodle XML: the sound files that stay behind.
+inline QString soundNotFound(const QString& name)
+{
+    return QCoreApplication::translate("quizlesson", "the sound file %1 is not found and is left out")
+        .arg(name);
+}
+inline QString soundNotRead(const QString& name, const QString& error)
+{
+    return QCoreApplication::translate("quizlesson", "the sound file %1 cannot be read (%2) and is left out")
+        .arg(name, error);
+}
+inline QString soundTooLarge(const QString& name, qint64 bytes)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "the sound file %1 is larger than %2 bytes and is left out")
+        .arg(name, QString::number(bytes));
+}
+inline QString giftLeavesSoundsBehind()
+{
+    return QCoreApplication::translate(
+        "quizlesson",
+        "GIFT carries no sound files, so the lesson's stay behind; --to moodle-xml takes them along");
+}
+inline QString toTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--to takes csv, gift or moodle-xml");
 }
 // The names over the columns of an exported lesson; import takes them back in any language.
 inline QStringList columnNames(bool withSounds)
