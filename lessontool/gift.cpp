@@ -21,7 +21,8 @@ constexpr int kSoundSlots[] = {QuestionSound, CorrectSound, WrongSound1, WrongSo
 
 // Moodle shows GIFT's text as HTML (its own "moodle" format): the HTML characters go as entities,
 // which also keeps an answer's "->" from reading as a matching question, a line break as GIFT's
-// "\n", and GIFT's own characters behind a backslash.
+// "\n", and GIFT's own characters behind a backslash. An old lesson's stray control character is
+// left out, as in Moodle XML: no lesson can take it back.
 QString giftText(const QString& text)
 {
     static const QString special = QStringLiteral("\\~=#{}:");
@@ -29,6 +30,8 @@ QString giftText(const QString& text)
     for (const QChar c : shownLineBreaks(text).toHtmlEscaped()) {
         if (c == QLatin1Char('\n'))
             written += QLatin1String("\\n");
+        else if (c.unicode() < 0x20)
+            continue;
         else if (special.contains(c))
             written += QLatin1Char('\\') + c;
         else

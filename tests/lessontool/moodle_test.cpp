@@ -208,9 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleToMoodle,
 
 struct SpecialCase {
     const char* name;
-    QString text; // the slot's text, as the lesson holds it
-    QString gift; // as GIFT writes it
-    QString html; // as Moodle XML's text holds it, once read as XML
+    QString text;   // the slot's text, as the lesson holds it
+    QString gift;   // as GIFT writes it
+    QString html;   // as Moodle XML's text holds it, once read as XML
+    QString back{}; // as the GIFT import gives it back, where it is not the slot's text
 };
 
 void PrintTo(const SpecialCase& c, std::ostream* out)
@@ -230,7 +231,8 @@ const SpecialCase kSpecials[] = {
     {"cdata_end", QStringLiteral("a]]>b"), QStringLiteral("a]]&gt;b"), QStringLiteral("a]]&gt;b")},
     {"comment_start", QStringLiteral("// no"), QStringLiteral("// no"), QStringLiteral("// no")},
     {"percent_first", QStringLiteral("%5% off"), QStringLiteral("%5% off"), QStringLiteral("%5% off")},
-    {"control_character", QStringLiteral("a\u0001b"), QStringLiteral("a\u0001b"), QStringLiteral("ab")},
+    {"control_character", QStringLiteral("a\u0001b"), QStringLiteral("ab"), QStringLiteral("ab"),
+     QStringLiteral("ab")},
     {"line_break", QStringLiteral("one\r\ntwo"), QStringLiteral("one\\ntwo"), QStringLiteral("one<br />two")},
     {"windows_1252", QStringLiteral("caf\u00E9 \u20AC5 \u201Cq\u201D"),
      QStringLiteral("caf\u00E9 \u20AC5 \u201Cq\u201D"), QStringLiteral("caf\u00E9 \u20AC5 \u201Cq\u201D")},
@@ -277,8 +279,9 @@ TEST_P(SpecialCharacters, AreEscapedAndComeBack)
     const auto records = lesson::checkLessonFile(back).records;
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text(lesson::Title), QStringLiteral("A/B"));
-    EXPECT_EQ(records[1].text(lesson::Question), c.text);
-    EXPECT_EQ(records[1].text(lesson::WrongAnswer1), c.text);
+    const QString text = c.back.isEmpty() ? c.text : c.back;
+    EXPECT_EQ(records[1].text(lesson::Question), text);
+    EXPECT_EQ(records[1].text(lesson::WrongAnswer1), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gift, SpecialCharacters, ::testing::ValuesIn(kSpecials),
