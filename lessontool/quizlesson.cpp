@@ -351,7 +351,7 @@ int runQuizLesson(const QStringList& arguments, QTextStream& out, QTextStream& e
         const auto given = [&](const QCommandLineOption& option) {
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
         };
-        return history::reportRuns(history::defaultHistoryPath(),
+        return history::reportRuns(history::defaultHistoryPath(), lesson::posixFileOps(),
                                    {given(learner), given(lesson), parsed.isSet(csv)}, out, err)
                    ? kExitOk
                    : kExitRefused;

@@ -50,6 +50,7 @@ private:
                               const QColor& ground);
     ui::ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place,
                                 const QFont& font);
+    void tellWhatBecameOfTheRecord();
     QString askName();
     void printCertificate(const QString& name);
 

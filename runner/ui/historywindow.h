@@ -42,6 +42,7 @@ signals:
     void practiceStarted();
 
 private:
+    void tellWhatTheHistoryDid();
     void showRuns();
     void showChosenRun();
     std::optional<history::StoredRun> chosenRun() const;

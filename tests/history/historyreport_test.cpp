@@ -24,7 +24,7 @@ Report report(const QString& path, const ReportRequest& request)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const bool ok = reportRuns(path, request, outStream, errStream);
+    const bool ok = reportRuns(path, lesson::posixFileOps(), request, outStream, errStream);
     outStream.flush();
     errStream.flush();
     return {ok, out, err};
@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(lesson.open(QIODevice::WriteOnly));
         lesson.write("the lesson as it is now");
         lesson.close();
-        auto store = HistoryStore::open(folder.path());
+        auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
         ASSERT_TRUE(store);
         RunRecord ann = spellingRun(QStringLiteral("Ann"));
         ann.lessonSha256 = lessonSha256(lessonPath);
@@ -91,7 +91,7 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
     EXPECT_FALSE(QFileInfo::exists(none)) << "a report makes no history";
 
     HistoryFolder newer;
-    ASSERT_TRUE(HistoryStore::open(newer.path()));
+    ASSERT_TRUE(HistoryStore::open(newer.path(), lesson::posixFileOps()));
     {
         QFile file(newer.path());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -99,6 +99,5 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
         file.write(QByteArray("\x00\x00\x00\x63", 4));
     }
     const Report tooNew = report(newer.path(), {});
-    EXPECT_FALSE(tooNew.ok);
-    EXPECT_TRUE(tooNew.err.contains(errorText(StoreError::NewerSchema))) << tooNew.err.toStdString();
+    EXPECT_TRUE(tooNew.ok) << "a newer program's runs are read: " << tooNew.err.toStdString();
 }

@@ -27,7 +27,7 @@ bool recordARun(Recorder& recorder, const RunRecord& run = spellingRun())
 
 std::vector<StoredRun> storedRuns(const HistoryFolder& folder)
 {
-    auto store = HistoryStore::open(folder.path());
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
     return store ? *(*store)->runs() : std::vector<StoredRun>{};
 }
 
@@ -36,13 +36,13 @@ std::vector<StoredRun> storedRuns(const HistoryFolder& folder)
 TEST(Recorder, RecordsTheRunWithEveryQuestion)
 {
     HistoryFolder folder;
-    Recorder recorder(folder.path());
+    Recorder recorder(folder.path(), lesson::posixFileOps());
     ASSERT_TRUE(recordARun(recorder));
     EXPECT_TRUE(recorder.lastRunRecorded());
     const auto runs = storedRuns(folder);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs.front().run, spellingRun());
-    auto store = HistoryStore::open(folder.path());
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
     EXPECT_EQ(*(*store)->questions(runs.front().id), spellingQuestions());
 }
 
@@ -53,10 +53,10 @@ TEST(Recorder, StopsAppendingAfterAFailureAndWritesTheWholeRunAtTheEnd)
     HistoryFolder folder;
     FailingStore faults;
     faults.failFrom(StoreStep::Write, 2, StoreError::Locked, 1); // the first append
-    Recorder recorder(folder.path(), &faults);
+    Recorder recorder(folder.path(), lesson::posixFileOps(), &faults);
     ASSERT_TRUE(recordARun(recorder));
     EXPECT_EQ(faults.calls[StoreStep::Write], 3) << "begin, the failed append, the end";
-    auto store = HistoryStore::open(folder.path());
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
     const auto runs = *(*store)->runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(*(*store)->questions(runs.front().id), spellingQuestions());
@@ -84,7 +84,7 @@ TEST_P(RecorderFailure, RunGoesOnAndTheNextRunTriesAgain)
     HistoryFolder folder;
     FailingStore faults;
     faults.failFrom(c.step, c.nth, c.error, 1);
-    Recorder recorder(folder.path(), &faults);
+    Recorder recorder(folder.path(), lesson::posixFileOps(), &faults);
     EXPECT_FALSE(recordARun(recorder));
     EXPECT_FALSE(recorder.lastRunRecorded());
     EXPECT_EQ(faults.calls[StoreStep::Open], 1) << "opened once for the run, not once a question";
@@ -107,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Recorder, RemembersTheLearnerForTheNextStart)
 {
     HistoryFolder folder;
-    Recorder(folder.path()).setLearner(QStringLiteral("Ann"));
-    Recorder next(folder.path());
+    Recorder(folder.path(), lesson::posixFileOps()).setLearner(QStringLiteral("Ann"));
+    Recorder next(folder.path(), lesson::posixFileOps());
     EXPECT_EQ(next.learner(), QStringLiteral("Ann"));
     next.setLearner(QString());
-    EXPECT_EQ(Recorder(folder.path()).learner(), QString());
+    EXPECT_EQ(Recorder(folder.path(), lesson::posixFileOps()).learner(), QString());
 }
 
 // A file whose first page is sound but whose tables are damaged opens, then fails its writes: the
@@ -120,7 +120,7 @@ TEST(Recorder, AFileDamagedPastItsFirstPageIsSetAsideAndTheRunWrittenAfresh)
 {
     HistoryFolder folder;
     {
-        auto store = HistoryStore::open(folder.path());
+        auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
         ASSERT_TRUE(store);
         ASSERT_TRUE((*store)->finishRun(std::nullopt, spellingRun(), spellingQuestions()));
     }
@@ -131,7 +131,7 @@ TEST(Recorder, AFileDamagedPastItsFirstPageIsSetAsideAndTheRunWrittenAfresh)
         file.seek(4096); // the page after the schema: the runs table
         file.write(QByteArray(4096, '\xa5'));
     }
-    Recorder recorder(folder.path());
+    Recorder recorder(folder.path(), lesson::posixFileOps());
     EXPECT_TRUE(recordARun(recorder));
     EXPECT_EQ(storedRuns(folder).size(), 1u);
     const QStringList aside =

@@ -62,12 +62,12 @@ protected:
     }
     std::vector<history::StoredRun> storedRuns()
     {
-        auto store = history::HistoryStore::open(fakes.historyFolder.path());
+        auto store = history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps());
         return store ? *(*store)->runs() : std::vector<history::StoredRun>{};
     }
     std::vector<history::AskedQuestion> storedQuestions(qint64 run)
     {
-        auto store = history::HistoryStore::open(fakes.historyFolder.path());
+        auto store = history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps());
         return store ? *(*store)->questions(run) : std::vector<history::AskedQuestion>{};
     }
 
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Another runner holding the history past the busy timeout: this run waits, then goes on.
 TEST_F(RecordedRuns, ARunGoesOnWhileAnotherProgramHoldsTheHistory)
 {
-    ASSERT_TRUE(history::HistoryStore::open(fakes.historyFolder.path()));
+    ASSERT_TRUE(history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps()));
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
         other.setDatabaseName(fakes.historyFolder.path());
