@@ -1,12 +1,16 @@
 #include "history/historyreport.h"
 #include "history/historystore.h"
 #include "history/lessondigest.h"
+#include "tests/history/fulldisk.h"
 #include "tests/history/historyfixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace history;
 
@@ -100,4 +104,25 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
     }
     const Report tooNew = report(newer.path(), {});
     EXPECT_TRUE(tooNew.ok) << "a newer program's runs are read: " << tooNew.err.toStdString();
+}
+
+// Listing needs no room and no right to write: nothing is made, migrated or written.
+TEST_F(HistoryReport, ListsOnAFullDiskAndFromAFolderThatCannotBeWritten)
+{
+    const Report written = report(folder.path(), {});
+    ASSERT_TRUE(written.ok) << written.err.toStdString();
+    {
+        const FullDisk full;
+        const Report onAFullDisk = report(folder.path(), {});
+        EXPECT_TRUE(onAFullDisk.ok) << onAFullDisk.err.toStdString();
+        EXPECT_EQ(onAFullDisk.out, written.out);
+    }
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    const QByteArray place = QFile::encodeName(QFileInfo(folder.path()).absolutePath());
+    ::chmod(place.constData(), 0500);
+    const Report readOnly = report(folder.path(), {});
+    ::chmod(place.constData(), 0700);
+    EXPECT_TRUE(readOnly.ok) << readOnly.err.toStdString();
+    EXPECT_EQ(readOnly.out, written.out);
 }

@@ -207,7 +207,8 @@ TEST(HistoryStore, ReadsANewerVersionAndLeavesItAlone)
     auto store = openStore(folder.path());
     ASSERT_TRUE(store);
     EXPECT_FALSE(store->recordsRuns());
-    EXPECT_EQ(store->notices(), (std::vector<HistoryNotice>{{HistoryNotice::Kind::NewerReadOnly, folder.path()}}));
+    EXPECT_EQ(store->notices(),
+              (std::vector<HistoryNotice>{{HistoryNotice::Kind::NewerReadOnly, folder.path()}}));
     EXPECT_EQ(store->runs()->size(), 1u);
     const auto written = store->finishRun(std::nullopt, spellingRun(), spellingQuestions());
     ASSERT_FALSE(written);
