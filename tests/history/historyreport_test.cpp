@@ -106,19 +106,22 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
     EXPECT_TRUE(tooNew.ok) << "a newer program's runs are read: " << tooNew.err.toStdString();
 }
 
-// Listing needs no room and no right to write: nothing is made, migrated or written.
-TEST_F(HistoryReport, ListsOnAFullDiskAndFromAFolderThatCannotBeWritten)
+// Listing needs no room: nothing is made, migrated or written.
+TEST_F(HistoryReport, ListsOnAFullDisk)
 {
     const Report written = report(folder.path(), {});
     ASSERT_TRUE(written.ok) << written.err.toStdString();
-    {
-        const FullDisk full;
-        const Report onAFullDisk = report(folder.path(), {});
-        EXPECT_TRUE(onAFullDisk.ok) << onAFullDisk.err.toStdString();
-        EXPECT_EQ(onAFullDisk.out, written.out);
-    }
+    const FullDisk full;
+    const Report onAFullDisk = report(folder.path(), {});
+    EXPECT_TRUE(onAFullDisk.ok) << onAFullDisk.err.toStdString();
+    EXPECT_EQ(onAFullDisk.out, written.out);
+}
+
+TEST_F(HistoryReport, ListsFromAFolderThatCannotBeWritten)
+{
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into a read-only folder";
+    const Report written = report(folder.path(), {});
     const QByteArray place = QFile::encodeName(QFileInfo(folder.path()).absolutePath());
     ::chmod(place.constData(), 0500);
     const Report readOnly = report(folder.path(), {});
