@@ -6,12 +6,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <atomic>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -272,8 +274,13 @@ std::optional<StoreError> prepare(QSqlDatabase& db)
 {
     if (!db.open())
         return errorOf(db.lastError());
-    // journal_mode is the first statement that reads the file, so a file that is no database
-    // says so here.
+    // The version is the first read, so that a file that is no database says so here and a newer
+    // program's file is left before anything is set on it.
+    const auto version = userVersion(db);
+    if (!version)
+        return version.error();
+    if (auto refused = checkVersion(*version))
+        return refused;
     for (const char* pragma :
          {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
         if (auto error = exec(db, QString::fromLatin1(pragma)))
@@ -344,6 +351,16 @@ Damage inspect(const QString& path, bool exclusive)
     if (error == StoreError::Corrupt)
         return Damage::Found;
     return error == StoreError::Locked ? Damage::InUse : Damage::None;
+}
+
+// A connection whose WAL another program removed closes without moving that WAL into the file.
+void dropWalOnClose(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData()))
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 // Moves the file with its WAL and shared memory to a dated name beside it.
@@ -576,13 +593,13 @@ HistoryStore::HistoryStore(QString path, lesson::FileOps& ops, int lockFd, Store
 
 HistoryStore::~HistoryStore()
 {
-    disconnect();
+    disconnect(true);
     m_ops.close(m_lockFd);
 }
 
 std::optional<StoreError> HistoryStore::connect(bool forReading, bool immutable)
 {
-    disconnect();
+    disconnect(true);
     const QString connection = connectionName();
     std::optional<StoreError> error;
     {
@@ -613,7 +630,7 @@ std::optional<StoreError> HistoryStore::connect(bool forReading, bool immutable)
     return std::nullopt;
 }
 
-void HistoryStore::disconnect()
+void HistoryStore::disconnect(bool checkpoint)
 {
     m_append.reset();
     if (m_connection.isEmpty())
@@ -622,7 +639,7 @@ void HistoryStore::disconnect()
         QSqlDatabase db = database();
         // The WAL goes into the file as the store closes, so that it stays small and a program
         // that removes it takes nothing with it.
-        if (m_writesRefused == StoreError::None && db.isOpen())
+        if (checkpoint && m_writesRefused == StoreError::None && db.isOpen())
             exec(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         db.close();
     }
@@ -641,8 +658,14 @@ std::optional<StoreError> HistoryStore::reconnectIfFilesRemoved()
 {
     if (m_sharedMemory == 0 || sharedMemoryFile() == m_sharedMemory)
         return std::nullopt;
-    // What this connection wrote into the WAL that is gone goes into the file first.
-    exec(database(), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // Another program may have begun a WAL of its own since, and may have gone again: this
+    // connection's WAL is dropped, never moved into the file over the other's pages. What it held
+    // of earlier runs is in the file already, each run's end having moved it there; a run begun
+    // in it is written whole at its end.
+    dropWalOnClose(database());
+    disconnect(false);
+    m_lostRuns.insert(m_begunRuns.begin(), m_begunRuns.end());
+    m_begunRuns.clear();
     return connect(false, false);
 }
 
@@ -674,13 +697,18 @@ common::Result<qint64, StoreError> HistoryStore::beginRun(const RunRecord& run)
     bindRun(query, run);
     if (auto error = exec(query))
         return common::Failure{*error};
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query.lastInsertId().toLongLong();
+    m_begunRuns.insert(id);
+    return id;
 }
 
 StoreError HistoryStore::appendQuestion(qint64 run, int position, const AskedQuestion& question)
 {
     if (auto error = writable())
         return *error;
+    // Its row went with the WAL; the number may be another runner's run by now.
+    if (m_lostRuns.count(run) != 0)
+        return StoreError::Failed;
     if (!m_append) {
         m_append = std::make_unique<QSqlQuery>(database());
         if (!m_append->prepare(kInsertQuestion)) {
@@ -706,24 +734,28 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
         return common::Failure{*error};
     std::optional<StoreError> error;
     qint64 id = run.value_or(0);
-    {
+    bool begun = false;
+    if (run && m_lostRuns.count(*run) == 0) {
         QSqlQuery row(db);
-        if (run) {
-            row.prepare(QStringLiteral(
-                "UPDATE runs SET learner = :learner, lesson_title = :title, lesson_path = :path,"
-                " lesson_sha256 = :sha, started = :started, ended = :ended, asked = :asked,"
-                " right_answers = :right, percent = :percent, grade = :grade, seconds = :seconds,"
-                " ending = :ending, practice = :practice WHERE id = :id"));
-            row.bindValue(QStringLiteral(":id"), *run);
-        } else {
-            row.prepare(kInsertRun);
-        }
+        row.prepare(
+            QStringLiteral("UPDATE runs SET learner = :learner, lesson_title = :title, lesson_path = :path,"
+                           " lesson_sha256 = :sha, started = :started, ended = :ended, asked = :asked,"
+                           " right_answers = :right, percent = :percent, grade = :grade, seconds = :seconds,"
+                           " ending = :ending, practice = :practice WHERE id = :id"));
+        row.bindValue(QStringLiteral(":id"), *run);
         bindRun(row, record);
         error = exec(row);
-        if (!error && !run)
+        begun = !error && row.numRowsAffected() > 0;
+    }
+    // A row begun in a WAL another program removed is gone, and its number may be another
+    // runner's run by now: the run is added whole.
+    if (!error && !begun) {
+        QSqlQuery row(db);
+        row.prepare(kInsertRun);
+        bindRun(row, record);
+        error = exec(row);
+        if (!error)
             id = row.lastInsertId().toLongLong();
-        if (!error && run && row.numRowsAffected() == 0)
-            error = StoreError::Failed;
     }
     if (!error) {
         QSqlQuery clear(db);
@@ -746,6 +778,10 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
     // What the run wrote goes into the file now, without waiting for anyone, so that the WAL
     // stays the size of one run.
     exec(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    if (run) {
+        m_begunRuns.erase(*run);
+        m_lostRuns.erase(*run);
+    }
     return id;
 }
 

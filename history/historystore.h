@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <sys/types.h>
 #include <vector>
 
@@ -101,7 +102,8 @@ private:
     // Before each write: the fault seam, a file this store may not write, files removed under it.
     std::optional<StoreError> writable();
     std::optional<StoreError> connect(bool forReading, bool immutable);
-    void disconnect();
+    // Without `checkpoint`, what the WAL holds is left out of the file.
+    void disconnect(bool checkpoint);
     ino_t sharedMemoryFile() const;
     // Another program removed the WAL or the shared memory under this connection: a new
     // connection makes them again, so that this store and the others share one WAL.
@@ -117,6 +119,9 @@ private:
     StoreError m_writesRefused = StoreError::None;
     // The shared memory the connection opened, to tell when another program removed it.
     ino_t m_sharedMemory = 0;
+    // Runs begun through the connection, and those begun in a WAL another program removed.
+    std::set<qint64> m_begunRuns;
+    std::set<qint64> m_lostRuns;
     std::vector<HistoryNotice> m_notices;
     // Prepared once: a question is appended each time the learner moves on.
     std::unique_ptr<QSqlQuery> m_append;

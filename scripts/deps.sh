@@ -5,10 +5,10 @@
 # Asks apt only when something is missing, so a second run costs nothing.
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6 libqt6sql6-sqlite
+build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6 libqt6sql6-sqlite libsqlite3-dev
     libsndfile1-dev libpulse-dev libcups2-dev libespeak-ng-dev fonts-liberation librsvg2-bin qt6-l10n-tools)
 package_packages=(dpkg-dev file)
-test_packages=(libgtest-dev libbenchmark-dev libsqlite3-dev
+test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils
     lintian desktop-file-utils appstream clang-14 libclang-rt-14-dev clang-format xvfb dbus
     libxcb-damage0-dev x11-utils espeak-ng qt6-translations-l10n

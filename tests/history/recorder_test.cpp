@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace history;
 
@@ -388,3 +390,56 @@ INSTANTIATE_TEST_SUITE_P(Recorder, FullDiskHistory, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "BesideARunnerThatHasItOpen" : "Alone");
                          });
+
+// A cleaner removes the WAL and the shared memory while one runner records, and another, started
+// meanwhile, records a run of its own: neither sets the intact file aside, and both runs are kept.
+TEST(Recorder, TwoRunnersAfterTheWalIsRemoved)
+{
+    HistoryFolder folder;
+    {
+        auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
+        ASSERT_TRUE(store);
+        ASSERT_TRUE((*store)->finishRun(std::nullopt, spellingRun(), spellingQuestions()));
+    }
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The second runner, started after the files were removed: no SQLite state of the first.
+        ::close(go[1]);
+        char start = 0;
+        (void)!::read(go[0], &start, 1);
+        Recorder second(folder.path(), lesson::posixFileOps());
+        ::_exit(recordARun(second, spellingRun(QStringLiteral("Second"))) ? 0 : 1);
+    }
+    ::close(go[0]);
+    Recorder first(folder.path(), lesson::posixFileOps());
+    RunRecord begun = spellingRun(QStringLiteral("First"));
+    begun.end = RunEnd::Unfinished;
+    first.runStarted(begun);
+    first.questionAsked(spellingQuestions()[0]);
+    walAndSharedMemoryRemoved(folder.path());
+    (void)!::write(go[1], "g", 1);
+    ::close(go[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool secondRecorded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    first.questionAsked(spellingQuestions()[1]);
+    first.questionAsked(spellingQuestions()[2]);
+    const bool firstRecorded = first.runEnded(spellingRun(QStringLiteral("First")));
+
+    EXPECT_TRUE(setAsideFiles(folder.path()).isEmpty());
+    EXPECT_TRUE(first.untoldNotices(NoticeReader::ResultsWindow).empty());
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(firstRecorded);
+    EXPECT_TRUE(secondRecorded);
+    EXPECT_EQ((*store)->runs({QStringLiteral("First"), std::nullopt})->size(), 1u);
+    EXPECT_EQ((*store)->runs({QStringLiteral("Second"), std::nullopt})->size(), 1u)
+        << "the first kept out of its way";
+    EXPECT_EQ((*store)->runs()->size(), 3u);
+    const std::vector<StoredRun> runs = *(*store)->runs();
+    for (const StoredRun& stored : runs)
+        EXPECT_EQ(*(*store)->questions(stored.id), spellingQuestions()) << stored.run.learner.toStdString();
+}
