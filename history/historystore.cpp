@@ -775,14 +775,17 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
         exec(db, QStringLiteral("ROLLBACK"));
         return common::Failure{*error};
     }
-    // What the run wrote goes into the file now, without waiting for anyone, so that the WAL
-    // stays the size of one run.
-    exec(db, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
     if (run) {
         m_begunRuns.erase(*run);
         m_lostRuns.erase(*run);
     }
     return id;
+}
+
+void HistoryStore::checkpoint()
+{
+    if (m_writesRefused == StoreError::None)
+        exec(database(), QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 common::Result<std::vector<StoredRun>, StoreError> HistoryStore::runs(const RunFilter& filter)

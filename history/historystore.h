@@ -42,7 +42,7 @@ struct SetAsideOutcome {
 
 // The learners' history in an SQLite file: one row per run, one per question asked. The file is
 // made 0600 in a folder made 0700, in WAL mode with a busy timeout so that two runners finishing
-// at once both get their turn, and checkpointed at each run's end so that the WAL stays small.
+// at once both get their turn; its WAL is moved into the file when asked and as it closes.
 // Every statement binds its values. Each store holds a shared lock on the file while it is open,
 // so that a damaged file is moved aside only when no other store has it open.
 class HistoryStore {
@@ -69,6 +69,10 @@ public:
     // there is one (`run`), otherwise a new one. Gives back the run's id.
     common::Result<qint64, StoreError> finishRun(std::optional<qint64> run, const RunRecord& record,
                                                  const std::vector<AskedQuestion>& questions);
+
+    // Moves what the WAL holds into the file, without waiting for anyone: at each run's end, so
+    // that the WAL stays the size of one run and a program that removes it takes no earlier run.
+    void checkpoint();
 
     common::Result<std::vector<StoredRun>, StoreError> runs(const RunFilter& filter = {});
     common::Result<std::vector<AskedQuestion>, StoreError> questions(qint64 run);

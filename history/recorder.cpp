@@ -95,6 +95,8 @@ bool Recorder::runEnded(const RunRecord& run)
                 written = fresh->finishRun(std::nullopt, run, m_asked);
         }
         m_lastError = written ? StoreError::None : written.error();
+        if (m_store)
+            m_store->checkpoint();
     }
     m_run.reset();
     m_appending = false;

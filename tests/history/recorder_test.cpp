@@ -315,6 +315,7 @@ TEST(Recorder, NeverSetsAsideAFileAnotherRunnerHasOpen)
     ASSERT_TRUE(first);
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE((*first)->finishRun(std::nullopt, spellingRun(), spellingQuestions()));
+    (*first)->checkpoint(); // as at a run's end, so that the runs are in the file itself
     {
         QFile file(folder.path());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
