@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <atomic>
@@ -228,6 +229,41 @@ std::optional<StoreError> checkSchema(const QSqlDatabase& db, int version)
     return std::nullopt;
 }
 
+// The schema as a file of the version holds it: each table, index and trigger with its statement.
+QStringList schemaOf(const QSqlDatabase& db)
+{
+    QStringList schema;
+    QSqlQuery query(db);
+    if (!query.exec(
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")))
+        return {QStringLiteral("unreadable")};
+    while (query.next())
+        schema.push_back(QStringList{query.value(0).toString(), query.value(1).toString(),
+                                     query.value(2).toString(), query.value(3).toString()}
+                             .join(QLatin1Char('\n')));
+    return schema;
+}
+
+// Whether the file's schema is exactly the one this program's steps make for its version: a table,
+// an index or a trigger of anyone else's makes writes fail that the pages alone do not explain.
+bool schemaAsMade(const QSqlDatabase& db, int version)
+{
+    const QString connection = connectionName();
+    QStringList made;
+    {
+        QSqlDatabase fresh = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        fresh.setDatabaseName(QStringLiteral(":memory:"));
+        if (fresh.open()) {
+            for (int step = 0; step < version; ++step)
+                execScript(fresh, QString::fromLatin1(kMigrations[step]));
+            made = schemaOf(fresh);
+        }
+        fresh.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return schemaOf(db) == made;
+}
+
 std::optional<StoreError> checkVersion(int version)
 {
     switch (versionKind(version)) {
@@ -312,7 +348,7 @@ std::optional<StoreError> prepareForReading(QSqlDatabase& db)
 enum class Damage { None, Found, InUse };
 
 // Looks at the file through a connection of its own: damaged when SQLite finds its pages
-// damaged, when its version is one no program wrote, or when its tables are not those of its
+// damaged, when its version is one no program wrote, or when its schema is not the one of its
 // version. A read error or a lock says nothing of the file. With `exclusive`, the look begins
 // with the write lock, so that no other connection is in the middle of a change.
 Damage inspect(const QString& path, bool exclusive)
@@ -340,8 +376,8 @@ Damage inspect(const QString& path, bool exclusive)
                 error = version.error();
             else if (versionKind(*version) == Version::Impossible)
                 error = StoreError::Corrupt;
-            else if (versionKind(*version) != Version::Newer)
-                error = checkSchema(db, *version);
+            else if (versionKind(*version) != Version::Newer && !schemaAsMade(db, *version))
+                error = StoreError::Corrupt;
         }
         if (exclusive && db.isOpen())
             exec(db, QStringLiteral("ROLLBACK"));

@@ -43,12 +43,12 @@ struct SetAsideOutcome {
 // The learners' history in an SQLite file: one row per run, one per question asked. The file is
 // made 0600 in a folder made 0700, in WAL mode with a busy timeout so that two runners finishing
 // at once both get their turn; its WAL is moved into the file when asked and as it closes.
-// Every statement binds its values. Each store holds a shared lock on the file while it is open,
-// so that a damaged file is moved aside only when no other store has it open.
+// Every statement binds its values. Each store holds a shared lock on the file's folder while it
+// is open, so that a damaged file is moved aside only when no other store has it open.
 class HistoryStore {
 public:
     // For recording and reading. A file that fails and is then found damaged (not a database, a
-    // version no program wrote, tables that are not those of its version) is set aside under a
+    // version no program wrote, a schema other than its version's) is set aside under a
     // dated name and a new one started; a newer program's file is opened for reading only. Both
     // are in notices().
     static common::Result<std::unique_ptr<HistoryStore>, StoreError>
@@ -66,7 +66,8 @@ public:
     // A question answered and left, as it happens, so that a killed runner still leaves it.
     StoreError appendQuestion(qint64 run, int position, const AskedQuestion& question);
     // The run as it ended, with all its questions, in one transaction: the row begun earlier when
-    // there is one (`run`), otherwise a new one. Gives back the run's id.
+    // there is one (`run`), otherwise (also when that row went with a WAL another program removed)
+    // a new one. Gives back the run's id.
     common::Result<qint64, StoreError> finishRun(std::optional<qint64> run, const RunRecord& record,
                                                  const std::vector<AskedQuestion>& questions);
 
@@ -94,9 +95,10 @@ public:
     // What opening did beyond opening: a damaged file set aside, a newer file left unwritten.
     const std::vector<HistoryNotice>& notices() const { return m_notices; }
 
-    // Once no other store has the file open, and only when it is damaged, moves it with its WAL
-    // and shared memory to a dated name beside it, so that its bytes are kept and a new history
-    // can start at the name. The store that failed on it is closed first.
+    // Only when it is damaged and nothing else has it open (the folder's lock taken alone, then
+    // SQLite's exclusive lock), moves the file with its WAL and shared memory to a dated name
+    // beside it, so that its bytes are kept and a new history can start at the name. The store
+    // that failed on it is closed first.
     static SetAsideOutcome setAsideIfDamaged(const QString& path, lesson::FileOps& ops);
 
 private:

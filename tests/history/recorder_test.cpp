@@ -195,6 +195,12 @@ void missingTable(const QString& path)
 {
     execOn(path, QStringLiteral("DROP TABLE questions"));
 }
+// Another program's trigger: the pages and the tables are sound, yet no run can be written.
+void triggerThatRefusesEveryRun(const QString& path)
+{
+    execOn(path, QStringLiteral(
+                     "CREATE TRIGGER refuse BEFORE INSERT ON runs BEGIN SELECT RAISE(ABORT, 'no'); END"));
+}
 void randomBytes(const QString& path)
 {
     std::mt19937 random(41);
@@ -301,6 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ChangedColumnName", changedColumnName, When::DuringTheRun, HistoryNotice::Kind::SetAside,
                     true, 1},
         HostileCase{"MissingTable", missingTable, When::BeforeTheRun, HistoryNotice::Kind::SetAside, true, 1},
+        HostileCase{"TriggerThatRefusesEveryRun", triggerThatRefusesEveryRun, When::BeforeTheRun,
+                    HistoryNotice::Kind::SetAside, true, 1},
         HostileCase{"RandomBytes", randomBytes, When::BeforeTheRun, HistoryNotice::Kind::SetAside, true, 1},
         HostileCase{"WalAndSharedMemoryRemoved", walAndSharedMemoryRemoved, When::DuringTheRun, std::nullopt,
                     true, kEarlierRuns + 1}),
