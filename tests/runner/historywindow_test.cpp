@@ -3,6 +3,7 @@
 #include "runner/core/runstart.h"
 #include "runner/ui/historywindow.h"
 #include "runner/ui/runnerapp.h"
+#include "tests/history/fulldisk.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
 
@@ -233,4 +234,27 @@ TEST(HistoryFromTheWelcomeWindow, OpensAndStartsAPracticeRun)
     ASSERT_TRUE(app.questions());
     EXPECT_FALSE(app.historyWindow());
     EXPECT_EQ(app.state().PracticeRows, std::vector<int>{1});
+}
+
+// On a full disk the History window shows the runs as they are, without a word of trouble.
+TEST(HistoryOnAFullDisk, ShowsEveryRun)
+{
+    FakeServices fakes;
+    {
+        auto store = history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps());
+        ASSERT_TRUE(store);
+        for (int day = 14; day < 17; ++day) {
+            history::RunRecord run;
+            run.learner = QStringLiteral("Ann");
+            run.started = history::wallClock(QDate(2026, 12, day), QTime(9, 0));
+            run.end = history::RunEnd::Finished;
+            ASSERT_TRUE((*store)->finishRun(std::nullopt, run, {asked(2, "necessary", false)}));
+        }
+    }
+    const FullDisk full;
+    SessionState state;
+    QuestionBank bank;
+    HistoryWindow window(state, bank, fakes.services);
+    EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("RunsTable"))->model()->rowCount(), 3);
+    EXPECT_TRUE(fakes.prompts.messageTexts().empty());
 }
