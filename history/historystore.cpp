@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -97,13 +98,6 @@ StoreError errorOf(const QSqlError& error)
     default:
         return StoreError::Failed;
     }
-}
-
-// Whether a failure may come from the file's own bytes, so that a look at them is worth it; a
-// lock, a full disk or a folder that cannot be written say nothing of the file.
-bool mayBeDamage(StoreError error)
-{
-    return error == StoreError::Corrupt || error == StoreError::Failed;
 }
 
 enum class Version { Older, Current, Newer, Impossible };
@@ -347,6 +341,34 @@ std::optional<StoreError> prepareForReading(QSqlDatabase& db)
 
 enum class Damage { None, Found, InUse };
 
+// Whether the first 100 bytes are a header this program's SQLite writes, or the file is still
+// empty. A flipped bit there can leave the pages readable and yet make SQLite refuse every write
+// (the write version) or the schema (its format, the text encoding).
+bool headerIsSound(const QString& path, lesson::FileOps& ops)
+{
+    const int fd = lesson::openRetrying(ops, lesson::pathBytes(path).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    unsigned char header[100] = {};
+    const int read = lesson::readFully(ops, fd, reinterpret_cast<char*>(header), sizeof header, 0);
+    struct stat status {};
+    const bool empty = ops.fstat(fd, &status) == 0 && status.st_size == 0;
+    ops.close(fd);
+    if (empty)
+        return true;
+    if (read != 0)
+        return false;
+    const auto byte = [&header](int at) { return int(header[at]); };
+    const auto number = [&byte](int at) {
+        return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    };
+    const int pageSize = byte(16) << 8 | byte(17);
+    return std::memcmp(header, "SQLite format 3", 16) == 0 &&
+           (pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0)) && byte(18) >= 1 &&
+           byte(18) <= 2 && byte(19) >= 1 && byte(19) <= 2 && byte(21) == 64 && byte(22) == 32 &&
+           byte(23) == 32 && number(44) >= 1 && number(44) <= 4 && number(56) >= 1 && number(56) <= 3;
+}
+
 // Looks at the file through a connection of its own: damaged when SQLite finds its pages
 // damaged, when its version is one no program wrote, or when its schema is not the one of its
 // version. A read error or a lock says nothing of the file. With `exclusive`, the look begins
@@ -424,7 +446,11 @@ SetAsideOutcome HistoryStore::setAsideIfDamaged(const QString& path, lesson::Fil
 {
     const auto alone = lockFolder(path, ops, LOCK_EX);
     SetAsideOutcome outcome{SetAsideOutcome::Kind::NotDamaged, {}};
-    const Damage damage = alone ? inspect(path, true) : Damage::InUse;
+    // The header is read only while nothing else has the file open: closing a descriptor of it
+    // would drop the locks SQLite holds on it for the other connections of this process.
+    const Damage damage = !alone                      ? Damage::InUse
+                          : !headerIsSound(path, ops) ? Damage::Found
+                                                      : inspect(path, true);
     if (damage == Damage::Found)
         outcome = moveAside(path, ops);
     // Held by another: whether it is damaged is still told, and it is left as it is.
@@ -582,7 +608,7 @@ HistoryStore::open(const QString& path, lesson::FileOps& ops, StoreFaults* fault
             store->m_notices = std::move(notices);
             return store;
         }
-        if (attempt > 0 || !mayBeDamage(*error))
+        if (attempt > 0 || !mayComeFromTheFile(*error))
             return common::Failure{*error};
         store.reset(); // its connection and its lock go before the file is looked at
         const SetAsideOutcome outcome = setAsideIfDamaged(path, ops);
@@ -612,7 +638,7 @@ HistoryStore::openForReading(const QString& path, lesson::FileOps& ops, StoreFau
     auto error = store->connect(true, false);
     // Without room for the shared memory, or without the right to make it, a file whose WAL
     // holds nothing is read as it lies.
-    if (error && !mayBeDamage(*error) && error != StoreError::Locked) {
+    if (error && error != StoreError::Corrupt && error != StoreError::Locked) {
         const QByteArray wal = lesson::pathBytes(path + QStringLiteral("-wal"));
         if (ops.stat(wal.constData(), &status) != 0 || status.st_size == 0)
             error = store->connect(true, true);

@@ -83,7 +83,7 @@ bool Recorder::runEnded(const RunRecord& run)
         auto written = history->finishRun(m_run, run, m_asked);
         // A file damaged past its first page opens but fails its writes: once it is found damaged
         // and no other runner has it open, it is set aside and the run written whole to a new one.
-        if (!written && (written.error() == StoreError::Corrupt || written.error() == StoreError::Failed)) {
+        if (!written && mayComeFromTheFile(written.error())) {
             m_store.reset();
             const SetAsideOutcome outcome = HistoryStore::setAsideIfDamaged(m_path, m_ops);
             if (outcome.kind == SetAsideOutcome::Kind::SetAside)

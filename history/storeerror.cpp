@@ -27,4 +27,9 @@ QString errorText(StoreError error)
     return {};
 }
 
+bool mayComeFromTheFile(StoreError error)
+{
+    return error == StoreError::Corrupt || error == StoreError::Failed || error == StoreError::CannotOpen;
+}
+
 } // namespace history

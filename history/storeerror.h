@@ -18,4 +18,9 @@ enum class StoreError {
 
 QString errorText(StoreError error);
 
+// Whether a failure may come from the file's own bytes, so that a look at them is worth it; a lock,
+// a full disk or a newer program's file say nothing of them. A header that says the file may not
+// be written makes a write fail as a read-only place would: the look tells them apart.
+bool mayComeFromTheFile(StoreError error);
+
 } // namespace history

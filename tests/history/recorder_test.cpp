@@ -183,6 +183,16 @@ void hugeVersion(const QString& path)
 {
     flipHeaderBit(path, 60, 0x40);
 }
+// A write version SQLite does not know makes it refuse every write, as a read-only place would.
+void writeVersionBit(const QString& path)
+{
+    flipHeaderBit(path, 18, 0x04);
+}
+// A schema format SQLite does not know makes it refuse the schema.
+void schemaFormatBit(const QString& path)
+{
+    flipHeaderBit(path, 47, 0x08);
+}
 void newerVersion(const QString& path)
 {
     execOn(path, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
@@ -302,6 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"NegativeVersion", negativeVersion, When::BeforeTheRun, HistoryNotice::Kind::SetAside,
                     true, 1},
         HostileCase{"HugeVersion", hugeVersion, When::BeforeTheRun, HistoryNotice::Kind::SetAside, true, 1},
+        HostileCase{"WriteVersionBit", writeVersionBit, When::BeforeTheRun, HistoryNotice::Kind::SetAside,
+                    true, 1},
+        HostileCase{"SchemaFormatBit", schemaFormatBit, When::BeforeTheRun, HistoryNotice::Kind::SetAside,
+                    true, 1},
         HostileCase{"NewerVersion", newerVersion, When::BeforeTheRun, HistoryNotice::Kind::NewerReadOnly,
                     false, kEarlierRuns},
         HostileCase{"ChangedColumnName", changedColumnName, When::DuringTheRun, HistoryNotice::Kind::SetAside,
