@@ -2,6 +2,7 @@
 #include "tests/history/failingstore.h"
 #include "tests/history/fulldisk.h"
 #include "tests/history/historyfixture.h"
+#include "tests/support/failingfileops.h"
 
 #include <QDir>
 #include <QFile>
@@ -465,4 +466,33 @@ TEST(Recorder, TwoRunnersAfterTheWalIsRemoved)
     const std::vector<StoredRun> runs = *(*store)->runs();
     for (const StoredRun& stored : runs)
         EXPECT_EQ(*(*store)->questions(stored.id), spellingQuestions()) << stored.run.learner.toStdString();
+}
+
+// The set-aside goes through the FileOps the recorder was given: when its rename fails, the
+// damaged file stays whole at its name, nothing is said to be kept, and the run is said not
+// recorded; once the disk renames again, the next run sets it aside and is recorded.
+TEST(Recorder, ASetAsideThatCannotRenameKeepsTheFileWhereItIs)
+{
+    HistoryFolder folder;
+    QDir().mkpath(QFileInfo(folder.path()).absolutePath());
+    randomBytes(folder.path());
+    const QByteArray damaged = [&folder] {
+        QFile file(folder.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    support::FailingFileOps ops;
+    ops.failNth(support::FailingFileOps::Call::Rename, 1, EIO, support::FailingFileOps::kEveryTime);
+    Recorder recorder(folder.path(), ops);
+    EXPECT_FALSE(recordARun(recorder));
+    EXPECT_GT(ops.calls(support::FailingFileOps::Call::Rename), 0);
+    EXPECT_TRUE(setAsideFiles(folder.path()).isEmpty());
+    QFile file(folder.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_TRUE(recorder.untoldNotices(NoticeReader::ResultsWindow).empty());
+
+    ops.stopFailing();
+    EXPECT_TRUE(recordARun(recorder));
+    EXPECT_EQ(setAsideFiles(folder.path()).size(), 1);
+    EXPECT_EQ(recorder.untoldNotices(NoticeReader::ResultsWindow).size(), 1u);
 }
