@@ -191,6 +191,11 @@ inline QString historyDamaged()
 {
     return QCoreApplication::translate("common", "the history file is damaged");
 }
+inline QString historyDamagedInUse()
+{
+    return QCoreApplication::translate("common",
+                                       "the history file is damaged, and another program has it open");
+}
 inline QString diskFull()
 {
     return QCoreApplication::translate("common", "the disk is full");

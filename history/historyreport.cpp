@@ -10,7 +10,8 @@
 
 namespace history {
 
-bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextStream& out, QTextStream& err)
+bool reportRuns(const QString& historyPath, lesson::FileOps& ops, const ReportRequest& request,
+                QTextStream& out, QTextStream& err)
 {
     RunFilter filter;
     filter.learner = request.learner;
@@ -24,7 +25,7 @@ bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextS
     }
     std::vector<StoredRun> runs;
     if (QFileInfo::exists(historyPath)) {
-        auto store = HistoryStore::open(historyPath);
+        auto store = HistoryStore::openForReading(historyPath, ops);
         auto listed = store ? (*store)->runs(filter) : common::Failure{store.error()};
         if (!listed) {
             err << "quizlesson: " << historyPath << ": " << errorText(listed.error()) << '\n';

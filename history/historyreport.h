@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/fileops.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -20,7 +22,9 @@ struct ReportRequest {
 };
 
 // Writes the runs to out; false, with the reason on err, when the history or the lesson cannot be
-// read. No history file yet means no runs: it is not made by a report.
-bool reportRuns(const QString& historyPath, const ReportRequest& request, QTextStream& out, QTextStream& err);
+// read. No history file yet means no runs: it is not made by a report, nor written, so that it
+// is read on a full disk too.
+bool reportRuns(const QString& historyPath, lesson::FileOps& ops, const ReportRequest& request,
+                QTextStream& out, QTextStream& err);
 
 } // namespace history

@@ -3,14 +3,20 @@
 #include "common/filename.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <atomic>
+#include <cstring>
 #include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,10 +60,30 @@ const char* const kMigrations[] = {
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
 constexpr int kBusyTimeoutMs = 1000;
+// No program will have taken this many steps: a version past it is a damaged header, not a newer
+// program's file.
+constexpr int kLastPlausibleVersion = 1000;
+
+// Every column of every table, as each version so far has them: a file that claims a version and
+// lacks one of them is damaged, whatever SQLite says of its pages.
+const char* const kSchemaProbes[] = {
+    "SELECT id, learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, right_answers,"
+    " percent, grade, seconds, ending, practice FROM runs WHERE 0",
+    "SELECT run, position, record, question, correct_answer, first_answer, is_right, seconds_to_answer"
+    " FROM questions WHERE 0",
+    "SELECT key, value FROM settings WHERE 0",
+};
+
+constexpr int kSqliteError = 1; // a statement that names what the file lacks
+constexpr int kSqliteIoErrShmSize = 4874;
 
 StoreError errorOf(const QSqlError& error)
 {
-    switch (error.nativeErrorCode().toInt() & 0xff) {
+    const int code = error.nativeErrorCode().toInt();
+    // The shared memory cannot grow on a full disk.
+    if (code == kSqliteIoErrShmSize)
+        return StoreError::DiskFull;
+    switch (code & 0xff) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         return StoreError::Locked;
@@ -74,50 +100,73 @@ StoreError errorOf(const QSqlError& error)
     }
 }
 
+enum class Version { Older, Current, Newer, Impossible };
+
+Version versionKind(int version)
+{
+    if (version < 0 || version > kLastPlausibleVersion)
+        return Version::Impossible;
+    if (version > kSchemaVersion)
+        return Version::Newer;
+    return version < kSchemaVersion ? Version::Older : Version::Current;
+}
+
 QString connectionName()
 {
     static std::atomic<int> next{0};
     return QStringLiteral("history-%1").arg(next++);
 }
 
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
 // The folder is the learners' alone; so is the file, made 0600 before the database opens it (the
 // WAL and shared-memory files take the file's mode).
-int makePrivateFile(const QString& path)
+int makePrivateFile(const QString& path, lesson::FileOps& ops)
 {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = folderOf(path);
     if (!QFileInfo::exists(folder)) {
         if (!QDir().mkpath(folder))
             return EACCES;
-        ::chmod(lesson::pathBytes(folder).constData(), 0700);
+        const int folderFd = lesson::openRetrying(ops, lesson::pathBytes(folder).constData(),
+                                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+        if (folderFd >= 0) {
+            ops.fchmod(folderFd, 0700);
+            ops.close(folderFd);
+        }
     }
-    const int fd =
-        ::open(lesson::pathBytes(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = lesson::openRetrying(ops, lesson::pathBytes(path).constData(),
+                                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return errno;
     struct stat status {};
     int error = 0;
-    if (::fstat(fd, &status) != 0)
+    if (ops.fstat(fd, &status) != 0)
         error = errno;
-    else if ((status.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
+    else if ((status.st_mode & 077) != 0 && ops.fchmod(fd, 0600) != 0)
         error = errno;
-    ::close(fd);
+    ops.close(fd);
     return error;
 }
 
-} // namespace
-
-void HistoryStore::setAside(const QString& path)
+// Each store holds its folder locked, shared, while it is open, and a file is set aside only under
+// the lock held alone. The folder and not the file is locked: closing a descriptor of the file
+// would drop the locks SQLite holds on it for the other connections of this process.
+common::Result<int, StoreError> lockFolder(const QString& path, lesson::FileOps& ops, int operation)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = path + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        ::rename(lesson::pathBytes(path + suffix).constData(), lesson::pathBytes(aside + suffix).constData());
-    ::rename(lesson::pathBytes(path).constData(), lesson::pathBytes(aside).constData());
+    const int fd = lesson::openRetrying(ops, lesson::pathBytes(folderOf(path)).constData(),
+                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return common::Failure{StoreError::CannotOpen};
+    if (lesson::retryingInterrupts([&] { return ops.flock(fd, operation | LOCK_NB); }) != 0) {
+        const int error = errno;
+        ops.close(fd);
+        return common::Failure{error == EWOULDBLOCK ? StoreError::Locked : StoreError::CannotOpen};
+    }
+    return fd;
 }
-
-namespace {
 
 std::optional<StoreError> exec(QSqlQuery& query)
 {
@@ -144,29 +193,102 @@ std::optional<StoreError> execScript(const QSqlDatabase& db, const QString& scri
     return std::nullopt;
 }
 
-std::optional<StoreError> migrate(const QSqlDatabase& db)
+common::Result<int, StoreError> userVersion(const QSqlDatabase& db)
 {
     QSqlQuery version(db);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
-        return errorOf(version.lastError());
-    const int from = version.value(0).toInt();
-    version.finish();
-    if (from > kSchemaVersion)
+        return common::Failure{errorOf(version.lastError())};
+    return version.value(0).toInt();
+}
+
+// Whether the tables are those of the file's version; a missing table or column is the file's
+// damage, any other failure is told as it is.
+std::optional<StoreError> checkSchema(const QSqlDatabase& db, int version)
+{
+    if (version == 0) {
+        // Nothing made yet: a file with tables but no version is not one this program made.
+        QSqlQuery tables(db);
+        if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !tables.next())
+            return errorOf(tables.lastError());
+        return tables.value(0).toInt() == 0 ? std::nullopt : std::optional(StoreError::Corrupt);
+    }
+    for (const char* probe : kSchemaProbes) {
+        QSqlQuery query(db);
+        if (query.exec(QString::fromLatin1(probe)))
+            continue;
+        const QSqlError error = query.lastError();
+        return (error.nativeErrorCode().toInt() & 0xff) == kSqliteError ? StoreError::Corrupt
+                                                                        : errorOf(error);
+    }
+    return std::nullopt;
+}
+
+// The schema as a file of the version holds it: each table, index and trigger with its statement.
+QStringList schemaOf(const QSqlDatabase& db)
+{
+    QStringList schema;
+    QSqlQuery query(db);
+    if (!query.exec(
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")))
+        return {QStringLiteral("unreadable")};
+    while (query.next())
+        schema.push_back(QStringList{query.value(0).toString(), query.value(1).toString(),
+                                     query.value(2).toString(), query.value(3).toString()}
+                             .join(QLatin1Char('\n')));
+    return schema;
+}
+
+// Whether the file's schema is exactly the one this program's steps make for its version: a table,
+// an index or a trigger of anyone else's makes writes fail that the pages alone do not explain.
+bool schemaAsMade(const QSqlDatabase& db, int version)
+{
+    const QString connection = connectionName();
+    QStringList made;
+    {
+        QSqlDatabase fresh = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        fresh.setDatabaseName(QStringLiteral(":memory:"));
+        if (fresh.open()) {
+            for (int step = 0; step < version; ++step)
+                execScript(fresh, QString::fromLatin1(kMigrations[step]));
+            made = schemaOf(fresh);
+        }
+        fresh.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return schemaOf(db) == made;
+}
+
+std::optional<StoreError> checkVersion(int version)
+{
+    switch (versionKind(version)) {
+    case Version::Impossible:
+        return StoreError::Corrupt;
+    case Version::Newer:
         return StoreError::NewerSchema;
-    if (from == kSchemaVersion)
-        return std::nullopt;
+    case Version::Older:
+    case Version::Current:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<StoreError> migrate(const QSqlDatabase& db)
+{
+    const auto from = userVersion(db);
+    if (!from)
+        return from.error();
+    if (auto refused = checkVersion(*from))
+        return refused;
+    if (*from == kSchemaVersion)
+        return checkSchema(db, *from);
     if (auto error = exec(db, QStringLiteral("BEGIN IMMEDIATE")))
         return error;
-    std::optional<StoreError> error;
     // Another runner may have migrated it while this one waited for the lock.
-    QSqlQuery again(db);
-    int at = from;
-    if (!again.exec(QStringLiteral("PRAGMA user_version")) || !again.next())
-        error = errorOf(again.lastError());
-    else
-        at = again.value(0).toInt();
-    again.finish();
-    for (; !error && at < kSchemaVersion; ++at)
+    const auto again = userVersion(db);
+    std::optional<StoreError> error = again ? checkVersion(*again) : std::optional(again.error());
+    if (!error)
+        error = checkSchema(db, *again);
+    for (int at = again ? *again : kSchemaVersion; !error && at < kSchemaVersion; ++at)
         error = execScript(db, QString::fromLatin1(kMigrations[at]));
     if (!error)
         error = exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
@@ -177,13 +299,18 @@ std::optional<StoreError> migrate(const QSqlDatabase& db)
     return error;
 }
 
-// Opens the connection and brings the file to this build's schema.
+// Opens the connection for recording and brings the file to this build's schema.
 std::optional<StoreError> prepare(QSqlDatabase& db)
 {
     if (!db.open())
         return errorOf(db.lastError());
-    // journal_mode is the first statement that reads the file, so a file that is no database
-    // says so here.
+    // The version is the first read, so that a file that is no database says so here and a newer
+    // program's file is left before anything is set on it.
+    const auto version = userVersion(db);
+    if (!version)
+        return version.error();
+    if (auto refused = checkVersion(*version))
+        return refused;
     for (const char* pragma :
          {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
         if (auto error = exec(db, QString::fromLatin1(pragma)))
@@ -191,6 +318,150 @@ std::optional<StoreError> prepare(QSqlDatabase& db)
     }
     return migrate(db);
 }
+
+// Opens the connection for reading alone: no journal mode set, nothing migrated.
+std::optional<StoreError> prepareForReading(QSqlDatabase& db)
+{
+    if (!db.open())
+        return errorOf(db.lastError());
+    const auto version = userVersion(db);
+    if (!version)
+        return version.error();
+    switch (versionKind(*version)) {
+    case Version::Impossible:
+        return StoreError::Corrupt;
+    case Version::Newer:
+        return std::nullopt;
+    case Version::Older:
+    case Version::Current:
+        break;
+    }
+    return checkSchema(db, *version);
+}
+
+enum class Damage { None, Found, InUse };
+
+// Whether the first 100 bytes are a header this program's SQLite writes, or the file is still
+// empty. A flipped bit there can leave the pages readable and yet make SQLite refuse every write
+// (the write version) or the schema (its format, the text encoding).
+bool headerIsSound(const QString& path, lesson::FileOps& ops)
+{
+    const int fd = lesson::openRetrying(ops, lesson::pathBytes(path).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    unsigned char header[100] = {};
+    const int read = lesson::readFully(ops, fd, reinterpret_cast<char*>(header), sizeof header, 0);
+    struct stat status {};
+    const bool empty = ops.fstat(fd, &status) == 0 && status.st_size == 0;
+    ops.close(fd);
+    if (empty)
+        return true;
+    if (read != 0)
+        return false;
+    const auto byte = [&header](int at) { return int(header[at]); };
+    const auto number = [&byte](int at) {
+        return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    };
+    const int pageSize = byte(16) << 8 | byte(17);
+    return std::memcmp(header, "SQLite format 3", 16) == 0 &&
+           (pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0)) && byte(18) >= 1 &&
+           byte(18) <= 2 && byte(19) >= 1 && byte(19) <= 2 && byte(21) == 64 && byte(22) == 32 &&
+           byte(23) == 32 && number(44) >= 1 && number(44) <= 4 && number(56) >= 1 && number(56) <= 3;
+}
+
+// Looks at the file through a connection of its own: damaged when SQLite finds its pages
+// damaged, when its version is one no program wrote, or when its schema is not the one of its
+// version. A read error or a lock says nothing of the file. With `exclusive`, the look begins
+// with the write lock, so that no other connection is in the middle of a change.
+Damage inspect(const QString& path, bool exclusive)
+{
+    const QString connection = connectionName();
+    std::optional<StoreError> error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (!db.open())
+            error = errorOf(db.lastError());
+        else if (exclusive)
+            error = exec(db, QStringLiteral("BEGIN EXCLUSIVE"));
+        if (!error) {
+            QSqlQuery check(db);
+            if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next())
+                error = errorOf(check.lastError());
+            else if (check.value(0).toString() != QLatin1String("ok"))
+                error = StoreError::Corrupt;
+        }
+        if (!error) {
+            const auto version = userVersion(db);
+            if (!version)
+                error = version.error();
+            else if (versionKind(*version) == Version::Impossible)
+                error = StoreError::Corrupt;
+            else if (versionKind(*version) != Version::Newer && !schemaAsMade(db, *version))
+                error = StoreError::Corrupt;
+        }
+        if (exclusive && db.isOpen())
+            exec(db, QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (error == StoreError::Corrupt)
+        return Damage::Found;
+    return error == StoreError::Locked ? Damage::InUse : Damage::None;
+}
+
+// A connection whose WAL another program removed closes without moving that WAL into the file.
+void dropWalOnClose(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData()))
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// Moves the file with its WAL and shared memory to a dated name beside it.
+SetAsideOutcome moveAside(const QString& path, lesson::FileOps& ops)
+{
+    const auto exists = [&ops](const QString& name) {
+        struct stat status {};
+        return ops.stat(lesson::pathBytes(name).constData(), &status) == 0;
+    };
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 2; exists(aside); ++n)
+        aside = path + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        ops.rename(lesson::pathBytes(path + suffix).constData(),
+                   lesson::pathBytes(aside + suffix).constData());
+    if (ops.rename(lesson::pathBytes(path).constData(), lesson::pathBytes(aside).constData()) != 0)
+        return {SetAsideOutcome::Kind::Failed, {}};
+    return {SetAsideOutcome::Kind::SetAside, aside};
+}
+
+} // namespace
+
+SetAsideOutcome HistoryStore::setAsideIfDamaged(const QString& path, lesson::FileOps& ops)
+{
+    const auto alone = lockFolder(path, ops, LOCK_EX);
+    SetAsideOutcome outcome{SetAsideOutcome::Kind::NotDamaged, {}};
+    // The header is read only while nothing else has the file open: closing a descriptor of it
+    // would drop the locks SQLite holds on it for the other connections of this process.
+    const Damage damage = !alone                      ? Damage::InUse
+                          : !headerIsSound(path, ops) ? Damage::Found
+                                                      : inspect(path, true);
+    if (damage == Damage::Found)
+        outcome = moveAside(path, ops);
+    // Held by another: whether it is damaged is still told, and it is left as it is.
+    else if (damage == Damage::InUse && inspect(path, false) == Damage::Found)
+        outcome.kind = SetAsideOutcome::Kind::InUse;
+    if (alone)
+        ops.close(*alone);
+    return outcome;
+}
+
+namespace {
 
 // How a run ended, as the file stores it; a listing shows it translated.
 const char* endName(RunEnd end)
@@ -311,48 +582,153 @@ QString runEndText(RunEnd end)
     return QCoreApplication::translate("common", endName(end));
 }
 
-common::Result<std::unique_ptr<HistoryStore>, StoreError> HistoryStore::open(const QString& path,
-                                                                             StoreFaults* faults)
+common::Result<std::unique_ptr<HistoryStore>, StoreError>
+HistoryStore::open(const QString& path, lesson::FileOps& ops, StoreFaults* faults)
 {
     if (faults) {
         if (auto error = faults->before(StoreStep::Open))
             return common::Failure{*error};
     }
-    std::optional<StoreError> error;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (makePrivateFile(path) != 0)
+    std::vector<HistoryNotice> notices;
+    for (int attempt = 0;; ++attempt) {
+        if (makePrivateFile(path, ops) != 0)
             return common::Failure{StoreError::CannotOpen};
-        const QString connection = connectionName();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-            error = prepare(db);
-            if (!error)
-                return std::unique_ptr<HistoryStore>(new HistoryStore(path, connection, faults));
-            db.close();
+        auto lock = lockFolder(path, ops, LOCK_SH);
+        if (!lock)
+            return common::Failure{lock.error()};
+        std::unique_ptr<HistoryStore> store(new HistoryStore(path, ops, *lock, faults));
+        auto error = store->connect(false, false);
+        if (error == StoreError::NewerSchema) {
+            // A newer program's file is read and left as that program wrote it.
+            store->m_writesRefused = StoreError::NewerSchema;
+            error = store->connect(true, false);
+            notices.push_back({HistoryNotice::Kind::NewerReadOnly, path});
         }
-        QSqlDatabase::removeDatabase(connection);
-        if (error != StoreError::Corrupt)
-            break;
-        setAside(path);
+        if (!error) {
+            store->m_notices = std::move(notices);
+            return store;
+        }
+        if (attempt > 0 || !mayComeFromTheFile(*error))
+            return common::Failure{*error};
+        store.reset(); // its connection and its lock go before the file is looked at
+        const SetAsideOutcome outcome = setAsideIfDamaged(path, ops);
+        if (outcome.kind == SetAsideOutcome::Kind::InUse)
+            return common::Failure{StoreError::DamagedInUse};
+        if (outcome.kind != SetAsideOutcome::Kind::SetAside)
+            return common::Failure{*error};
+        notices.push_back({HistoryNotice::Kind::SetAside, outcome.keptAs});
     }
-    return common::Failure{*error};
 }
 
-HistoryStore::HistoryStore(QString path, QString connection, StoreFaults* faults)
-    : m_path(std::move(path)), m_connection(std::move(connection)), m_faults(faults)
+common::Result<std::unique_ptr<HistoryStore>, StoreError>
+HistoryStore::openForReading(const QString& path, lesson::FileOps& ops, StoreFaults* faults)
+{
+    if (faults) {
+        if (auto error = faults->before(StoreStep::OpenForReading))
+            return common::Failure{*error};
+    }
+    struct stat status {};
+    if (ops.stat(lesson::pathBytes(path).constData(), &status) != 0)
+        return common::Failure{StoreError::CannotOpen};
+    auto lock = lockFolder(path, ops, LOCK_SH);
+    if (!lock)
+        return common::Failure{lock.error()};
+    std::unique_ptr<HistoryStore> store(new HistoryStore(path, ops, *lock, faults));
+    store->m_writesRefused = StoreError::CannotOpen;
+    auto error = store->connect(true, false);
+    // Without room for the shared memory, or without the right to make it, a file whose WAL
+    // holds nothing is read as it lies.
+    if (error && error != StoreError::Corrupt && error != StoreError::Locked) {
+        const QByteArray wal = lesson::pathBytes(path + QStringLiteral("-wal"));
+        if (ops.stat(wal.constData(), &status) != 0 || status.st_size == 0)
+            error = store->connect(true, true);
+    }
+    if (error)
+        return common::Failure{*error};
+    return store;
+}
+
+HistoryStore::HistoryStore(QString path, lesson::FileOps& ops, int lockFd, StoreFaults* faults)
+    : m_path(std::move(path)), m_ops(ops), m_lockFd(lockFd), m_faults(faults)
 {
 }
 
 HistoryStore::~HistoryStore()
 {
+    disconnect(true);
+    m_ops.close(m_lockFd);
+}
+
+std::optional<StoreError> HistoryStore::connect(bool forReading, bool immutable)
+{
+    disconnect(true);
+    const QString connection = connectionName();
+    std::optional<StoreError> error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+        if (forReading)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (immutable) {
+            // Neither the shared memory nor its locks: the file as it lies, read once.
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+            db.setDatabaseName(
+                QStringLiteral("file:%1?immutable=1")
+                    .arg(QString::fromLatin1(lesson::pathBytes(m_path).toPercentEncoding("/"))));
+        } else {
+            db.setDatabaseName(m_path);
+        }
+        db.setConnectOptions(options);
+        error = forReading ? prepareForReading(db) : prepare(db);
+        if (error)
+            db.close();
+    }
+    if (error) {
+        QSqlDatabase::removeDatabase(connection);
+        return error;
+    }
+    m_connection = connection;
+    m_sharedMemory = sharedMemoryFile();
+    return std::nullopt;
+}
+
+void HistoryStore::disconnect(bool checkpoint)
+{
     m_append.reset();
+    if (m_connection.isEmpty())
+        return;
     {
         QSqlDatabase db = database();
+        // The WAL goes into the file as the store closes, so that it stays small and a program
+        // that removes it takes nothing with it.
+        if (checkpoint && m_writesRefused == StoreError::None && db.isOpen())
+            exec(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
+}
+
+ino_t HistoryStore::sharedMemoryFile() const
+{
+    struct stat status {};
+    const QByteArray name = lesson::pathBytes(m_path + QStringLiteral("-shm"));
+    return m_ops.stat(name.constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+std::optional<StoreError> HistoryStore::reconnectIfFilesRemoved()
+{
+    if (m_sharedMemory == 0 || sharedMemoryFile() == m_sharedMemory)
+        return std::nullopt;
+    // Another program may have begun a WAL of its own since, and may have gone again: this
+    // connection's WAL is dropped, never moved into the file over the other's pages. What it held
+    // of earlier runs is in the file already, each run's end having moved it there; a run begun
+    // in it is written whole at its end.
+    dropWalOnClose(database());
+    disconnect(false);
+    m_lostRuns.insert(m_begunRuns.begin(), m_begunRuns.end());
+    m_begunRuns.clear();
+    return connect(false, false);
 }
 
 QSqlDatabase HistoryStore::database() const
@@ -365,22 +741,36 @@ std::optional<StoreError> HistoryStore::fault(StoreStep step)
     return m_faults ? m_faults->before(step) : std::nullopt;
 }
 
-common::Result<qint64, StoreError> HistoryStore::beginRun(const RunRecord& run)
+std::optional<StoreError> HistoryStore::writable()
 {
     if (auto error = fault(StoreStep::Write))
+        return error;
+    if (m_writesRefused != StoreError::None)
+        return m_writesRefused;
+    return reconnectIfFilesRemoved();
+}
+
+common::Result<qint64, StoreError> HistoryStore::beginRun(const RunRecord& run)
+{
+    if (auto error = writable())
         return common::Failure{*error};
     QSqlQuery query(database());
     query.prepare(kInsertRun);
     bindRun(query, run);
     if (auto error = exec(query))
         return common::Failure{*error};
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query.lastInsertId().toLongLong();
+    m_begunRuns.insert(id);
+    return id;
 }
 
 StoreError HistoryStore::appendQuestion(qint64 run, int position, const AskedQuestion& question)
 {
-    if (auto error = fault(StoreStep::Write))
+    if (auto error = writable())
         return *error;
+    // Its row went with the WAL; the number may be another runner's run by now.
+    if (m_lostRuns.count(run) != 0)
+        return StoreError::Failed;
     if (!m_append) {
         m_append = std::make_unique<QSqlQuery>(database());
         if (!m_append->prepare(kInsertQuestion)) {
@@ -397,7 +787,7 @@ StoreError HistoryStore::appendQuestion(qint64 run, int position, const AskedQue
 common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64> run, const RunRecord& record,
                                                            const std::vector<AskedQuestion>& questions)
 {
-    if (auto error = fault(StoreStep::Write))
+    if (auto error = writable())
         return common::Failure{*error};
     QSqlDatabase db = database();
     // IMMEDIATE takes the write lock at once, so a second runner waits its turn at the start
@@ -406,24 +796,28 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
         return common::Failure{*error};
     std::optional<StoreError> error;
     qint64 id = run.value_or(0);
-    {
+    bool begun = false;
+    if (run && m_lostRuns.count(*run) == 0) {
         QSqlQuery row(db);
-        if (run) {
-            row.prepare(QStringLiteral(
-                "UPDATE runs SET learner = :learner, lesson_title = :title, lesson_path = :path,"
-                " lesson_sha256 = :sha, started = :started, ended = :ended, asked = :asked,"
-                " right_answers = :right, percent = :percent, grade = :grade, seconds = :seconds,"
-                " ending = :ending, practice = :practice WHERE id = :id"));
-            row.bindValue(QStringLiteral(":id"), *run);
-        } else {
-            row.prepare(kInsertRun);
-        }
+        row.prepare(
+            QStringLiteral("UPDATE runs SET learner = :learner, lesson_title = :title, lesson_path = :path,"
+                           " lesson_sha256 = :sha, started = :started, ended = :ended, asked = :asked,"
+                           " right_answers = :right, percent = :percent, grade = :grade, seconds = :seconds,"
+                           " ending = :ending, practice = :practice WHERE id = :id"));
+        row.bindValue(QStringLiteral(":id"), *run);
         bindRun(row, record);
         error = exec(row);
-        if (!error && !run)
+        begun = !error && row.numRowsAffected() > 0;
+    }
+    // A row begun in a WAL another program removed is gone, and its number may be another
+    // runner's run by now: the run is added whole.
+    if (!error && !begun) {
+        QSqlQuery row(db);
+        row.prepare(kInsertRun);
+        bindRun(row, record);
+        error = exec(row);
+        if (!error)
             id = row.lastInsertId().toLongLong();
-        if (!error && run && row.numRowsAffected() == 0)
-            error = StoreError::Failed;
     }
     if (!error) {
         QSqlQuery clear(db);
@@ -443,7 +837,17 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
         exec(db, QStringLiteral("ROLLBACK"));
         return common::Failure{*error};
     }
+    if (run) {
+        m_begunRuns.erase(*run);
+        m_lostRuns.erase(*run);
+    }
     return id;
+}
+
+void HistoryStore::checkpoint()
+{
+    if (m_writesRefused == StoreError::None)
+        exec(database(), QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 common::Result<std::vector<StoredRun>, StoreError> HistoryStore::runs(const RunFilter& filter)
@@ -539,7 +943,7 @@ common::Result<std::vector<KnownLesson>, StoreError> HistoryStore::lessons()
 
 common::Result<int, StoreError> HistoryStore::removeLearner(const QString& learner)
 {
-    if (auto error = fault(StoreStep::Write))
+    if (auto error = writable())
         return common::Failure{*error};
     QSqlQuery query(database());
     query.prepare(QStringLiteral("DELETE FROM runs WHERE learner = ?"));
@@ -561,7 +965,7 @@ std::optional<QString> HistoryStore::setting(const QString& key)
 
 StoreError HistoryStore::setSetting(const QString& key, const QString& value)
 {
-    if (auto error = fault(StoreStep::Write))
+    if (auto error = writable())
         return *error;
     QSqlQuery query(database());
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));

@@ -1,5 +1,7 @@
 #include "history/recorder.h"
 
+#include <algorithm>
+
 namespace history {
 namespace {
 
@@ -7,23 +9,52 @@ const QString kLearnerKey = QStringLiteral("learner");
 
 } // namespace
 
-Recorder::Recorder(QString path, StoreFaults* faults) : m_path(std::move(path)), m_faults(faults) {}
+Recorder::Recorder(QString path, lesson::FileOps& ops, StoreFaults* faults)
+    : m_path(std::move(path)), m_ops(ops), m_faults(faults)
+{
+}
 
 HistoryStore* Recorder::store()
 {
     if (!m_store && !m_openFailed) {
-        auto opened = HistoryStore::open(m_path, m_faults);
-        if (opened)
+        auto opened = HistoryStore::open(m_path, m_ops, m_faults);
+        if (!opened && opened.error() == StoreError::DamagedInUse)
+            note({HistoryNotice::Kind::DamagedInUse, m_path});
+        // What cannot be written (a full disk, a lock, a folder made read-only) may still be read.
+        if (!opened)
+            opened = HistoryStore::openForReading(m_path, m_ops, m_faults);
+        if (opened) {
             m_store = std::move(*opened);
-        else
+            for (const HistoryNotice& notice : m_store->notices())
+                note(notice);
+        } else {
             m_openFailed = true;
+        }
     }
     return m_store.get();
+}
+
+void Recorder::note(const HistoryNotice& notice)
+{
+    // A file found newer or held again at the next run is the same news.
+    if (std::find(m_notices.begin(), m_notices.end(), notice) == m_notices.end())
+        m_notices.push_back(notice);
+}
+
+std::vector<HistoryNotice> Recorder::untoldNotices(NoticeReader reader)
+{
+    size_t& told = m_told[reader == NoticeReader::ResultsWindow ? 0 : 1];
+    std::vector<HistoryNotice> untold(m_notices.begin() + std::ptrdiff_t(told), m_notices.end());
+    told = m_notices.size();
+    return untold;
 }
 
 void Recorder::runStarted(const RunRecord& run)
 {
     m_openFailed = false;
+    // A store that could only read is opened again: the disk may have room by now.
+    if (m_store && !m_store->recordsRuns())
+        m_store.reset();
     m_run.reset();
     m_asked.clear();
     m_appending = false;
@@ -47,22 +78,29 @@ void Recorder::questionAsked(const AskedQuestion& question)
 
 bool Recorder::runEnded(const RunRecord& run)
 {
-    m_lastRecorded = false;
+    m_lastError = StoreError::CannotOpen;
     if (HistoryStore* history = store()) {
         auto written = history->finishRun(m_run, run, m_asked);
-        // A file damaged past its first page opens but fails its writes: it is set aside and the
-        // run written whole to a new one.
-        if (!written && written.error() == StoreError::Corrupt) {
+        // A file damaged past its first page opens but fails its writes: once it is found damaged
+        // and no other runner has it open, it is set aside and the run written whole to a new one.
+        if (!written && mayComeFromTheFile(written.error())) {
             m_store.reset();
-            HistoryStore::setAside(m_path);
-            if (HistoryStore* fresh = store())
+            const SetAsideOutcome outcome = HistoryStore::setAsideIfDamaged(m_path, m_ops);
+            if (outcome.kind == SetAsideOutcome::Kind::SetAside)
+                note({HistoryNotice::Kind::SetAside, outcome.keptAs});
+            else if (outcome.kind == SetAsideOutcome::Kind::InUse)
+                note({HistoryNotice::Kind::DamagedInUse, m_path});
+            HistoryStore* fresh = outcome.kind == SetAsideOutcome::Kind::SetAside ? store() : nullptr;
+            if (fresh)
                 written = fresh->finishRun(std::nullopt, run, m_asked);
         }
-        m_lastRecorded = bool(written);
+        m_lastError = written ? StoreError::None : written.error();
+        if (m_store)
+            m_store->checkpoint();
     }
     m_run.reset();
     m_appending = false;
-    return m_lastRecorded;
+    return lastRunRecorded();
 }
 
 QString Recorder::learner()

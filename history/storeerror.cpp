@@ -15,6 +15,8 @@ QString errorText(StoreError error)
         return common::texts::historyBusy();
     case StoreError::Corrupt:
         return common::texts::historyDamaged();
+    case StoreError::DamagedInUse:
+        return common::texts::historyDamagedInUse();
     case StoreError::DiskFull:
         return common::texts::diskFull();
     case StoreError::NewerSchema:
@@ -23,6 +25,11 @@ QString errorText(StoreError error)
         return common::texts::historyFailed();
     }
     return {};
+}
+
+bool mayComeFromTheFile(StoreError error)
+{
+    return error == StoreError::Corrupt || error == StoreError::Failed || error == StoreError::CannotOpen;
 }
 
 } // namespace history

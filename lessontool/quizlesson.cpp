@@ -389,7 +389,7 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         const auto given = [&](const QCommandLineOption& option) {
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
         };
-        return history::reportRuns(history::defaultHistoryPath(),
+        return history::reportRuns(history::defaultHistoryPath(), ops,
                                    {given(learner), given(lesson), parsed.isSet(csv), writesToTerminal(out),
                                     parsed.isSet(kRaw)},
                                    out, err)

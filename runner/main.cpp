@@ -1,3 +1,4 @@
+#include "common/fileops.h"
 #include "common/mtrandomsource.h"
 #include "common/systemclock.h"
 #include "common/translations.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     // Sound names without a folder are looked up in the lesson's folder, which the question window
     // passes on.
     const auto sound = sound::makeSystemSoundCommands();
-    history::Recorder recorder(history::defaultHistoryPath());
+    history::Recorder recorder(history::defaultHistoryPath(), lesson::posixFileOps());
     runner::RunnerServices services{
         prompts, clock, random, printer, *sound, recorder, [] { QApplication::exit(0); }};
 

@@ -48,7 +48,7 @@ std::vector<history::AskedQuestion> questionsOf(int count)
 void RecordRunOf99Questions(benchmark::State& state)
 {
     QTemporaryDir folder;
-    history::Recorder recorder(folder.filePath(QStringLiteral("history.sqlite")));
+    history::Recorder recorder(folder.filePath(QStringLiteral("history.sqlite")), lesson::posixFileOps());
     const auto questions = questionsOf(99);
     recorder.store();
     for (auto _ : state) {
@@ -65,7 +65,8 @@ BENCHMARK(RecordRunOf99Questions)->Unit(benchmark::kMillisecond);
 void FinishRunOf99Questions(benchmark::State& state)
 {
     QTemporaryDir folder;
-    auto store = std::move(*history::HistoryStore::open(folder.filePath(QStringLiteral("history.sqlite"))));
+    auto store = std::move(*history::HistoryStore::open(folder.filePath(QStringLiteral("history.sqlite")),
+                                                        lesson::posixFileOps()));
     const auto questions = questionsOf(99);
     for (auto _ : state)
         benchmark::DoNotOptimize(store->finishRun(std::nullopt, runOf(1), questions));
@@ -77,7 +78,7 @@ void BareInsertLoopOf99(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("history.sqlite"));
-    (void)history::HistoryStore::open(path); // the same schema and pragmas
+    (void)history::HistoryStore::open(path, lesson::posixFileOps()); // the same schema and pragmas
     const auto questions = questionsOf(99);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
@@ -114,7 +115,7 @@ const QString& longHistory()
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("history.sqlite"));
-        auto store = std::move(*history::HistoryStore::open(file));
+        auto store = std::move(*history::HistoryStore::open(file, lesson::posixFileOps()));
         const auto questions = questionsOf(10);
         for (int n = 0; n < 10000; ++n)
             (void)store->finishRun(std::nullopt, runOf(n), questions);
@@ -126,7 +127,7 @@ const QString& longHistory()
 void OpenHistoryWindowOn10000Runs(benchmark::State& state)
 {
     bench::Services fakes;
-    history::Recorder recorder(longHistory());
+    history::Recorder recorder(longHistory(), lesson::posixFileOps());
     runner::RunnerServices services{fakes.prompts, fakes.clock, fakes.random, fakes.printer,
                                     fakes.sound,   recorder,    [] {}};
     recorder.store();
@@ -169,7 +170,7 @@ BENCHMARK(BareSelectOf10000Runs)->Unit(benchmark::kMillisecond);
 // What the window asks of the store: the 10,000 runs as records.
 void ListRunsOf10000(benchmark::State& state)
 {
-    auto store = std::move(*history::HistoryStore::open(longHistory()));
+    auto store = std::move(*history::HistoryStore::open(longHistory(), lesson::posixFileOps()));
     for (auto _ : state)
         benchmark::DoNotOptimize(store->runs());
 }

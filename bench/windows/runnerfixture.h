@@ -39,7 +39,8 @@ struct Services {
     NoPrinter printer;
     NoSound sound;
     QTemporaryDir historyFolder;
-    history::Recorder history{historyFolder.filePath(QStringLiteral("history.sqlite"))};
+    history::Recorder history{historyFolder.filePath(QStringLiteral("history.sqlite")),
+                              lesson::posixFileOps()};
     runner::RunnerServices services{prompts, clock, random, printer, sound, history, [] {}};
 };
 

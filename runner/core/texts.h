@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/historynotice.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -207,6 +209,40 @@ inline QString runNotRecorded()
     return QCoreApplication::translate(
         "runner", "This run could not be recorded in the history. The results above are not "
                   "affected.");
+}
+
+// What the history did on its own, said once in the results window and once in the History window.
+inline QString historySetAside(const QString& keptAs)
+{
+    return QCoreApplication::translate("runner", "The history file was damaged. It was kept as %1, and a new "
+                                                 "history was started.")
+        .arg(keptAs);
+}
+inline QString historyDamagedInUse(const QString& file)
+{
+    return QCoreApplication::translate("runner",
+                                       "The history file %1 is damaged, but another runner has it open, "
+                                       "so it was left as it is.")
+        .arg(file);
+}
+inline QString historyNewerReadOnly(const QString& file)
+{
+    return QCoreApplication::translate("runner",
+                                       "The history file %1 was written by a newer version of the "
+                                       "runner. Its runs can be seen, but no run is recorded in it.")
+        .arg(file);
+}
+inline QString historyNotice(const history::HistoryNotice& notice)
+{
+    switch (notice.kind) {
+    case history::HistoryNotice::Kind::SetAside:
+        return historySetAside(notice.file);
+    case history::HistoryNotice::Kind::DamagedInUse:
+        return historyDamagedInUse(notice.file);
+    case history::HistoryNotice::Kind::NewerReadOnly:
+        return historyNewerReadOnly(notice.file);
+    }
+    return {};
 }
 
 inline QString historyTitle()

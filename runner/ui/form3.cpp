@@ -152,8 +152,19 @@ void Form3::Form_Load()
     m_practise->setToolTip(description);
     m_practise->setAccessibleDescription(description);
 
-    // The run is over whatever became of its record; the learner hears of it once, here.
-    if (!m_services.history.lastRunRecorded())
+    tellWhatBecameOfTheRecord();
+}
+
+// The run is over whatever became of its record; the learner hears of it once, here: what the
+// history did on its own since last told, then whether this run is in it. A newer program's file,
+// once told, explains every run it does not take.
+void Form3::tellWhatBecameOfTheRecord()
+{
+    history::Recorder& recorder = m_services.history;
+    for (const history::HistoryNotice& notice : recorder.untoldNotices(history::NoticeReader::ResultsWindow))
+        m_services.prompts.message(texts::historyNotice(notice), m_state.LessonTitle, common::Buttons::Ok,
+                                   common::Icon::Warning);
+    if (!recorder.lastRunRecorded() && recorder.lastRunError() != history::StoreError::NewerSchema)
         m_services.prompts.message(texts::runNotRecorded(), m_state.LessonTitle, common::Buttons::Ok,
                                    common::Icon::None);
 }

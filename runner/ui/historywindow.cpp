@@ -152,6 +152,7 @@ void HistoryWindow::reload()
         m_services.prompts.message(texts::historyUnavailable(), texts::historyTitle(), common::Buttons::Ok,
                                    common::Icon::Warning);
     }
+    tellWhatTheHistoryDid();
     const QVariant learner = m_learner->currentData();
     const QVariant lesson = m_lesson->currentData();
     {
@@ -175,6 +176,16 @@ void HistoryWindow::reload()
         m_lesson->setCurrentIndex(std::max(0, m_lesson->findData(lesson)));
     }
     showRuns();
+}
+
+// A file set aside or left unwritten is said before its runs are shown, so that a short list is
+// never left without a word.
+void HistoryWindow::tellWhatTheHistoryDid()
+{
+    for (const history::HistoryNotice& notice :
+         m_services.history.untoldNotices(history::NoticeReader::HistoryWindow))
+        m_services.prompts.message(texts::historyNotice(notice), texts::historyTitle(), common::Buttons::Ok,
+                                   common::Icon::Warning);
 }
 
 void HistoryWindow::showRuns()

@@ -46,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void tellWhatTheHistoryDid();
     void showRuns();
     // The chosen learner's progress in the chosen lesson, or what to choose to see it.
     void showProgress(const std::vector<history::StoredRun>& runs);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "history/historynotice.h"
 #include "history/runrecord.h"
 
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <vector>
 
 // A history file in a folder of its own, which the test's end removes.
@@ -37,3 +39,12 @@ inline std::vector<history::AskedQuestion> spellingQuestions()
             {3, QStringLiteral("rec_ _ve"), QStringLiteral("ei"), QStringLiteral("ei"), true, 3},
             {4, QStringLiteral("wei_ _d"), QStringLiteral("er"), std::nullopt, false, std::nullopt}};
 }
+
+namespace history {
+
+inline void PrintTo(const HistoryNotice& notice, std::ostream* os)
+{
+    *os << int(notice.kind) << ' ' << notice.file.toStdString();
+}
+
+} // namespace history

@@ -1,12 +1,16 @@
 #include "history/historyreport.h"
 #include "history/historystore.h"
 #include "history/lessondigest.h"
+#include "tests/history/fulldisk.h"
 #include "tests/history/historyfixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace history;
 
@@ -24,7 +28,7 @@ Report report(const QString& path, const ReportRequest& request)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const bool ok = reportRuns(path, request, outStream, errStream);
+    const bool ok = reportRuns(path, lesson::posixFileOps(), request, outStream, errStream);
     outStream.flush();
     errStream.flush();
     return {ok, out, err};
@@ -42,7 +46,7 @@ protected:
         ASSERT_TRUE(lesson.open(QIODevice::WriteOnly));
         lesson.write("the lesson as it is now");
         lesson.close();
-        auto store = HistoryStore::open(folder.path());
+        auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
         ASSERT_TRUE(store);
         RunRecord ann = spellingRun(QStringLiteral("Ann"));
         ann.lessonSha256 = lessonSha256(lessonPath);
@@ -91,7 +95,7 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
     EXPECT_FALSE(QFileInfo::exists(none)) << "a report makes no history";
 
     HistoryFolder newer;
-    ASSERT_TRUE(HistoryStore::open(newer.path()));
+    ASSERT_TRUE(HistoryStore::open(newer.path(), lesson::posixFileOps()));
     {
         QFile file(newer.path());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -99,8 +103,31 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
         file.write(QByteArray("\x00\x00\x00\x63", 4));
     }
     const Report tooNew = report(newer.path(), {});
-    EXPECT_FALSE(tooNew.ok);
-    EXPECT_TRUE(tooNew.err.contains(errorText(StoreError::NewerSchema))) << tooNew.err.toStdString();
+    EXPECT_TRUE(tooNew.ok) << "a newer program's runs are read: " << tooNew.err.toStdString();
+}
+
+// Listing needs no room: nothing is made, migrated or written.
+TEST_F(HistoryReport, ListsOnAFullDisk)
+{
+    const Report written = report(folder.path(), {});
+    ASSERT_TRUE(written.ok) << written.err.toStdString();
+    const FullDisk full;
+    const Report onAFullDisk = report(folder.path(), {});
+    EXPECT_TRUE(onAFullDisk.ok) << onAFullDisk.err.toStdString();
+    EXPECT_EQ(onAFullDisk.out, written.out);
+}
+
+TEST_F(HistoryReport, ListsFromAFolderThatCannotBeWritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    const Report written = report(folder.path(), {});
+    const QByteArray place = QFile::encodeName(QFileInfo(folder.path()).absolutePath());
+    ::chmod(place.constData(), 0500);
+    const Report readOnly = report(folder.path(), {});
+    ::chmod(place.constData(), 0700);
+    EXPECT_TRUE(readOnly.ok) << readOnly.err.toStdString();
+    EXPECT_EQ(readOnly.out, written.out);
 }
 
 // A learner's name the runner took as typed: the listing shows it, a terminal never obeys it; a CSV

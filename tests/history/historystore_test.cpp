@@ -20,7 +20,7 @@ namespace {
 
 std::unique_ptr<HistoryStore> openStore(const QString& path, StoreFaults* faults = nullptr)
 {
-    auto store = HistoryStore::open(path, faults);
+    auto store = HistoryStore::open(path, lesson::posixFileOps(), faults);
     EXPECT_TRUE(store) << "open failed: " << errorText(store.error()).toStdString();
     return store ? std::move(*store) : nullptr;
 }
@@ -198,16 +198,24 @@ TEST(HistoryStore, MigratesAVersion1File)
     EXPECT_EQ(runs->front().run.percent, 58);
 }
 
-// A newer program's file is left as it is: nothing read into it, nothing written.
-TEST(HistoryStore, LeavesANewerVersionAlone)
+// A newer program's file is read and left as it is: nothing migrated, nothing written, and said.
+TEST(HistoryStore, ReadsANewerVersionAndLeavesItAlone)
 {
     HistoryFolder folder;
-    ASSERT_TRUE(openStore(folder.path()));
+    ASSERT_TRUE(openStore(folder.path())->finishRun(std::nullopt, spellingRun(), spellingQuestions()));
     pragma(folder.path(), QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
-    const auto store = HistoryStore::open(folder.path());
-    ASSERT_FALSE(store);
-    EXPECT_EQ(store.error(), StoreError::NewerSchema);
+    auto store = openStore(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->recordsRuns());
+    EXPECT_EQ(store->notices(),
+              (std::vector<HistoryNotice>{{HistoryNotice::Kind::NewerReadOnly, folder.path()}}));
+    EXPECT_EQ(store->runs()->size(), 1u);
+    const auto written = store->finishRun(std::nullopt, spellingRun(), spellingQuestions());
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), StoreError::NewerSchema);
+    store.reset();
     EXPECT_EQ(pragma(folder.path(), QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion + 1);
+    EXPECT_EQ(pragma(folder.path(), QStringLiteral("SELECT COUNT(*) FROM runs")).toInt(), 1);
 }
 
 // A damaged file keeps its bytes under a dated name; the history starts again beside it.
@@ -238,7 +246,7 @@ TEST(HistoryStore, CannotOpenWhereNoFolderCanBeMade)
     HistoryFolder folder;
     QFile blocker(folder.folder.filePath(QStringLiteral("quizmaker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder would be
-    const auto store = HistoryStore::open(folder.path());
+    const auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
     ASSERT_FALSE(store);
     EXPECT_EQ(store.error(), StoreError::CannotOpen);
 }
@@ -251,7 +259,7 @@ TEST(HistoryStore, ReadOnlyFolderCannotBeOpened)
     const QString place = QFileInfo(folder.path()).absolutePath();
     QDir().mkpath(place);
     ::chmod(QFile::encodeName(place).constData(), 0500);
-    const auto store = HistoryStore::open(folder.path());
+    const auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
     ::chmod(QFile::encodeName(place).constData(), 0700);
     ASSERT_FALSE(store);
     EXPECT_EQ(store.error(), StoreError::CannotOpen);
@@ -301,7 +309,7 @@ TEST(HistoryStore, TwoProcessesRecordAtOnce)
     }
     int failures = 0;
     {
-        auto store = HistoryStore::open(folder.path());
+        auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
         for (int i = 0; store && i < kRunsEach; ++i)
             failures += (*store)->finishRun(std::nullopt, spellingRun(learner), spellingQuestions()) ? 0 : 1;
         if (!store)

@@ -19,7 +19,7 @@ struct FakeServices {
     RecordingSink sound;
     HistoryFolder historyFolder;
     FailingStore storeFaults;
-    history::Recorder history{historyFolder.path(), &storeFaults};
+    history::Recorder history{historyFolder.path(), lesson::posixFileOps(), &storeFaults};
     int ends = 0;
     runner::RunnerServices services{prompts, clock, random, printer, sound, history, [this] { ++ends; }};
 };

@@ -239,7 +239,7 @@ TEST_F(WelcomeWindow, TheLearnerChosenIsListedAndRememberedForTheNextStart)
 // and a lesson started before that picture (named on the command line) is still the learner's.
 TEST_F(WelcomeWindow, TheHistoryIsReadAfterTheFirstPaintOrAtTheStartOfARun)
 {
-    history::Recorder(fakes.historyFolder.path()).setLearner(QStringLiteral("Ann"));
+    history::Recorder(fakes.historyFolder.path(), lesson::posixFileOps()).setLearner(QStringLiteral("Ann"));
     const auto opens = [&] { return fakes.storeFaults.calls[history::StoreStep::Open]; };
     window = std::make_unique<Form2>(state, bank, services);
     EXPECT_EQ(opens(), 0) << "not before the window is painted";

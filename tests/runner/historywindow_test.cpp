@@ -6,6 +6,7 @@
 #include "runner/ui/historywindow.h"
 #include "runner/ui/progresschart.h"
 #include "runner/ui/runnerapp.h"
+#include "tests/history/fulldisk.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
 
@@ -322,4 +323,27 @@ TEST_F(HistoryWindowTest, OpensMaximisedAtTheOtherWindowsScaleWithColumnsWhole)
     EXPECT_EQ(listLines(child<QListWidget>("RunMissed")),
               QStringList{QStringLiteral("Choose a run to see the questions it missed.")});
     EXPECT_FALSE(child<QPushButton>("PractiseThese").isEnabled());
+}
+
+// On a full disk the History window shows the runs as they are, without a word of trouble.
+TEST(HistoryOnAFullDisk, ShowsEveryRun)
+{
+    FakeServices fakes;
+    {
+        auto store = history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps());
+        ASSERT_TRUE(store);
+        for (int day = 14; day < 17; ++day) {
+            history::RunRecord run;
+            run.learner = QStringLiteral("Ann");
+            run.started = history::wallClock(QDate(2026, 12, day), QTime(9, 0));
+            run.end = history::RunEnd::Finished;
+            ASSERT_TRUE((*store)->finishRun(std::nullopt, run, {asked(2, "necessary", false)}));
+        }
+    }
+    const FullDisk full;
+    SessionState state;
+    QuestionBank bank;
+    HistoryWindow window(state, bank, fakes.services);
+    EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("RunsTable"))->model()->rowCount(), 3);
+    EXPECT_TRUE(fakes.prompts.messageTexts().empty());
 }

@@ -1,6 +1,7 @@
 #include "history/historystore.h"
 #include "history/lessondigest.h"
 #include "runner/core/texts.h"
+#include "runner/ui/historywindow.h"
 #include "runner/ui/runnerapp.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/runner/runnerdriver.h"
@@ -62,12 +63,12 @@ protected:
     }
     std::vector<history::StoredRun> storedRuns()
     {
-        auto store = history::HistoryStore::open(fakes.historyFolder.path());
+        auto store = history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps());
         return store ? *(*store)->runs() : std::vector<history::StoredRun>{};
     }
     std::vector<history::AskedQuestion> storedQuestions(qint64 run)
     {
-        auto store = history::HistoryStore::open(fakes.historyFolder.path());
+        auto store = history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps());
         return store ? *(*store)->questions(run) : std::vector<history::AskedQuestion>{};
     }
 
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Another runner holding the history past the busy timeout: this run waits, then goes on.
 TEST_F(RecordedRuns, ARunGoesOnWhileAnotherProgramHoldsTheHistory)
 {
-    ASSERT_TRUE(history::HistoryStore::open(fakes.historyFolder.path()));
+    ASSERT_TRUE(history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps()));
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
         other.setDatabaseName(fakes.historyFolder.path());
@@ -253,3 +254,81 @@ TEST_F(RecordedRuns, ARunGoesOnWhileAnotherProgramHoldsTheHistory)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
+
+namespace {
+
+QString keptAside(const QString& path)
+{
+    const QDir folder = QFileInfo(path).dir();
+    const QStringList aside = folder.entryList({QStringLiteral("history.sqlite.corrupt-*")}, QDir::Files);
+    return aside.size() == 1 ? folder.filePath(aside.front()) : QString();
+}
+
+struct ToldHistory {
+    const char* name;
+    std::function<void(const QString& path)> harm;
+    std::function<QString(const QString& path)> said;
+    size_t runsRecorded;
+};
+
+void PrintTo(const ToldHistory& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ToldHistoryRun : public ::testing::TestWithParam<ToldHistory> {};
+
+} // namespace
+
+// What the history did on its own is said once in the results window and once in the History
+// window, with the file's name; later windows say nothing more of it, and a newer program's file
+// is not said again as a run not recorded.
+TEST_P(ToldHistoryRun, IsSaidOnceInTheResultsAndOnceInTheHistoryWindow)
+{
+    const ToldHistory& c = GetParam();
+    FakeServices fakes;
+    const support::TempLesson lesson = spellingLesson();
+    c.harm(fakes.historyFolder.path());
+    RunnerApp app{fakes.services};
+    app.showWelcome();
+    fakes.prompts.files = {lesson.path()};
+    fakes.prompts.inputs = {QStringLiteral("3")};
+    app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
+    ASSERT_TRUE(app.questions());
+    answerQuestions(app, kTwoMissed);
+    ASSERT_TRUE(app.results());
+    const QString said = c.said(fakes.historyFolder.path());
+    const auto timesSaid = [&fakes, &said] {
+        const auto texts = fakes.prompts.messageTexts();
+        return std::count(texts.begin(), texts.end(), said);
+    };
+    EXPECT_EQ(timesSaid(), 1) << said.toStdString();
+    EXPECT_EQ(timesSaidNotRecorded(fakes.prompts), 0);
+
+    SessionState state;
+    QuestionBank bank;
+    HistoryWindow(state, bank, fakes.services).reload();
+    EXPECT_EQ(timesSaid(), 2);
+    HistoryWindow(state, bank, fakes.services).reload();
+    EXPECT_EQ(timesSaid(), 2);
+    auto store = history::HistoryStore::open(fakes.historyFolder.path(), lesson::posixFileOps());
+    ASSERT_TRUE(store);
+    EXPECT_EQ((*store)->runs()->size(), c.runsRecorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordedRuns, ToldHistoryRun,
+    testing::Values(ToldHistory{
+                        "DamagedFileSetAside",
+                        [](const QString& path) { writeFile(path, QByteArray("garbage ").repeated(500)); },
+                        [](const QString& path) { return texts::historySetAside(keptAside(path)); }, 1},
+                    ToldHistory{"NewerFileReadOnly",
+                                [](const QString& path) {
+                                    ASSERT_TRUE(history::HistoryStore::open(path, lesson::posixFileOps()));
+                                    QFile file(path);
+                                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                                    file.seek(60); // the header's user_version
+                                    file.write(QByteArray("\x00\x00\x00\x63", 4));
+                                },
+                                [](const QString& path) { return texts::historyNewerReadOnly(path); }, 0}),
+    [](const testing::TestParamInfo<ToldHistory>& info) { return std::string(info.param.name); });

@@ -14,17 +14,17 @@ class RunHistoryTest : public ::testing::Test {
 protected:
     std::vector<history::StoredRun> runs()
     {
-        auto store = history::HistoryStore::open(folder.path());
+        auto store = history::HistoryStore::open(folder.path(), lesson::posixFileOps());
         return store ? *(*store)->runs() : std::vector<history::StoredRun>{};
     }
     std::vector<history::AskedQuestion> questions(qint64 run)
     {
-        auto store = history::HistoryStore::open(folder.path());
+        auto store = history::HistoryStore::open(folder.path(), lesson::posixFileOps());
         return store ? *(*store)->questions(run) : std::vector<history::AskedQuestion>{};
     }
 
     HistoryFolder folder;
-    history::Recorder recorder{folder.path()};
+    history::Recorder recorder{folder.path(), lesson::posixFileOps()};
     support::FakeClock clock;
     SessionState state = [] {
         SessionState s;
