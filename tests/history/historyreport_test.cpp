@@ -135,7 +135,7 @@ TEST_F(HistoryReport, ListsFromAFolderThatCannotBeWritten)
 TEST(HistoryReportForATerminal, ShowsControlCharactersEscaped)
 {
     HistoryFolder folder;
-    auto store = HistoryStore::open(folder.path());
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
     ASSERT_TRUE(store);
     ASSERT_TRUE((*store)->finishRun(std::nullopt, spellingRun(QStringLiteral("Eve\x1b]0;x\x07")), {}));
     store->reset();
@@ -153,7 +153,7 @@ TEST(HistoryReportForATerminal, ShowsControlCharactersEscaped)
 // A name typed as a formula would be a live link in a spreadsheet; a script gets it as typed.
 TEST_F(HistoryReport, CsvShowsAFormulaAsTextUnlessRaw)
 {
-    auto store = HistoryStore::open(folder.path());
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
     ASSERT_TRUE(store);
     ASSERT_TRUE((*store)->finishRun(std::nullopt,
                                     spellingRun(QStringLiteral("=HYPERLINK(\"http://x\";\"Stars\")")), {}));

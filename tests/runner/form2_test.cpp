@@ -283,7 +283,8 @@ TEST_F(WelcomeWindow, ANewLearnerNameIsBoundedAndCancelKeepsTheChoice)
 // and a new name is asked for under the window's own title.
 TEST_F(WelcomeWindow, ShowsWhoIsLearningAndOpensTheChoiceOnAClickOrAKey)
 {
-    history::Recorder(fakes.historyFolder.path()).setLearner(QStringLiteral("Mia & Jo"));
+    history::Recorder(fakes.historyFolder.path(), lesson::posixFileOps())
+        .setLearner(QStringLiteral("Mia & Jo"));
     window = std::make_unique<Form2>(state, bank, services);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
