@@ -7,6 +7,7 @@ namespace history {
 
 namespace {
 
+// w[0] to w[20]: the weights under the names the published formulas give them.
 const std::array<double, 21>& w = kFsrsWeights;
 
 constexpr double kMinimumStability = 0.001;
