@@ -1,8 +1,10 @@
 // The history on the window thread: a run of 99 questions recorded as the runner records it (the
 // start, each question as it is left, the end in one transaction) should cost under 5 ms, and the
 // History window should open on 10,000 runs in under 100 ms. The bare INSERT loop and the bare
-// SELECT of the same rows are the floors under them.
+// SELECT of the same rows are the floors under them. The welcome window's count of questions due
+// should take under 50 ms for a learner with 10,000 questions.
 #include "bench/windows/runnerfixture.h"
+#include "history/duelist.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "runner/ui/historywindow.h"
@@ -175,4 +177,22 @@ void ListRunsOf10000(benchmark::State& state)
         benchmark::DoNotOptimize(store->runs());
 }
 BENCHMARK(ListRunsOf10000)->Unit(benchmark::kMillisecond);
+
+// The due list replayed from the reviews alone: 10,000 questions of ten reviews each over half a
+// year, one in four answered wrong, so that some are due and some are not.
+void DueListOf10000Questions(benchmark::State& state)
+{
+    const QDate today(2026, 7, 1);
+    std::vector<std::vector<history::DatedReview>> histories(10000);
+    for (std::size_t question = 0; question < histories.size(); ++question)
+        for (int review = 0; review < 10; ++review)
+            histories[question].push_back({today.addDays(-180 + review * 17 + int(question % 7)),
+                                           (question + std::size_t(review)) % 4 == 0
+                                               ? history::ReviewGrade::Again
+                                               : history::ReviewGrade::Good});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history::dueQuestions(histories, today, 50));
+    state.counters["due"] = double(history::dueQuestions(histories, today, histories.size()).size());
+}
+BENCHMARK(DueListOf10000Questions)->Unit(benchmark::kMillisecond);
 } // namespace
