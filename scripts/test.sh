@@ -33,8 +33,16 @@ trap stop_services EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-mkdir -m 700 "$tmp/xdg" "$tmp/home"
-export XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home" QT_QPA_PLATFORM=offscreen
+mkdir -m 700 "$tmp/xdg" "$tmp/home" "$tmp/tmp"
+export XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=offscreen
+# What the tests and benchmarks make in the temporary folder or the home folder must go with them:
+# after each step the temporary folder is empty again and the home folder holds what the servers
+# put there, nothing more.
+nothing_left() {
+    local left
+    left=$( (ls -A "$TMPDIR"; comm -13 "$tmp/home-of-servers" <(cd "$HOME" && find . | sort)) | head -n 20)
+    [ -z "$left" ] || { echo "$1 left behind in the temporary or home folder:" >&2; echo "$left" >&2; exit 1; }
+}
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -49,8 +57,11 @@ export QUIZ_TEST_SINK=testsink
 # Printing: a CUPS server of our own, with a PDF queue as its default printer and a closed one.
 start_print_server "$tmp/print"
 
+(cd "$HOME" && find . | sort) >"$tmp/home-of-servers"
+
 export QUIZ_REQUIRE_SERVICES=1
 (cd "$build" && ctest --output-on-failure -j "$jobs")
+nothing_left "The tests"
 # What the PDF queue took is a real print job, which went all the way through the server.
 wait_for_print_jobs || { echo "The test print server still has jobs:" >&2; lpstat -o >&2; exit 1; }
 [ "$(head -c 5 "$tmp/print/printed/certificate.pdf" 2>/dev/null)" = "%PDF-" ] \
@@ -63,6 +74,7 @@ done
 bash "$top/bench/startup/run.sh" "$build" 1 >/dev/null
 # The windows on X servers of their own, one round: that the measuring works, not its figures.
 bash "$top/bench/windows/run.sh" "$build" 1 >/dev/null
+nothing_left "The benchmarks"
 
 # ---- Packaging check ----------------------------------------------------------------------
 # The user's package build (scripts/package.sh), then the package unpacked and looked at as a
@@ -156,6 +168,7 @@ cmake -S "$top" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_F
 cmake --build "$asan_build" -j "$jobs"
 (cd "$asan_build" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs")
+nothing_left "The tests under the sanitizers"
 
 fuzz_build="$top/build-fuzz"
 cmake -S "$top" -B "$fuzz_build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \

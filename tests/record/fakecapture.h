@@ -13,6 +13,7 @@ public:
     std::optional<sound::SoundError> startError;
     bool failWhenDone = false;
     int started = 0;
+    int takenPastTheEnd = 0; // steps that found the chunks used up
 
     StartResult start(int, const QByteArray&) override
     {
@@ -29,6 +30,7 @@ private:
         common::Result<sound::CapturedSamples, sound::SoundError> take() override
         {
             if (m_backend.chunks.empty()) {
+                ++m_backend.takenPastTheEnd;
                 if (m_backend.failWhenDone)
                     return common::Failure{sound::SoundError::RecordingFailed};
                 return sound::CapturedSamples();

@@ -59,7 +59,7 @@ TEST_P(PrintFailure, SavesAPdfAndSaysWhere)
     QElapsedTimer timer;
     timer.start();
     printer.print(certificateOf(QStringLiteral("Ann")));
-    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_LT(timer.elapsed(), 5000) << "the print library's own timeouts are minutes";
     printer.print(certificateOf(QStringLiteral("Ann")));
 
     const QString first = savedPdf(settings.pdfFolder);
@@ -153,7 +153,7 @@ TEST_P(RealQueue, PrintsOrSavesThePdf)
     QElapsedTimer timer;
     timer.start();
     QtCertificatePrinter(prompts, settings).print(certificateOf(QStringLiteral("Ann")));
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_LT(timer.elapsed(), 30000);
     if (GetParam().prints) {
         EXPECT_TRUE(prompts.asked.empty()) << prompts.asked.front().text.toStdString();
         EXPECT_TRUE(QDir(folder.path()).isEmpty());

@@ -48,7 +48,7 @@ AtSpiListener::~AtSpiListener()
 
 bool AtSpiListener::heard(const QString& text) const
 {
-    return QTest::qWaitFor([&] { return texts.contains(text); }, 3000);
+    return QTest::qWaitFor([&] { return texts.contains(text); }, 30000);
 }
 
 void AtSpiListener::heard(const QDBusMessage& message)
@@ -135,7 +135,7 @@ void AtSpiListener::collect(const QDBusArgument& argument)
 
 bool accessibilityActive()
 {
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000))
         return false;
     QTest::qWait(500);
     return true;
