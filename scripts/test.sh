@@ -160,8 +160,9 @@ echo "Packaging check passed: $(basename "$deb")"
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer and
 # without the benchmarks, which it does not run: any memory error, leak or undefined behaviour
 # fails it. At -O1 with line tables alone it compiles in about half the time of -O2 -g and still
-# names the line of every report. Then every fuzz target (clang, libFuzzer) for 30 s side by side
-# from its seed corpus; `cmake --build build-fuzz --target fuzz_long` runs them for longer.
+# names the line of every report. Then every fuzz target (clang, libFuzzer) side by side: its seed
+# corpus and the inputs fuzzing found before, then a fixed count of runs from a fixed seed, the same
+# every time; `cmake --build build-fuzz --target fuzz_long` fuzzes for longer to find what is new.
 asan_build="$top/build-asan"
 cmake -S "$top" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DQUIZ_WERROR=ON -DQUIZ_SANITIZE=ON -DQUIZ_BENCHMARKS=OFF >/dev/null
