@@ -44,7 +44,10 @@ nothing_left() {
     [ -z "$left" ] || { echo "$1 left behind in the temporary or home folder:" >&2; echo "$left" >&2; exit 1; }
 }
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON >/dev/null
+# Optimised as a user's build, with line tables alone (-g1): every report and profile still names
+# its line, and the build takes about a fifth less time than with full debugging information.
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DQUIZ_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # Sound: a PulseAudio server of our own with a null sink, in private folders.
@@ -173,5 +176,5 @@ nothing_left "The tests under the sanitizers"
 
 fuzz_build="$top/build-fuzz"
 cmake -S "$top" -B "$fuzz_build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUIZ_WERROR=ON -DQUIZ_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DQUIZ_WERROR=ON -DQUIZ_FUZZ=ON >/dev/null
 cmake --build "$fuzz_build" -j "$jobs" --target fuzz_smoke
