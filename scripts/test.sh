@@ -45,7 +45,7 @@ nothing_left() {
 }
 
 # Optimised as a user's build, with line tables alone (-g1): every report and profile still names
-# its line, and the build takes about a fifth less time than with full debugging information.
+# its line, and the build tree is a fifth of the size (209 MB against 1.1 GB) and takes less time.
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DQUIZ_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -130,7 +130,9 @@ report=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1) ||
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.xml || fail "AppStream metainfo"
 appstreamcli validate-tree --no-net "$root" >/dev/null || fail "AppStream metainfo against the desktop entries"
 # lintian: no error or warning, and no hardening tag even among the informational ones.
-report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || fail "lintian: $report"
+# lintian leaves a file of its own in the temporary folder: it gets one that goes with the run.
+mkdir "$tmp/lintian"
+report=$(TMPDIR="$tmp/lintian" lintian --fail-on error,warning --display-info "$deb" 2>&1) || fail "lintian: $report"
 echo "$report" | grep 'hardening' && fail "lintian finds the hardening incomplete"
 # The package's lintian overrides hold only while the calls in those binaries that have a fortified
 # form are the ones below: read, pread and realpath fill buffers handed to them as a pointer and a
