@@ -5,6 +5,7 @@
 #include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace support {
@@ -135,6 +136,9 @@ void AtSpiListener::collect(const QDBusArgument& argument)
 
 bool accessibilityActive()
 {
+    // Qt's offscreen platform has no bridge to the bus: nothing to wait for.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return false;
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000))
         return false;
     QTest::qWait(500);
