@@ -33,10 +33,21 @@ trap stop_services EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-mkdir -m 700 "$tmp/xdg" "$tmp/home"
-export XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home" QT_QPA_PLATFORM=offscreen
+mkdir -m 700 "$tmp/xdg" "$tmp/home" "$tmp/tmp"
+export XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home" TMPDIR="$tmp/tmp" QT_QPA_PLATFORM=offscreen
+# What the tests and benchmarks make in the temporary folder or the home folder must go with them:
+# after each step the temporary folder is empty again and the home folder holds what the servers
+# put there, nothing more.
+nothing_left() {
+    local left
+    left=$( (ls -A "$TMPDIR"; comm -13 "$tmp/home-of-servers" <(cd "$HOME" && find . | sort)) | head -n 20)
+    [ -z "$left" ] || { echo "$1 left behind in the temporary or home folder:" >&2; echo "$left" >&2; exit 1; }
+}
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZ_WERROR=ON >/dev/null
+# Optimised as a user's build, with line tables alone (-g1): every report and profile still names
+# its line, and the build tree is a fifth of the size (209 MB against 1.1 GB) and takes less time.
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DQUIZ_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # Sound: a PulseAudio server of our own with a null sink, in private folders.
@@ -49,8 +60,11 @@ export QUIZ_TEST_SINK=testsink
 # Printing: a CUPS server of our own, with a PDF queue as its default printer and a closed one.
 start_print_server "$tmp/print"
 
+(cd "$HOME" && find . | sort) >"$tmp/home-of-servers"
+
 export QUIZ_REQUIRE_SERVICES=1
 (cd "$build" && ctest --output-on-failure -j "$jobs")
+nothing_left "The tests"
 # What the PDF queue took is a real print job, which went all the way through the server.
 wait_for_print_jobs || { echo "The test print server still has jobs:" >&2; lpstat -o >&2; exit 1; }
 [ "$(head -c 5 "$tmp/print/printed/certificate.pdf" 2>/dev/null)" = "%PDF-" ] \
@@ -63,6 +77,7 @@ done
 bash "$top/bench/startup/run.sh" "$build" 1 >/dev/null
 # The windows on X servers of their own, one round: that the measuring works, not its figures.
 bash "$top/bench/windows/run.sh" "$build" 1 >/dev/null
+nothing_left "The benchmarks"
 
 # ---- Packaging check ----------------------------------------------------------------------
 # The user's package build (scripts/package.sh), then the package unpacked and looked at as a
@@ -115,7 +130,9 @@ report=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1) ||
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.xml || fail "AppStream metainfo"
 appstreamcli validate-tree --no-net "$root" >/dev/null || fail "AppStream metainfo against the desktop entries"
 # lintian: no error or warning, and no hardening tag even among the informational ones.
-report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || fail "lintian: $report"
+# lintian leaves a file of its own in the temporary folder: it gets one that goes with the run.
+mkdir "$tmp/lintian"
+report=$(TMPDIR="$tmp/lintian" lintian --fail-on error,warning --display-info "$deb" 2>&1) || fail "lintian: $report"
 echo "$report" | grep 'hardening' && fail "lintian finds the hardening incomplete"
 # The package's lintian overrides hold only while the calls in those binaries that have a fortified
 # form are the ones below: read, pread and realpath fill buffers handed to them as a pointer and a
@@ -148,16 +165,18 @@ echo "Packaging check passed: $(basename "$deb")"
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer and
 # without the benchmarks, which it does not run: any memory error, leak or undefined behaviour
 # fails it. At -O1 with line tables alone it compiles in about half the time of -O2 -g and still
-# names the line of every report. Then every fuzz target (clang, libFuzzer) for 30 s side by side
-# from its seed corpus; `cmake --build build-fuzz --target fuzz_long` runs them for longer.
+# names the line of every report. Then every fuzz target (clang, libFuzzer) side by side: its seed
+# corpus and the inputs fuzzing found before, then a fixed count of runs from a fixed seed, the same
+# every time; `cmake --build build-fuzz --target fuzz_long` fuzzes for longer to find what is new.
 asan_build="$top/build-asan"
 cmake -S "$top" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DQUIZ_WERROR=ON -DQUIZ_SANITIZE=ON -DQUIZ_BENCHMARKS=OFF >/dev/null
 cmake --build "$asan_build" -j "$jobs"
 (cd "$asan_build" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs")
+nothing_left "The tests under the sanitizers"
 
 fuzz_build="$top/build-fuzz"
 cmake -S "$top" -B "$fuzz_build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUIZ_WERROR=ON -DQUIZ_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DQUIZ_WERROR=ON -DQUIZ_FUZZ=ON >/dev/null
 cmake --build "$fuzz_build" -j "$jobs" --target fuzz_smoke

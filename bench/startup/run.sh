@@ -32,7 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -m 700 "$tmp/xdg"
-export XDG_RUNTIME_DIR="$tmp/xdg"
+# What the programs keep for the user (the runner its history) stays in the folder.
+export XDG_RUNTIME_DIR="$tmp/xdg" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 source "$top/bench/support/xserver.sh"

@@ -30,7 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -m 700 "$tmp/xdg"
-export XDG_RUNTIME_DIR="$tmp/xdg" XDG_DATA_HOME="$tmp/data"
+# What the programs and the window manager keep for the user (openbox its log) stays in the folder.
+export XDG_RUNTIME_DIR="$tmp/xdg" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 
 source "$top/bench/support/xserver.sh"

@@ -22,10 +22,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/signalfd.h>
 
 namespace {
 
@@ -51,11 +54,33 @@ public:
     double next() override { return 0.5; }
 };
 
+// The watchers end the window with SIGTERM: it then quits as a closed program does, so that its
+// history folder goes with it instead of staying behind in the temporary folder.
+sigset_t terminateSignal()
+{
+    sigset_t terminate;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    return terminate;
+}
+
+void quitOnTerminate(QApplication& app)
+{
+    const sigset_t terminate = terminateSignal();
+    const int fd = ::signalfd(-1, &terminate, SFD_CLOEXEC);
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Blocked before Qt starts its threads, which keep the mask: the signal is read from a descriptor.
+    const sigset_t terminate = terminateSignal();
+    ::sigprocmask(SIG_BLOCK, &terminate, nullptr);
     QApplication app(argc, argv);
+    quitOnTerminate(app);
     const QStringList args = QCoreApplication::arguments();
     const QString kind = args.value(1);
     const double points = args.value(2, QStringLiteral("24")).toDouble();

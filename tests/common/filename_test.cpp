@@ -1,8 +1,8 @@
 #include "common/filename.h"
 #include "common/nameondisk.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(PathBytes, EveryByteOnItsOwnComesBack)
 // The Open dialog gives a Latin-1 name with U+FFFD in place of its byte: the file meant is found.
 TEST(NameOnDisk, FindsTheEntryQtDecodedLossily)
 {
-    const QTemporaryDir dir;
+    const support::TempFolder dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + "/dossier-\xe9";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
     const QByteArray file = folder + "/le\xe7on.txt";

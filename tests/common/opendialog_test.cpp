@@ -1,6 +1,7 @@
 #include "common/filename.h"
 #include "common/nameondisk.h"
 #include "common/ui/qtprompts.h"
+#include "tests/support/tempfolder.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -26,7 +27,7 @@ QStringList listed(QFileDialog& dialog, int count)
             found << view->model()->index(row, 0, view->rootIndex()).data().toString();
         return found;
     };
-    if (!QTest::qWaitFor([&] { return names().size() == count; }, 3000))
+    if (!QTest::qWaitFor([&] { return names().size() == count; }, 30000))
         ADD_FAILURE() << "the dialog did not list " << count << " names";
     return names();
 }
@@ -67,7 +68,7 @@ TEST(OpenDialog, AllFilesListsNamesWithoutADot)
 // the name the prompts hand on is the file's own.
 TEST(OpenDialog, ALatin1NameTypedAsItReadsIsFoundByItsBytes)
 {
-    QTemporaryDir folder;
+    const support::TempFolder folder;
     const QByteArray name = QFile::encodeName(folder.path()) + "/le\xe7on.txt";
     ::close(::open(name.constData(), O_CREAT | O_WRONLY, 0600));
     QFileDialog dialog;

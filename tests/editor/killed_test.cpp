@@ -101,7 +101,7 @@ protected:
         editor.start(QStringLiteral(KILLABLE_EDITOR),
                      {QString::fromLatin1(GetParam().command), lesson.path()});
         EXPECT_TRUE(editor.waitForStarted());
-        while (!editor.canReadLine() && editor.waitForReadyRead(5000)) {
+        while (!editor.canReadLine() && editor.waitForReadyRead(60000)) {
         }
         EXPECT_EQ(editor.readLine().trimmed(), QByteArray("ready"));
         QElapsedTimer elapsed;
@@ -113,10 +113,10 @@ protected:
             std::this_thread::sleep_for(killAfter);
             ::kill(pid_t(editor.processId()), SIGKILL);
         } else {
-            editor.waitForReadyRead(10000);
+            editor.waitForReadyRead(60000);
             took = double(elapsed.nsecsElapsed()) / 1e6;
         }
-        editor.waitForFinished(10000);
+        editor.waitForFinished(60000);
         return took;
     }
 

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -67,18 +66,21 @@ protected:
     {
         const QString before = status();
         button("RecordSound", slot)->click();
-        QElapsedTimer waited;
-        waited.start();
-        while (status() == before && waited.elapsed() < 30000)
-            QTest::qWait(10);
+        waitUntil([&] { return status() != before; });
     }
-    // Runs the recording's timer until the scripted samples are all taken.
+    // Runs the recording's timer until a step has found the scripted samples used up, or no
+    // recording started. The deadline is for a recording that never steps, not a measure.
     void recordAllChunks()
     {
-        for (int i = 0; i < 100 && !capture->chunks.empty(); ++i)
-            QTest::qWait(20);
-        QTest::qWait(80);
+        const int before = capture->takenPastTheEnd;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return capture->takenPastTheEnd > before || capture->started == 0; }, kPatience));
     }
+    template <typename Condition> void waitUntil(Condition condition)
+    {
+        EXPECT_TRUE(QTest::qWaitFor(condition, kPatience));
+    }
+    static constexpr int kPatience = 60000;
 
     std::shared_ptr<FakeAudioBackend> playback = std::make_shared<FakeAudioBackend>();
     std::shared_ptr<FakeCaptureBackend> capture = std::make_shared<FakeCaptureBackend>();
@@ -251,10 +253,10 @@ TEST_F(SoundSlots, RecordThenStopSavesTheVoiceWithoutItsSilence)
     EXPECT_FALSE(button("SpeakSound", 1)->isEnabled());
     EXPECT_FALSE(button("RecordSound", 0)->isEnabled());
     int loudest = 0;
-    for (int i = 0; i < 100 && !capture->chunks.empty(); ++i) {
-        QTest::qWait(20);
+    waitUntil([&] {
         loudest = std::max(loudest, level->value());
-    }
+        return capture->takenPastTheEnd > 0;
+    });
     EXPECT_EQ(loudest, 90) << "the level showed the tone at half of full scale, 6 dB under the top";
 
     record->click();
@@ -275,7 +277,7 @@ TEST_F(SoundSlots, RecordingStopsByItselfAtFifteenSeconds)
     recordAllChunks();
     EXPECT_EQ(button("RecordSound", 0)->text(), editor::texts::stopButton());
     now += 15s;
-    QTest::qWait(120);
+    waitUntil([&] { return button("RecordSound", 0)->text() == editor::texts::recordButton(); });
     EXPECT_EQ(button("RecordSound", 0)->text(), editor::texts::recordButton());
     EXPECT_EQ(box(1), QStringLiteral("LESSON\\01.WAV"));
     EXPECT_NEAR(double(decoded(inLesson(QStringLiteral("lesson/01.wav"))).size()) / rate, 1, 0.005);
@@ -359,13 +361,9 @@ TEST_F(SoundSlots, ASlowServerNeitherHoldsTheWindowNorRecordsAfterStop)
 
     // The answer that comes after it is let go: no recording, nothing saved.
     serverAnswers.set_value();
-    QElapsedTimer waited;
-    waited.start();
-    while (capture->started == 0 && waited.elapsed() < 30000)
-        QTest::qWait(10);
-    QTest::qWait(200);
+    waitUntil([&] { return button("SpeakSound", 1)->isEnabled(); });
+    EXPECT_EQ(capture->started, 1);
     EXPECT_EQ(button("RecordSound", 1)->text(), editor::texts::recordButton());
-    EXPECT_TRUE(button("SpeakSound", 1)->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(inLesson(QStringLiteral("lesson"))));
 }
 
@@ -379,10 +377,7 @@ TEST_F(SoundSlots, StopBeforeTheServerAnswersRecordsNothing)
     record->click();
     EXPECT_EQ(record->text(), editor::texts::recordButton());
     serverAnswers.set_value();
-    QElapsedTimer waited;
-    waited.start();
-    while (!button("SpeakSound", 1)->isEnabled() && waited.elapsed() < 30000)
-        QTest::qWait(10);
+    waitUntil([&] { return button("SpeakSound", 1)->isEnabled(); });
     EXPECT_TRUE(button("SpeakSound", 1)->isEnabled());
     EXPECT_EQ(box(3), QString());
     EXPECT_FALSE(QFileInfo::exists(inLesson(QStringLiteral("lesson"))));

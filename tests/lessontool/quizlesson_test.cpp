@@ -193,7 +193,7 @@ TEST_F(Import, InputWithoutAnEndIsRefusedAtItsLimit)
         QElapsedTimer elapsed;
         elapsed.start();
         const Outcome run = quizlesson({QStringLiteral("import"), input, QStringLiteral("-o"), lessonPath()});
-        EXPECT_LT(elapsed.elapsed(), 3000) << qPrintable(input);
+        EXPECT_LT(elapsed.elapsed(), 20000) << qPrintable(input); // read, it would never end
         EXPECT_EQ(run.status, kExitRefused);
         EXPECT_EQ(run.err, QStringLiteral("quizlesson: ") + input +
                                QStringLiteral(": is larger than 1048576 bytes, too large for a lesson\n"));

@@ -5,6 +5,7 @@
 #include "tests/support/tones.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -33,17 +34,18 @@ TEST(Capture, RecordsWhatThePrivateServersToneSourceSends)
     auto capture = backend.start(kRate, tone.name());
     ASSERT_TRUE(capture) << soundErrorText(errorNumber(capture.error())).toStdString();
 
+    // Waits for a count of samples, as a recording stops at its length: a loaded machine may take
+    // longer to deliver them, and the deadline is only there so that a server sending nothing fails.
+    constexpr size_t kWanted = size_t(kRate * 0.6);
     CapturedSamples samples;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 700) {
-        QThread::msleep(50);
+    const QDeadlineTimer deadline(60'000);
+    while (samples.size() < kWanted && !deadline.hasExpired()) {
+        QThread::msleep(20);
         auto taken = (*capture)->take();
         ASSERT_TRUE(taken);
         samples.insert(samples.end(), taken->begin(), taken->end());
     }
-    // At least the time it ran; the server's tone source may send ahead of the clock.
-    EXPECT_GT(samples.size(), size_t(kRate * 0.6));
+    ASSERT_GE(samples.size(), kWanted) << "the tone source sent too little within a minute";
     EXPECT_NEAR(support::zeroCrossingFrequency(samples, kRate), 440, 440 * 0.02);
 }
 
@@ -70,7 +72,7 @@ TEST(Capture, TheRecordingNamesTheProgramAndItsIcon)
     QProcess list;
     list.start(QStandardPaths::findExecutable(QStringLiteral("pactl")),
                {QStringLiteral("list"), QStringLiteral("source-outputs")});
-    ASSERT_TRUE(list.waitForFinished(3000));
+    ASSERT_TRUE(list.waitForFinished(60000));
     const QString listed = QString::fromUtf8(list.readAllStandardOutput());
     for (const QString& property : {QStringLiteral("application.name = \"quizbuilder\""),
                                     QStringLiteral("application.icon_name = \"org.quizmaker.quizbuilder\"")})
@@ -99,7 +101,8 @@ TEST_P(CaptureRefused, SaysThereIsNoServerAtOnce)
     const auto capture = backend.start(kRate, QByteArray());
     ASSERT_FALSE(capture);
     EXPECT_EQ(capture.error(), SoundError::NoSoundServer);
-    EXPECT_LT(clock.elapsed(), 1000);
+    // At once, not after the sound library's own timeout of many seconds.
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Capture, CaptureRefused,

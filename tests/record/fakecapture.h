@@ -17,6 +17,7 @@ public:
     int started = 0;
     // When set, a start answers only once it is opened, as a server that is slow to answer would.
     std::shared_future<void> answerGate;
+    int takenPastTheEnd = 0; // steps that found the chunks used up
 
     StartResult start(int, const QByteArray&) override
     {
@@ -35,6 +36,7 @@ private:
         common::Result<sound::CapturedSamples, sound::SoundError> take() override
         {
             if (m_backend.chunks.empty()) {
+                ++m_backend.takenPastTheEnd;
                 if (m_backend.failWhenDone)
                     return common::Failure{sound::SoundError::RecordingFailed};
                 return sound::CapturedSamples();

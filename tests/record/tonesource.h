@@ -19,7 +19,7 @@ public:
         load.start(m_pactl, {QStringLiteral("load-module"), QStringLiteral("module-sine-source"),
                              QStringLiteral("source_name=") + QString::fromLatin1(m_name),
                              QStringLiteral("frequency=%1").arg(hertz), QStringLiteral("rate=22050")});
-        if (load.waitForFinished(5000) && load.exitStatus() == QProcess::NormalExit && load.exitCode() == 0)
+        if (load.waitForFinished(60000) && load.exitStatus() == QProcess::NormalExit && load.exitCode() == 0)
             m_module = QString::fromLatin1(load.readAllStandardOutput().trimmed());
     }
     ~ToneSource()

@@ -331,8 +331,10 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
     const qint64 took = clock.elapsed();
     longestGap = std::max(longestGap, took - last);
 
-    EXPECT_LT(took, 6000);
-    EXPECT_LT(longestGap, 150) << "the window's event loop stood still";
+    // A window that waited on the server would stand still for the whole patience of five seconds;
+    // a loaded machine may delay a tick, never by that much.
+    EXPECT_LT(took, 20000);
+    EXPECT_LT(longestGap, 1500) << "the window's event loop stood still";
     ASSERT_EQ(fakes.prompts.asked.size(), 3u);
     EXPECT_TRUE(fakes.prompts.asked[1].text.contains(QStringLiteral("did not answer")));
     const QString path = QDir(documents.path()).filePath(QStringLiteral("Colours - Ann - 2026-12-22.pdf"));

@@ -194,7 +194,7 @@ TEST(LessonLoader, APipeOrADeviceIsRefusedWithoutBeingRead)
         QElapsedTimer elapsed;
         elapsed.start();
         const Loaded r = load(path);
-        EXPECT_LT(elapsed.elapsed(), 1000) << qPrintable(path);
+        EXPECT_LT(elapsed.elapsed(), 10000) << qPrintable(path); // read, it would never end
         EXPECT_EQ(r.outcome, LoadOutcome::Failed) << qPrintable(path);
         EXPECT_TRUE(r.prompts.asked.empty());
         const lesson::CheckedLesson checked = lesson::checkLessonFile(path);

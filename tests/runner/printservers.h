@@ -62,13 +62,13 @@ struct ServerJob {
     QString colourMode;
 };
 
-// The newest job titled `title`, after waiting up to ten seconds for it to finish; none when there is
+// The newest job titled `title`, after waiting up to a minute for it to finish; none when there is
 // none. (A test run that runs the suite twice leaves the first run's jobs on the server.)
 inline std::optional<ServerJob> finishedJob(const QString& title)
 {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000) {
+    while (waited.elapsed() < 60000) {
         cups_job_t* jobs = nullptr;
         const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
         std::optional<ServerJob> found;

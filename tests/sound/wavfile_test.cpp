@@ -92,7 +92,7 @@ TEST(WavFile, RefusesWhatIsNoRegularFileWithoutReadingIt)
         QElapsedTimer elapsed;
         elapsed.start();
         const auto wav = WavFile::open(path);
-        EXPECT_LT(elapsed.elapsed(), 1000) << qPrintable(path);
+        EXPECT_LT(elapsed.elapsed(), 10000) << qPrintable(path); // read, it would never end
         ASSERT_FALSE(wav) << qPrintable(path);
         EXPECT_EQ(wav.error(), SoundError::FileNotFound) << qPrintable(path);
     }

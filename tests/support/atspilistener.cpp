@@ -5,6 +5,7 @@
 #include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace support {
@@ -48,7 +49,7 @@ AtSpiListener::~AtSpiListener()
 
 bool AtSpiListener::heard(const QString& text) const
 {
-    return QTest::qWaitFor([&] { return texts.contains(text); }, 3000);
+    return QTest::qWaitFor([&] { return texts.contains(text); }, 30000);
 }
 
 void AtSpiListener::heard(const QDBusMessage& message)
@@ -135,7 +136,10 @@ void AtSpiListener::collect(const QDBusArgument& argument)
 
 bool accessibilityActive()
 {
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+    // Qt's offscreen platform has no bridge to the bus: nothing to wait for.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return false;
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000))
         return false;
     QTest::qWait(500);
     return true;

@@ -20,9 +20,9 @@ stop() {
 }
 trap stop EXIT
 
-# Waits up to five seconds for a command to succeed.
+# Waits for a command to succeed, up to a minute, which only a machine under heavy load comes near.
 await() {
-    for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
     return 1
 }
 

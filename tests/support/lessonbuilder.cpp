@@ -9,7 +9,7 @@ namespace support {
 using namespace lesson;
 
 TempLesson::TempLesson(const QByteArray& contents, const QString& fileName)
-    : m_dir(std::make_unique<QTemporaryDir>()), m_fileName(fileName)
+    : m_dir(std::make_unique<TempFolder>()), m_fileName(fileName)
 {
     if (!m_dir->isValid())
         throw std::runtime_error("no temporary folder");

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/lessonrecord.h"
+#include "tests/support/tempfolder.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -25,7 +25,7 @@ public:
     QByteArray contents() const;
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TempFolder> m_dir;
     QString m_fileName;
 };
 
