@@ -1,6 +1,7 @@
 // Any bytes as the history's database file, then the file opened as the runner opens it and a
 // whole run recorded and read back: whatever the file held, nothing crashes, leaks or reads past
 // its memory, and a file that cannot be used is refused or set aside.
+#include "common/fileops.h"
 #include "history/historystore.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     file.close();
 
-    auto store = history::HistoryStore::open(path);
+    auto store = history::HistoryStore::open(path, lesson::posixFileOps());
     if (!store)
         return 0;
     history::RunRecord run = aRun();
