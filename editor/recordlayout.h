@@ -9,8 +9,8 @@ namespace editor {
 inline constexpr int kFieldBoxCount = 11;
 inline constexpr int kQuestionNumberBox = 10; // keeps the window's font in every layout
 
-// How the window shows the record: caption, the label of each box (Label1 belongs to box 0,
-// Label11 to box 10), which rows are shown, and the font size of boxes 0 to 9.
+// How the window shows the record: caption, the label of each box (BoxLabel0 belongs to box 0,
+// BoxLabel10 to box 10), which rows are shown, and the font size of boxes 0 to 9.
 struct RecordLayout {
     QString caption;
     std::array<QString, kFieldBoxCount> labels;

@@ -5,8 +5,8 @@
 #include "common/lessonrecord.h"
 #include "editor/lessoneditor.h"
 #include "editor/lessontablemodel.h"
+#include "editor/ui/editorwindow.h"
 #include "editor/ui/lessontable.h"
-#include "editor/ui/mnuedit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -120,7 +120,7 @@ long peakResidentKilobytes()
     return usage.ru_maxrss;
 }
 
-void click(editor::mnuedit& window, const char* button)
+void click(editor::EditorWindow& window, const char* button)
 {
     window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
 }
@@ -133,8 +133,8 @@ void BM_OpenLessonAndShowRecordOne(benchmark::State& state)
     long long bytesRead = 0;
     for (auto _ : state) {
         bytesRead = bytesReadDuring([&] {
-            editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
-            window.Form_Load();
+            editor::EditorWindow window(lesson::posixFileOps(), prompts, [] {});
+            window.start();
             benchmark::DoNotOptimize(window.editor().state().RecordsInFile);
         });
     }
@@ -380,8 +380,8 @@ void BM_RecordButton(benchmark::State& state, const char* timed, const char* unt
 {
     lessons().restore(lessons().pristine);
     PickingPrompts prompts(lessons().lesson);
-    editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
-    window.Form_Load();
+    editor::EditorWindow window(lesson::posixFileOps(), prompts, [] {});
+    window.start();
     click(window, "NextRecord");
     click(window, "NextRecord");
     for (auto _ : state) {
@@ -435,10 +435,10 @@ void BM_TableView(benchmark::State& state, bool big)
     const long peakBefore = peakResidentKilobytes();
     long long bytesRead = 0;
     for (auto _ : state) {
-        editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
+        editor::EditorWindow window(lesson::posixFileOps(), prompts, [] {});
         window.resize(1024, 768);
         window.show();
-        window.Form_Load();
+        window.start();
         const double took = secondsOf([&] {
             bytesRead = bytesReadDuring([&] {
                 click(window, "TableButton");

@@ -2,8 +2,8 @@
 // offscreen: N shows the next question, A marks an answer. framewatch times the same on an X
 // server. One frame at 60 Hz is 16 ms.
 #include "bench/windows/runnerfixture.h"
-#include "runner/ui/form1.h"
-#include "runner/ui/form3.h"
+#include "runner/ui/questionwindow.h"
+#include "runner/ui/resultswindow.h"
 
 #include <QCoreApplication>
 
@@ -24,13 +24,13 @@ void pressAndRepaint(benchmark::State& run, Qt::Key key)
     while (run.KeepRunningBatch(kQuestions - 1)) {
         runner::SessionState state = bench::questionRun(kQuestions, double(run.range(0)));
         run.PauseTiming();
-        runner::Form1 window(state, bank, fakes.services);
+        runner::QuestionWindow window(state, bank, fakes.services);
         window.resize(1920, 1080);
         QCoreApplication::processEvents();
         window.repaint();
         run.ResumeTiming();
         for (int k = 1; k < kQuestions; ++k) {
-            window.Form_KeyDown(key, Qt::NoModifier);
+            window.keyPressed(key, Qt::NoModifier);
             QCoreApplication::processEvents();
             window.repaint();
             run.PauseTiming();
@@ -61,13 +61,15 @@ void ResultsAfterTheLastQuestion(benchmark::State& run)
     for (auto _ : run) {
         run.PauseTiming();
         runner::SessionState state = finished;
-        std::unique_ptr<runner::Form3> window;
+        std::unique_ptr<runner::ResultsWindow> window;
         if (run.range(0))
-            window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});
+            window = std::make_unique<runner::ResultsWindow>(state, fakes.services,
+                                                             runner::ResultsWindow::Unloaded{});
         run.ResumeTiming();
         if (!window)
-            window = std::make_unique<runner::Form3>(state, fakes.services, runner::Form3::Unloaded{});
-        window->Form_Load();
+            window = std::make_unique<runner::ResultsWindow>(state, fakes.services,
+                                                             runner::ResultsWindow::Unloaded{});
+        window->showRunResults();
         window->resize(1920, 1080);
         QCoreApplication::processEvents();
         window->repaint();

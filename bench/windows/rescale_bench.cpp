@@ -2,10 +2,10 @@
 // small laptop and a full-HD screen. One frame at 60 Hz is 16 ms.
 #include "bench/windows/runnerfixture.h"
 #include "common/fileops.h"
-#include "editor/ui/mnuedit.h"
-#include "runner/ui/form1.h"
-#include "runner/ui/form2.h"
-#include "runner/ui/form3.h"
+#include "editor/ui/editorwindow.h"
+#include "runner/ui/questionwindow.h"
+#include "runner/ui/resultswindow.h"
+#include "runner/ui/welcomewindow.h"
 
 #include <QCoreApplication>
 
@@ -63,7 +63,7 @@ void QuestionWindow(benchmark::State& run)
                          {},
                          {},
                          {}});
-    runner::Form1 window(state, bank, fakes.services);
+    runner::QuestionWindow window(state, bank, fakes.services);
     rescale(run, window);
 }
 BENCHMARK(QuestionWindow)->Unit(benchmark::kMillisecond);
@@ -73,7 +73,7 @@ void WelcomeWindow(benchmark::State& run)
     bench::Services fakes;
     runner::SessionState state;
     runner::QuestionBank bank;
-    runner::Form2 window(state, bank, fakes.services);
+    runner::WelcomeWindow window(state, bank, fakes.services);
     rescale(run, window);
 }
 BENCHMARK(WelcomeWindow)->Unit(benchmark::kMillisecond);
@@ -83,7 +83,7 @@ void ResultsWindow(benchmark::State& run)
 {
     bench::Services fakes;
     runner::SessionState state = bench::finishedRun(99, int(run.range(0)));
-    runner::Form3 window(state, fakes.services);
+    runner::ResultsWindow window(state, fakes.services);
     rescale(run, window);
 }
 BENCHMARK(ResultsWindow)->Arg(0)->Arg(99)->Unit(benchmark::kMillisecond);
@@ -91,7 +91,7 @@ BENCHMARK(ResultsWindow)->Arg(0)->Arg(99)->Unit(benchmark::kMillisecond);
 void EditorWindow(benchmark::State& run)
 {
     bench::SilentPrompts prompts;
-    editor::mnuedit window(lesson::posixFileOps(), prompts, [] {});
+    editor::EditorWindow window(lesson::posixFileOps(), prompts, [] {});
     rescale(run, window);
 }
 BENCHMARK(EditorWindow)->Unit(benchmark::kMillisecond);

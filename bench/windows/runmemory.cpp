@@ -122,13 +122,13 @@ int main(int argc, char** argv)
             QCoreApplication::exit(1);
             return;
         }
-        runner::Form1& window = *run.questions();
+        runner::QuestionWindow& window = *run.questions();
         press(window, Qt::Key(Qt::Key_A + run.state().CorrectPosition - 1));
         press(window, Qt::Key_N);
         after(answer);
     };
     after([&] {
-        run.welcome()->mcontinue_Click();
+        run.welcome()->continueChosen();
         after(answer);
     });
     return app.exec();

@@ -12,10 +12,10 @@
 // lesson font FONT_POINTS (default 24), so that N shows a new question many times over.
 #include "bench/windows/runnerfixture.h"
 #include "common/fileops.h"
-#include "editor/ui/mnuedit.h"
-#include "runner/ui/form1.h"
-#include "runner/ui/form2.h"
-#include "runner/ui/form3.h"
+#include "editor/ui/editorwindow.h"
+#include "runner/ui/questionwindow.h"
+#include "runner/ui/resultswindow.h"
+#include "runner/ui/welcomewindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -100,13 +100,13 @@ int main(int argc, char** argv)
         window = std::make_unique<BareLabel>();
         window->showMaximized();
     } else if (kind == QLatin1String("question")) {
-        window = std::make_unique<runner::Form1>(state, bank, services);
+        window = std::make_unique<runner::QuestionWindow>(state, bank, services);
     } else if (kind == QLatin1String("welcome")) {
-        window = std::make_unique<runner::Form2>(state, bank, services);
+        window = std::make_unique<runner::WelcomeWindow>(state, bank, services);
     } else if (kind == QLatin1String("results")) {
-        window = std::make_unique<runner::Form3>(state, services);
+        window = std::make_unique<runner::ResultsWindow>(state, services);
     } else if (kind == QLatin1String("editor")) {
-        window = std::make_unique<editor::mnuedit>(lesson::posixFileOps(), fakes.prompts, [] {});
+        window = std::make_unique<editor::EditorWindow>(lesson::posixFileOps(), fakes.prompts, [] {});
         window->showMaximized();
     } else {
         std::fprintf(stderr, "usage: windowhost bare|question|welcome|results|editor [FONT_POINTS] [--grab "

@@ -69,9 +69,9 @@ SoundSlotRows::SoundSlotRows(LessonEditor& editor, SlotServices services, QWidge
         row.speak = button("SpeakSound", texts::speakButton(), texts::speakButtonName(slot), 1080);
         row.record = button("RecordSound", texts::recordButton(), texts::recordButtonName(slot), 2160);
         row.play = button("PlaySound", texts::playButton(), texts::playButtonName(slot), 3240);
-        connect(row.speak, &QPushButton::clicked, this, [this, slot] { Speak_Click(slot); });
-        connect(row.record, &QPushButton::clicked, this, [this, slot] { Record_Click(slot); });
-        connect(row.play, &QPushButton::clicked, this, [this, slot] { Play_Click(slot); });
+        connect(row.speak, &QPushButton::clicked, this, [this, slot] { speakChosen(slot); });
+        connect(row.record, &QPushButton::clicked, this, [this, slot] { recordChosen(slot); });
+        connect(row.play, &QPushButton::clicked, this, [this, slot] { playChosen(slot); });
 
         row.name = new QLabel(&window);
         row.name->setObjectName(QStringLiteral("SoundName%1").arg(slot));
@@ -97,7 +97,7 @@ SoundSlotRows::SoundSlotRows(LessonEditor& editor, SlotServices services, QWidge
 
     m_recordTimer = new QTimer(this);
     m_recordTimer->setInterval(kRecordTick);
-    connect(m_recordTimer, &QTimer::timeout, this, &SoundSlotRows::RecordTimer_Timer);
+    connect(m_recordTimer, &QTimer::timeout, this, &SoundSlotRows::recordingTicked);
 }
 
 SoundSlotRows::~SoundSlotRows() = default;
@@ -149,7 +149,7 @@ SlotPlace SoundSlotRows::placeOf(int slot) const
     return {state.LessonPath, int(state.RecordNumber - 1), slot, m_editor.boxText(soundBoxOf(slot))};
 }
 
-void SoundSlotRows::Speak_Click(int slot)
+void SoundSlotRows::speakChosen(int slot)
 {
     if (!questionShown() || busy())
         return;
@@ -160,7 +160,7 @@ void SoundSlotRows::Speak_Click(int slot)
     emit changed(outcome.message);
 }
 
-void SoundSlotRows::Record_Click(int slot)
+void SoundSlotRows::recordChosen(int slot)
 {
     if (m_starting) {
         // Stop before the server answered: what it gives is let go.
@@ -206,7 +206,7 @@ void SoundSlotRows::takeStartAnswer()
     emit changed(texts::recordingNow());
 }
 
-void SoundSlotRows::RecordTimer_Timer()
+void SoundSlotRows::recordingTicked()
 {
     if (m_starting)
         return takeStartAnswer();
@@ -253,7 +253,7 @@ void SoundSlotRows::dropRecording(const QString& message)
     emit changed(message);
 }
 
-void SoundSlotRows::Play_Click(int slot)
+void SoundSlotRows::playChosen(int slot)
 {
     if (!questionShown() || busy())
         return;

@@ -66,10 +66,10 @@ private:
         QProgressBar* level = nullptr;
     };
 
-    void Speak_Click(int slot);
-    void Record_Click(int slot);
-    void Play_Click(int slot);
-    void RecordTimer_Timer();
+    void speakChosen(int slot);
+    void recordChosen(int slot);
+    void playChosen(int slot);
+    void recordingTicked();
     // Starts the recording once the server has answered the start.
     void takeStartAnswer();
     void finishRecording();

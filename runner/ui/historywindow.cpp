@@ -138,9 +138,9 @@ HistoryWindow::HistoryWindow(SessionState& state, QuestionBank& bank, RunnerServ
     connect(m_lesson, &QComboBox::currentIndexChanged, this, &HistoryWindow::showRuns);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &HistoryWindow::showChosenRun);
-    connect(m_practise, &QPushButton::clicked, this, &HistoryWindow::PractiseThese_Click);
-    connect(exportCsv, &QPushButton::clicked, this, &HistoryWindow::ExportCsv_Click);
-    connect(m_remove, &QPushButton::clicked, this, &HistoryWindow::RemoveLearner_Click);
+    connect(m_practise, &QPushButton::clicked, this, &HistoryWindow::practiseRunMissed);
+    connect(exportCsv, &QPushButton::clicked, this, &HistoryWindow::exportShownRuns);
+    connect(m_remove, &QPushButton::clicked, this, &HistoryWindow::askToRemoveLearner);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     reload();
 }
@@ -271,7 +271,7 @@ void HistoryWindow::showChosenRun()
     m_practise->setEnabled(anyMissed);
 }
 
-void HistoryWindow::PractiseThese_Click()
+void HistoryWindow::practiseRunMissed()
 {
     const auto run = chosenRun();
     if (!run)
@@ -307,7 +307,7 @@ std::vector<history::StoredRun> HistoryWindow::shownRuns() const
     return runs;
 }
 
-void HistoryWindow::ExportCsv_Click()
+void HistoryWindow::exportShownRuns()
 {
     const auto path = m_services.prompts.openFile({texts::exportCsvTitle(),
                                                    {{texts::csvFilesFilter(), QStringLiteral("*.csv")}},
@@ -324,7 +324,7 @@ void HistoryWindow::ExportCsv_Click()
     }
 }
 
-void HistoryWindow::RemoveLearner_Click()
+void HistoryWindow::askToRemoveLearner()
 {
     if (m_learner->currentIndex() <= 0)
         return;

@@ -33,9 +33,9 @@ public:
 
     // The filters' choices again from the history, then the runs they select.
     void reload();
-    void PractiseThese_Click();
-    void ExportCsv_Click();
-    void RemoveLearner_Click();
+    void practiseRunMissed();
+    void exportShownRuns();
+    void askToRemoveLearner();
 
 signals:
     // The practice of the chosen run's missed questions is set up in the state: the question

@@ -27,9 +27,9 @@ RunnerApp::~RunnerApp() = default;
 void RunnerApp::showWelcome()
 {
     retire(m_welcome);
-    m_welcome = std::make_unique<Form2>(m_state, m_bank, m_services);
-    connect(m_welcome.get(), &Form2::runStarted, this, &RunnerApp::startRun);
-    connect(m_welcome.get(), &Form2::historyRequested, this, &RunnerApp::showHistory);
+    m_welcome = std::make_unique<WelcomeWindow>(m_state, m_bank, m_services);
+    connect(m_welcome.get(), &WelcomeWindow::runStarted, this, &RunnerApp::startRun);
+    connect(m_welcome.get(), &WelcomeWindow::historyRequested, this, &RunnerApp::showHistory);
     bringToFront(*m_welcome);
 }
 
@@ -37,9 +37,9 @@ void RunnerApp::startRun()
 {
     retire(m_questions);
     m_nextResults.reset();
-    m_questions = std::make_unique<Form1>(m_state, m_bank, m_services);
-    connect(m_questions.get(), &Form1::lastQuestionShown, this, &RunnerApp::prepareResults);
-    connect(m_questions.get(), &Form1::resultsDue, this, &RunnerApp::showResults);
+    m_questions = std::make_unique<QuestionWindow>(m_state, m_bank, m_services);
+    connect(m_questions.get(), &QuestionWindow::lastQuestionShown, this, &RunnerApp::prepareResults);
+    connect(m_questions.get(), &QuestionWindow::resultsDue, this, &RunnerApp::showResults);
     bringToFront(*m_questions);
     // Nothing of the welcome window is needed again: "another session" makes a new one. Kept
     // hidden, it would hold a full-screen picture of itself for the whole run.
@@ -70,7 +70,7 @@ void RunnerApp::prepareResults()
 {
     if (m_nextResults)
         return;
-    m_nextResults = std::make_unique<Form3>(m_state, m_services, Form3::Unloaded{});
+    m_nextResults = std::make_unique<ResultsWindow>(m_state, m_services, ResultsWindow::Unloaded{});
 }
 
 void RunnerApp::showResults()
@@ -80,11 +80,12 @@ void RunnerApp::showResults()
     // back first.
     retire(m_questions);
     retire(m_welcome);
-    m_results = m_nextResults ? std::move(m_nextResults)
-                              : std::make_unique<Form3>(m_state, m_services, Form3::Unloaded{});
-    m_results->Form_Load();
-    connect(m_results.get(), &Form3::anotherRunRequested, this, &RunnerApp::showWelcome);
-    connect(m_results.get(), &Form3::practiceStarted, this, &RunnerApp::startRun);
+    m_results = m_nextResults
+                    ? std::move(m_nextResults)
+                    : std::make_unique<ResultsWindow>(m_state, m_services, ResultsWindow::Unloaded{});
+    m_results->showRunResults();
+    connect(m_results.get(), &ResultsWindow::anotherRunRequested, this, &RunnerApp::showWelcome);
+    connect(m_results.get(), &ResultsWindow::practiceStarted, this, &RunnerApp::startRun);
     bringToFront(*m_results);
 }
 

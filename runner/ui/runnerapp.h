@@ -2,11 +2,11 @@
 
 #include "runner/core/questionbank.h"
 #include "runner/core/sessionstate.h"
-#include "runner/ui/form1.h"
-#include "runner/ui/form2.h"
-#include "runner/ui/form3.h"
 #include "runner/ui/historywindow.h"
+#include "runner/ui/questionwindow.h"
+#include "runner/ui/resultswindow.h"
 #include "runner/ui/runnerservices.h"
+#include "runner/ui/welcomewindow.h"
 
 #include <QObject>
 
@@ -26,9 +26,9 @@ public:
     // Loads a new welcome window, as at program start.
     void showWelcome();
 
-    Form2* welcome() const { return m_welcome.get(); }
-    Form1* questions() const { return m_questions.get(); }
-    Form3* results() const { return m_results.get(); }
+    WelcomeWindow* welcome() const { return m_welcome.get(); }
+    QuestionWindow* questions() const { return m_questions.get(); }
+    ResultsWindow* results() const { return m_results.get(); }
     HistoryWindow* historyWindow() const { return m_history.get(); }
     SessionState& state() { return m_state; }
     QuestionBank& bank() { return m_bank; }
@@ -42,10 +42,10 @@ private:
     RunnerServices& m_services;
     SessionState m_state;
     QuestionBank m_bank;
-    std::unique_ptr<Form2> m_welcome;
-    std::unique_ptr<Form1> m_questions;
-    std::unique_ptr<Form3> m_results;
-    std::unique_ptr<Form3> m_nextResults; // built while the last question is on screen
+    std::unique_ptr<WelcomeWindow> m_welcome;
+    std::unique_ptr<QuestionWindow> m_questions;
+    std::unique_ptr<ResultsWindow> m_results;
+    std::unique_ptr<ResultsWindow> m_nextResults; // built while the last question is on screen
     std::unique_ptr<HistoryWindow> m_history;
 };
 

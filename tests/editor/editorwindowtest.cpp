@@ -10,13 +10,13 @@
 
 EditorWindowTest::EditorWindowTest()
 {
-    window = std::make_unique<editor::mnuedit>(ops, prompts, [this] { ++ends; });
+    window = std::make_unique<editor::EditorWindow>(ops, prompts, [this] { ++ends; });
 }
 
 void EditorWindowTest::startWith(const QString& path)
 {
     prompts.files.push_back(path);
-    window->Form_Load();
+    window->start();
 }
 
 void EditorWindowTest::click(const char* button)
@@ -50,12 +50,13 @@ double EditorWindowTest::boxPoints(int index) const
 
 QWidget* EditorWindowTest::boxWidget(int index) const
 {
-    return window->findChild<QWidget*>(QStringLiteral("FieldBoxes%1").arg(index));
+    return window->findChild<QWidget*>(QStringLiteral("FieldBox%1").arg(index));
 }
 
 QLabel* EditorWindowTest::label(int number) const
 {
-    return window->findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+    return window->findChild<QLabel*>(number == 12 ? QStringLiteral("RecordsLabel")
+                                                   : QStringLiteral("BoxLabel%1").arg(number - 1));
 }
 
 support::LessonBuilder EditorWindowTest::colourLesson(const QString& introduction, const QString& help)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ui/mnuedit.h"
+#include "editor/ui/editorwindow.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scriptedprompts.h"
@@ -27,6 +27,8 @@ protected:
     QWidget* boxWidget(int index) const;
     // A box's font size as the layout sets it; the window shows it scaled with the window.
     double boxPoints(int index) const;
+    // The labels as an author counts them down the window: 1 to 11 over the boxes, 12 over the
+    // record buttons.
     QLabel* label(int number) const;
     const editor::EditorState& state() const { return window->editor().state(); }
 
@@ -38,7 +40,7 @@ protected:
     support::ScriptedPrompts prompts;
     support::FailingFileOps ops;
     int ends = 0;
-    std::unique_ptr<editor::mnuedit> window;
+    std::unique_ptr<editor::EditorWindow> window;
 };
 
 // Slot texts of a record, for readable expectations.

@@ -1,5 +1,5 @@
 #include "common/fileops.h"
-#include "editor/ui/mnuedit.h"
+#include "editor/ui/editorwindow.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -53,13 +53,13 @@ protected:
         const QString workingFolder = QDir::currentPath();
         Outcome outcome;
         {
-            editor::mnuedit window(lesson::posixFileOps(), prompts, [&outcome] { ++outcome.ends; });
+            editor::EditorWindow window(lesson::posixFileOps(), prompts, [&outcome] { ++outcome.ends; });
             if (throughDialog) {
                 prompts.files = {path, std::nullopt};
-                window.Form_Load();
+                window.start();
             } else {
                 prompts.files = {std::nullopt};
-                window.Form_Load(path);
+                window.start(path);
             }
             outcome.caption = window.windowTitle();
             outcome.recordNumber = window.editor().state().RecordNumber;

@@ -1,4 +1,4 @@
-#include "editor/ui/mnuedit.h"
+#include "editor/ui/editorwindow.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/pseudotexts.h"
@@ -49,7 +49,8 @@ protected:
             .question(QStringLiteral("[Grass?]"), QStringLiteral("[green]"), QStringLiteral("[red]"),
                       QStringLiteral("[blue]"), QStringLiteral("[grey]"), QStringLiteral("2"))
             .write(QStringLiteral("[colours].txt"));
-    std::unique_ptr<editor::mnuedit> window = std::make_unique<editor::mnuedit>(ops, prompts, [] {});
+    std::unique_ptr<editor::EditorWindow> window =
+        std::make_unique<editor::EditorWindow>(ops, prompts, [] {});
 };
 
 // Every text 40% longer, as German or French texts often are: each view of the editor at a small and
@@ -60,7 +61,7 @@ TEST_P(PseudoTranslatedEditor, EveryTextIsShownWhole)
     window->resize(GetParam().screen);
     if (GetParam().view.opens) {
         prompts.files.push_back(lesson.path());
-        window->Form_Load();
+        window->start();
     }
     for (const char* name : GetParam().view.clicks)
         window->findChild<QPushButton*>(QString::fromLatin1(name))->click();

@@ -45,7 +45,7 @@ class SoundSlotsWindow : public EditorWindowTest {
 protected:
     SoundSlotsWindow()
     {
-        window = std::make_unique<editor::mnuedit>(
+        window = std::make_unique<editor::EditorWindow>(
             ops, prompts, [this] { ++ends; },
             editor::SlotServices{playback, capture, speech, [this] { return now; }});
     }
@@ -388,7 +388,7 @@ TEST_F(SoundSlots, EachRowFollowsItsTextOnTabAndIsNamedForScreenReaders)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     boxWidget(0)->setFocus();
-    const std::vector<QString> order = {"SpeakSound0", "RecordSound0", "FieldBoxes2", "SpeakSound1"};
+    const std::vector<QString> order = {"SpeakSound0", "RecordSound0", "FieldBox2", "SpeakSound1"};
     for (const QString& next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), next);

@@ -36,7 +36,7 @@ protected:
         const QStringList module{QStringLiteral(QUIZ_SOUND_MODULE)};
         services.playback = std::make_shared<sound::DeferredBackend>(module);
         services.capture = std::make_shared<sound::DeferredCapture>(module);
-        window = std::make_unique<editor::mnuedit>(
+        window = std::make_unique<editor::EditorWindow>(
             ops, prompts, [this] { ++ends; }, std::move(services));
     }
     QPushButton* button(const QString& name) const { return window->findChild<QPushButton*>(name); }

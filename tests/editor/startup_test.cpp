@@ -22,11 +22,11 @@ using StartUp = EditorWindowTest;
 
 TEST_F(StartUp, ShowsTheEmptyWindowWithTheOpenDialogAndEndsOnCancel)
 {
-    window->Form_Load();
+    window->start();
 
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Record Editor"));
-    EXPECT_FALSE(window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"))->isEnabled());
+    EXPECT_FALSE(window->findChild<QGroupBox*>(QStringLiteral("RecordButtons"))->isEnabled());
     for (const char* name :
          {"AddRecord", "DeleteRecord", "PreviousRecord", "NextRecord", "OpenFile", "ExitButton"})
         EXPECT_NE(window->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
@@ -64,7 +64,7 @@ TEST_F(StartUp, ANewLessonIsOneBlankHeaderShownAsRecordOneOfOne)
     EXPECT_EQ(file.readAll(), QByteArray(202, ' '));
     EXPECT_EQ(window->windowTitle(), path + QStringLiteral(": Record  1 of  1"));
     EXPECT_EQ(label(1)->text(), QStringLiteral("Title"));
-    EXPECT_TRUE(window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"))->isEnabled());
+    EXPECT_TRUE(window->findChild<QGroupBox*>(QStringLiteral("RecordButtons"))->isEnabled());
     EXPECT_EQ(QDir::currentPath(), workingFolder) << "the lesson's folder is passed, never made current";
     EXPECT_FALSE(state().Dirty);
 
@@ -87,7 +87,7 @@ TEST_F(StartUp, ScreenReadersNameEachBoxByItsLabel)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(boxWidget(index))->text(QAccessible::Name),
                   QString::fromLatin1(name))
             << index;
-    auto* frame = window->findChild<QGroupBox*>(QStringLiteral("FileIOFrame"));
+    auto* frame = window->findChild<QGroupBox*>(QStringLiteral("RecordButtons"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name),
               QStringLiteral("RECORDS"));
 }
@@ -154,7 +154,7 @@ TEST_F(StartUp, AnOpenThatWasGivenUpSaysWhyAndShowsTheDialogAgain)
     support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
     ops.failNext(Op::Open, EACCES);
     prompts.files = {lesson.path(), lesson.path()};
-    window->Form_Load();
+    window->start();
 
     EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{editor::texts::noPermissionToWrite()});
     EXPECT_EQ(prompts.transcript().size(), 3) << "dialog, message, dialog";
@@ -171,9 +171,9 @@ TEST_F(StartUp, ASecondEditorOnTheSameLessonIsToldAndAsksAgain)
     support::ScriptedPrompts otherPrompts;
     support::FailingFileOps otherOps;
     int otherEnds = 0;
-    editor::mnuedit other(otherOps, otherPrompts, [&] { ++otherEnds; });
+    editor::EditorWindow other(otherOps, otherPrompts, [&] { ++otherEnds; });
     otherPrompts.files = {lesson.path()};
-    other.Form_Load();
+    other.start();
 
     EXPECT_EQ(otherPrompts.messageTexts(),
               std::vector<QString>{QStringLiteral("That file is already open.")});
@@ -243,8 +243,8 @@ TEST_P(EditorWindowPlaces, PutControlsAtTheirPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, EditorWindowPlaces,
-                         ::testing::Values(support::PlacedControl{"FieldBoxes0", 1, {72, 24, 461, 53}},
-                                           support::PlacedControl{"FieldBoxes0", 2, {144, 48, 922, 106}},
+                         ::testing::Values(support::PlacedControl{"FieldBox0", 1, {72, 24, 461, 53}},
+                                           support::PlacedControl{"FieldBox0", 2, {144, 48, 922, 106}},
                                            support::PlacedControl{"AddRecord", 1, {552, 36, 73, 45}},
                                            support::PlacedControl{"AddRecord", 2, {1104, 72, 146, 90}},
                                            support::PlacedControl{"ExitButton", 1, {536, 400, 101, 33}},

@@ -1,5 +1,5 @@
 #include "common/ui/threedbutton.h"
-#include "runner/ui/form1.h"
+#include "runner/ui/questionwindow.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/atspilistener.h"
@@ -24,7 +24,7 @@ protected:
         }
         ASSERT_TRUE(listener.connected());
         fakes.random.numbers = {rowNumber(0, bank.rowCount()), 0.1}; // the right answer at A
-        window = std::make_unique<Form1>(state, bank, fakes.services);
+        window = std::make_unique<QuestionWindow>(state, bank, fakes.services);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -33,15 +33,15 @@ protected:
     FakeServices fakes;
     QuestionBank bank = bankOf(4);
     SessionState state = stateFor(4, 3);
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<QuestionWindow> window;
 };
 
 TEST_F(ScreenReader, HearsWhetherEachAnswerWasRight)
 {
     fakes.random.numbers = {0.4};
-    window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D2"))->click();
+    window->findChild<ui::ThreeDButton*>(QStringLiteral("AnswerButton2"))->click();
     EXPECT_TRUE(listener.heard(QStringLiteral("B: wrong, try again")))
         << listener.texts.join(u'|').toStdString();
-    window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D1"))->click();
+    window->findChild<ui::ThreeDButton*>(QStringLiteral("AnswerButton1"))->click();
     EXPECT_TRUE(listener.heard(QStringLiteral("A: right"))) << listener.texts.join(u'|').toStdString();
 }

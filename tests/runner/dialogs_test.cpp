@@ -1,9 +1,9 @@
 #include "common/ui/scaledarea.h"
 #include "common/ui/scaleddialogs.h"
 #include "runner/core/texts.h"
-#include "runner/ui/form1.h"
-#include "runner/ui/form2.h"
-#include "runner/ui/form3.h"
+#include "runner/ui/questionwindow.h"
+#include "runner/ui/resultswindow.h"
+#include "runner/ui/welcomewindow.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/scaledlayout.h"
@@ -86,15 +86,15 @@ protected:
     {
         switch (over) {
         case Over::Welcome:
-            window = std::make_unique<Form2>(state, bank, fakes.services);
+            window = std::make_unique<WelcomeWindow>(state, bank, fakes.services);
             break;
         case Over::Question:
             fakes.random.numbers = {0.1, 0.1};
-            window = std::make_unique<Form1>(state, bank, fakes.services);
+            window = std::make_unique<QuestionWindow>(state, bank, fakes.services);
             break;
         case Over::Results:
             fakes.random.numbers = {0.0, 0.5, 0.9};
-            window = std::make_unique<Form3>(state, fakes.services);
+            window = std::make_unique<ResultsWindow>(state, fakes.services);
             break;
         }
         window->activateWindow();

@@ -2,10 +2,10 @@
 #include "history/lessondigest.h"
 #include "history/runtable.h"
 #include "runner/core/runstart.h"
-#include "runner/ui/form2.h"
 #include "runner/ui/historywindow.h"
 #include "runner/ui/progresschart.h"
 #include "runner/ui/runnerapp.h"
+#include "runner/ui/welcomewindow.h"
 #include "tests/history/fulldisk.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
@@ -231,7 +231,7 @@ TEST(HistoryFromTheWelcomeWindow, OpensAndStartsAPracticeRun)
     ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, run, {asked(3, "receive", false)}));
     RunnerApp app(fakes.services);
     app.showWelcome();
-    app.welcome()->findChild<QAction*>(QStringLiteral("mhistory"))->trigger();
+    app.welcome()->findChild<QAction*>(QStringLiteral("HistoryItem"))->trigger();
     ASSERT_TRUE(app.historyWindow());
     EXPECT_TRUE(app.historyWindow()->isVisible());
     auto& table = *app.historyWindow()->findChild<QTableView*>(QStringLiteral("RunsTable"));
@@ -304,7 +304,7 @@ TEST_F(HistoryWindowTest, OpensMaximisedAtTheOtherWindowsScaleWithColumnsWhole)
     window->show();
     window->resize(1920, 1080);
     SessionState welcomeState;
-    Form2 welcome(welcomeState, bank, fakes.services);
+    WelcomeWindow welcome(welcomeState, bank, fakes.services);
     welcome.resize(1920, 1080);
     const double welcomeScale = ui::ScaledArea::of(welcome)->scale();
     EXPECT_NEAR(window->font().pointSizeF() / desktop, welcomeScale, welcomeScale * 0.1);

@@ -1,7 +1,7 @@
 #include "common/ui/threedbutton.h"
 #include "runner/core/keytable.h"
-#include "runner/ui/form1.h"
-#include "runner/ui/form3.h"
+#include "runner/ui/questionwindow.h"
+#include "runner/ui/resultswindow.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
 
@@ -74,16 +74,16 @@ protected:
 // the key that does what the button does.
 TEST_P(KeyLetters, OfTheQuestionWindowAreItsKeys)
 {
-    const std::map<QString, KeyAction> actions = {{QStringLiteral("Command3D1"), KeyAction::AnswerA},
-                                                  {QStringLiteral("Command3D2"), KeyAction::AnswerB},
-                                                  {QStringLiteral("Command3D3"), KeyAction::AnswerC},
-                                                  {QStringLiteral("Command3D4"), KeyAction::AnswerD},
-                                                  {QStringLiteral("Command3D5"), KeyAction::NextQuestion},
-                                                  {QStringLiteral("Command3D6"), KeyAction::Leave}};
+    const std::map<QString, KeyAction> actions = {{QStringLiteral("AnswerButton1"), KeyAction::AnswerA},
+                                                  {QStringLiteral("AnswerButton2"), KeyAction::AnswerB},
+                                                  {QStringLiteral("AnswerButton3"), KeyAction::AnswerC},
+                                                  {QStringLiteral("AnswerButton4"), KeyAction::AnswerD},
+                                                  {QStringLiteral("NextQuestion"), KeyAction::NextQuestion},
+                                                  {QStringLiteral("Exit"), KeyAction::Leave}};
     SessionState state = stateFor(1, 1);
     QuestionBank bank = bankOf(1);
     fakes.random.numbers = {0.5, 0.1};
-    const Form1 window(state, bank, fakes.services);
+    const QuestionWindow window(state, bank, fakes.services);
     const std::map<QString, QChar> letters = keyLetters(window);
     EXPECT_EQ(letters.size(), actions.size()) << "every button with a key underlines one";
     for (const auto& [button, letter] : letters) {
@@ -100,11 +100,11 @@ TEST_P(KeyLetters, OfTheResultsWindowAreItsKeys)
     state.QuestionCounter = 3;
     state.Score = 1;
     state.Missed = {{2, QStringLiteral("Sky"), QStringLiteral("blue"), QStringLiteral("red")}};
-    Form3 window(state, fakes.services);
+    ResultsWindow window(state, fakes.services);
     const std::map<QString, QChar> letters = keyLetters(window);
     ASSERT_EQ(letters.size(), 1u);
     ASSERT_TRUE(letters.count(QStringLiteral("PractiseMissed")));
-    QSignalSpy practice(&window, &Form3::practiceStarted);
+    QSignalSpy practice(&window, &ResultsWindow::practiceStarted);
     QTest::keyClick(&window, Qt::Key(keyOf(letters.at(QStringLiteral("PractiseMissed")))));
     EXPECT_EQ(practice.count(), 1) << "PRACTISE MISSED underlines "
                                    << QString(letters.at(QStringLiteral("PractiseMissed"))).toStdString();

@@ -48,7 +48,7 @@ protected:
         app.showWelcome();
         if (throughDialog) {
             fakes.prompts.files.push_back(path);
-            app.welcome()->mcontinue_Click();
+            app.welcome()->continueChosen();
         } else {
             app.welcome()->openLesson(path);
         }

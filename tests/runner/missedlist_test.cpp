@@ -2,8 +2,8 @@
 #include "common/ui/threedbutton.h"
 #include "common/ui/threedpanel.h"
 #include "runner/core/runstart.h"
-#include "runner/ui/form3.h"
 #include "runner/ui/missedlist.h"
+#include "runner/ui/resultswindow.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/ink.h"
 
@@ -39,7 +39,7 @@ class MissedOnResults : public ::testing::Test {
 protected:
     void open()
     {
-        window = std::make_unique<Form3>(state, fakes.services);
+        window = std::make_unique<ResultsWindow>(state, fakes.services);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -68,7 +68,7 @@ protected:
     SessionState state = finishedRun(12, {{5, "expand", "widen", "shrink"},
                                           {9, "Not the\r\nsame", "different", std::nullopt},
                                           {3, "hot", "cold", "warm"}});
-    std::unique_ptr<Form3> window;
+    std::unique_ptr<ResultsWindow> window;
 };
 
 TEST_F(MissedOnResults, ListsEachWithItsAnswerInTheOrderAskedForTheEyeAndTheScreenReader)
@@ -105,7 +105,7 @@ TEST_F(MissedOnResults, NothingMissedSaysSoAndOffersNoPractice)
 {
     state = finishedRun(12, {});
     open();
-    QSignalSpy practice(window.get(), &Form3::practiceStarted);
+    QSignalSpy practice(window.get(), &ResultsWindow::practiceStarted);
     EXPECT_EQ(lines(), (std::vector<QString>{"Nothing missed"}));
     EXPECT_FALSE(practise().isEnabled());
     EXPECT_EQ(practise().toolTip(),
@@ -123,7 +123,7 @@ TEST_F(MissedOnResults, MOrTheButtonStartsAPracticeOfTheMissedAtOnce)
     for (const bool byKey : {true, false}) {
         state = finishedRun(12, {{5, "expand", "widen", "shrink"}, {3, "hot", "cold", "warm"}});
         open();
-        QSignalSpy practice(window.get(), &Form3::practiceStarted);
+        QSignalSpy practice(window.get(), &ResultsWindow::practiceStarted);
         fakes.clock.now = QTime(9, 30);
         if (byKey)
             press(Qt::Key_M);
@@ -145,7 +145,7 @@ TEST_F(MissedOnResults, APracticeSaysWhatItPractised)
     open();
     // One heading in its box, and the lesson's title whole in its own.
     EXPECT_EQ(heading(), QStringLiteral("MISSED AGAIN IN THIS PRACTICE"));
-    EXPECT_EQ(window->findChild<ui::ThreeDPanel*>(QStringLiteral("Panel3D5"))->text(),
+    EXPECT_EQ(window->findChild<ui::ThreeDPanel*>(QStringLiteral("TitlePanel"))->text(),
               QStringLiteral("Colours"));
 }
 
@@ -153,7 +153,7 @@ TEST_F(MissedOnResults, APracticeSaysWhatItPractised)
 TEST_F(MissedOnResults, OnceTheCertificateIsPrintedThereIsNoPractice)
 {
     open();
-    QSignalSpy practice(window.get(), &Form3::practiceStarted);
+    QSignalSpy practice(window.get(), &ResultsWindow::practiceStarted);
     fakes.prompts.inputs = {QStringLiteral("Ann")};
     fakes.prompts.answers = {common::Answer::Yes};
     press(Qt::Key_F2);
@@ -300,7 +300,7 @@ TEST_P(MissedLinesWhole, EveryMissedQuestionIsShownWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Form3, MissedLinesWhole,
+INSTANTIATE_TEST_SUITE_P(ResultsWindow, MissedLinesWhole,
                          ::testing::Values(LinesCase{"small_window", {1024, 768}, 20, 12},
                                            LinesCase{"large_window", {1920, 1080}, 20, 12},
                                            LinesCase{"small_window_large_lesson_font", {1024, 768}, 60, 12},

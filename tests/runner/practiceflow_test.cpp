@@ -63,7 +63,7 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     app.showWelcome();
     fakes.prompts.files = {lesson.path()};
     fakes.prompts.inputs = {QStringLiteral("4")};
-    app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
+    app.welcome()->findChild<QAction*>(QStringLiteral("Continue"))->trigger();
     ASSERT_TRUE(app.questions());
     const std::vector<QString> asked =
         answer({{"Q0", Turn::Right}, {"Q1", Turn::WrongThenRight}, {"Q2", Turn::Right}, {"Q3", Turn::Skip}});
@@ -83,7 +83,7 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
                             [&](const QString& l) { return chose.match(l).hasMatch(); }),
               1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), QStringLiteral("Q3: right3 (skipped)")), 1);
-    EXPECT_EQ(panelText("Panel3D9"), QStringLiteral("YOU MADE 50%, YOUR GRADE IS:"));
+    EXPECT_EQ(panelText("PercentagePanel"), QStringLiteral("YOU MADE 50%, YOUR GRADE IS:"));
     const size_t promptsBefore = fakes.prompts.asked.size();
 
     fakes.clock.now = QTime(9, 5);
@@ -101,10 +101,10 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     EXPECT_EQ(panelText("MissedHeading"), QStringLiteral("MISSED AGAIN IN THIS PRACTICE"));
     EXPECT_EQ(missedLines(), (std::vector<QString>{"Nothing missed"}));
     EXPECT_FALSE(app.results()->findChild<ui::ThreeDButton*>(QStringLiteral("PractiseMissed"))->isEnabled());
-    EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
-    EXPECT_EQ(panelText("Panel3D9"), QStringLiteral("YOU MADE 100%, YOUR GRADE IS:"));
-    EXPECT_EQ(panelText("Panel3D8"), QStringLiteral("TOTAL TIME ELAPSED : 00:01:00"));
-    EXPECT_EQ(panelText("Panel3D5"), QStringLiteral("Colours"));
+    EXPECT_EQ(panelText("QuestionsPanel"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
+    EXPECT_EQ(panelText("PercentagePanel"), QStringLiteral("YOU MADE 100%, YOUR GRADE IS:"));
+    EXPECT_EQ(panelText("ElapsedPanel"), QStringLiteral("TOTAL TIME ELAPSED : 00:01:00"));
+    EXPECT_EQ(panelText("TitlePanel"), QStringLiteral("Colours"));
 
     fakes.prompts.inputs = {QStringLiteral("Ann"), QStringLiteral("4")};
     fakes.prompts.answers = {common::Answer::Yes};
@@ -113,7 +113,7 @@ TEST_F(PracticeFlow, MissedWordsArePractisedWithOneKeyUntilNothingIsMissed)
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
     EXPECT_TRUE(fakes.printer.printed.front().practice) << "the certificate says it is a practice's";
     ASSERT_TRUE(app.welcome());
-    app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
+    app.welcome()->findChild<QAction*>(QStringLiteral("Continue"))->trigger();
     const std::vector<QString> again =
         answer({{"Q0", Turn::Skip}, {"Q1", Turn::Skip}, {"Q2", Turn::Skip}, {"Q3", Turn::Skip}});
     EXPECT_EQ(std::set<QString>(again.begin(), again.end()), (std::set<QString>{"Q0", "Q1", "Q2", "Q3"}))

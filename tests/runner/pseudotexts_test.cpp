@@ -1,7 +1,7 @@
-#include "runner/ui/form1.h"
-#include "runner/ui/form2.h"
-#include "runner/ui/form3.h"
 #include "runner/ui/historywindow.h"
+#include "runner/ui/questionwindow.h"
+#include "runner/ui/resultswindow.h"
+#include "runner/ui/welcomewindow.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/pseudotexts.h"
@@ -37,12 +37,14 @@ struct RunnerWindow {
 };
 
 const RunnerWindow kWindows[] = {
-    {"Welcome", [](SessionState& state, QuestionBank& bank,
-                   FakeServices& fakes) { return std::make_unique<Form2>(state, bank, fakes.services); }},
+    {"Welcome",
+     [](SessionState& state, QuestionBank& bank, FakeServices& fakes) {
+         return std::make_unique<WelcomeWindow>(state, bank, fakes.services);
+     }},
     {"Question",
      [](SessionState& state, QuestionBank& bank, FakeServices& fakes) {
          fakes.random.numbers = {0.5, 0.1};
-         return std::make_unique<Form1>(state, bank, fakes.services);
+         return std::make_unique<QuestionWindow>(state, bank, fakes.services);
      }},
     {"Results",
      [](SessionState& state, QuestionBank&, FakeServices& fakes) {
@@ -50,7 +52,7 @@ const RunnerWindow kWindows[] = {
          state.Score = 0;
          state.Missed = {{2, QStringLiteral("[Which colour is the sky?]"), QStringLiteral("[blue]"),
                           QStringLiteral("[red]")}};
-         return std::make_unique<Form3>(state, fakes.services);
+         return std::make_unique<ResultsWindow>(state, fakes.services);
      }},
     {"History", [](SessionState& state, QuestionBank& bank, FakeServices& fakes) {
          return std::make_unique<HistoryWindow>(state, bank, fakes.services);

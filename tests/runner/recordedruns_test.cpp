@@ -52,7 +52,7 @@ protected:
         app.showWelcome();
         fakes.prompts.files = {lesson.path()};
         fakes.prompts.inputs = {QStringLiteral("3")};
-        app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
+        app.welcome()->findChild<QAction*>(QStringLiteral("Continue"))->trigger();
         ASSERT_TRUE(app.questions());
     }
     // Each question takes the learner 4 seconds to its first answer.
@@ -187,7 +187,7 @@ TEST_P(BrokenHistoryRun, RunsToItsResultsAndSaysSoOnce)
     app.showWelcome();
     fakes.prompts.files = {lesson.path()};
     fakes.prompts.inputs = {QStringLiteral("3")};
-    app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
+    app.welcome()->findChild<QAction*>(QStringLiteral("Continue"))->trigger();
     ASSERT_TRUE(app.questions());
     answerQuestions(app, kTwoMissed);
     ASSERT_TRUE(app.results()) << "the test reached its results";
@@ -293,7 +293,7 @@ TEST_P(ToldHistoryRun, IsSaidOnceInTheResultsAndOnceInTheHistoryWindow)
     app.showWelcome();
     fakes.prompts.files = {lesson.path()};
     fakes.prompts.inputs = {QStringLiteral("3")};
-    app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
+    app.welcome()->findChild<QAction*>(QStringLiteral("Continue"))->trigger();
     ASSERT_TRUE(app.questions());
     answerQuestions(app, kTwoMissed);
     ASSERT_TRUE(app.results());

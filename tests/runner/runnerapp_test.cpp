@@ -1,5 +1,5 @@
 #include "common/ui/threedpanel.h"
-#include "runner/ui/form3.h"
+#include "runner/ui/resultswindow.h"
 #include "runner/ui/runnerapp.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
@@ -44,7 +44,7 @@ protected:
     {
         fakes.prompts.files.push_back(lesson.path());
         fakes.prompts.inputs.push_back(count);
-        app.welcome()->findChild<QAction*>(QStringLiteral("mcontinue"))->trigger();
+        app.welcome()->findChild<QAction*>(QStringLiteral("Continue"))->trigger();
         ASSERT_TRUE(app.questions());
         ASSERT_TRUE(QTest::qWaitForWindowActive(app.questions()));
     }
@@ -56,7 +56,7 @@ protected:
     }
     QString shownQuestion() const
     {
-        return app.questions()->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        return app.questions()->findChild<QLabel*>(QStringLiteral("Question"))->text();
     }
     QString panelText(const char* name) const
     {
@@ -99,9 +99,9 @@ TEST_F(RunnerFlow, TwoRunsInOneProgramStartEachShowEveryRowOnce)
     ASSERT_TRUE(app.results());
     EXPECT_FALSE(app.questions());
     EXPECT_FALSE(app.welcome());
-    EXPECT_EQ(panelText("Panel3D9"), QStringLiteral("YOU MADE 100%, YOUR GRADE IS:"));
+    EXPECT_EQ(panelText("PercentagePanel"), QStringLiteral("YOU MADE 100%, YOUR GRADE IS:"));
 
-    QPointer<Form3> firstResults = app.results();
+    QPointer<ResultsWindow> firstResults = app.results();
     fakes.prompts.inputs.push_back(QStringLiteral("Ann"));
     fakes.prompts.answers.push_back(common::Answer::Yes);
     QTest::keyClick(firstResults.data(), Qt::Key_F2);
@@ -119,8 +119,9 @@ TEST_F(RunnerFlow, TwoRunsInOneProgramStartEachShowEveryRowOnce)
     EXPECT_EQ(rowsOf(second), everyRow);
     EXPECT_EQ(second.size(), 4u);
     ASSERT_TRUE(app.results());
-    EXPECT_EQ(panelText("Panel3D9"), QStringLiteral("YOU MADE 0%, YOUR GRADE IS:")) << "only this run counts";
-    EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 4"));
+    EXPECT_EQ(panelText("PercentagePanel"), QStringLiteral("YOU MADE 0%, YOUR GRADE IS:"))
+        << "only this run counts";
+    EXPECT_EQ(panelText("QuestionsPanel"), QStringLiteral("TOTAL NUMBER OF QUESTION : 4"));
     EXPECT_EQ(fakes.ends, 0);
 }
 
@@ -128,14 +129,14 @@ TEST_F(RunnerFlow, ARunOfNoQuestionsShowsOneAndResultsOfNothing)
 {
     app.showWelcome();
     continueWith(QStringLiteral("0"));
-    EXPECT_EQ(app.questions()->findChild<QWidget*>(QStringLiteral("Command3D7"))->property("text"),
+    EXPECT_EQ(app.questions()->findChild<QWidget*>(QStringLiteral("QuestionCounter"))->property("text"),
               QStringLiteral("Question # 1"));
     press(Qt::Key_A);
     press(Qt::Key_N);
     ASSERT_TRUE(app.results());
-    EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 0"));
-    EXPECT_EQ(panelText("Panel3D9"), QStringLiteral("YOU MADE 0%, YOUR GRADE IS:"));
-    EXPECT_EQ(panelText("Panel3D2"), QStringLiteral("F"));
+    EXPECT_EQ(panelText("QuestionsPanel"), QStringLiteral("TOTAL NUMBER OF QUESTION : 0"));
+    EXPECT_EQ(panelText("PercentagePanel"), QStringLiteral("YOU MADE 0%, YOUR GRADE IS:"));
+    EXPECT_EQ(panelText("GradePanel"), QStringLiteral("F"));
 }
 
 TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
@@ -143,7 +144,7 @@ TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
     app.showWelcome();
     const int seedsBefore = fakes.random.seeds;
     continueWith(QStringLiteral("4"));
-    QSignalSpy resultsDue(app.questions(), &Form1::resultsDue);
+    QSignalSpy resultsDue(app.questions(), &QuestionWindow::resultsDue);
     // Queued all at once, as from a key held down or hammered faster than the window draws.
     QWidget* focused = QApplication::focusWidget();
     for (int i = 0; i < 300; ++i)
@@ -155,7 +156,7 @@ TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
     EXPECT_EQ(fakes.random.seeds - seedsBefore, 4) << "four questions drawn, no more";
     EXPECT_EQ(app.state().QuestionCounter, 5);
     ASSERT_TRUE(app.results());
-    EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 4"));
+    EXPECT_EQ(panelText("QuestionsPanel"), QStringLiteral("TOTAL NUMBER OF QUESTION : 4"));
 }
 
 // The results window is built while the last question is on screen, not before, and N shows
@@ -163,9 +164,9 @@ TEST_F(RunnerFlow, HundredsOfQuickKeysShowEachQuestionOnceAndTheResultsOnce)
 TEST_F(RunnerFlow, TheResultsWindowIsMadeWhileTheLastQuestionIsShown)
 {
     const auto hiddenResults = [] {
-        std::vector<Form3*> found;
+        std::vector<ResultsWindow*> found;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* results = qobject_cast<Form3*>(window); results && !results->isVisible())
+            if (auto* results = qobject_cast<ResultsWindow*>(window); results && !results->isVisible())
                 found.push_back(results);
         return found;
     };
@@ -177,7 +178,7 @@ TEST_F(RunnerFlow, TheResultsWindowIsMadeWhileTheLastQuestionIsShown)
     press(Qt::Key_N);
     app.questions()->repaint();
     QCoreApplication::processEvents();
-    const std::vector<Form3*> ready = hiddenResults();
+    const std::vector<ResultsWindow*> ready = hiddenResults();
     ASSERT_EQ(ready.size(), 1u);
     // One full-screen window at a time: neither a native window nor a picture of its own yet.
     EXPECT_FALSE(ready.front()->testAttribute(Qt::WA_WState_Created));
@@ -192,7 +193,7 @@ TEST_F(RunnerFlow, TheResultsWindowIsMadeWhileTheLastQuestionIsShown)
         return window->testAttribute(Qt::WA_WState_Created);
     });
     EXPECT_EQ(heldWindows, 1) << "the question window is gone once the results are shown";
-    EXPECT_EQ(panelText("Panel3D6"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
+    EXPECT_EQ(panelText("QuestionsPanel"), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
 }
 
 TEST_F(RunnerFlow, TheLargestLessonReachesEveryRowAndItsSounds)

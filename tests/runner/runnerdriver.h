@@ -28,8 +28,8 @@ std::vector<QString> answerQuestions(
 {
     std::vector<QString> shown;
     while (app.questions() && !app.results() && shown.size() < stopAfter) {
-        runner::Form1& window = *app.questions();
-        const QString question = window.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        runner::QuestionWindow& window = *app.questions();
+        const QString question = window.findChild<QLabel*>(QStringLiteral("Question"))->text();
         shown.push_back(question);
         beforeEach();
         const auto right = Qt::Key(Qt::Key_A + app.state().CorrectPosition - 1);

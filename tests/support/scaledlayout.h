@@ -69,7 +69,7 @@ inline void PrintTo(const PlacedControl& c, std::ostream* out)
     *out << c.name << " x" << c.scale;
 }
 
-// Names a placed control's test after it: "Label1_x2".
+// Names a placed control's test after it: "Question_x2".
 inline std::string placedControlName(const ::testing::TestParamInfo<PlacedControl>& info)
 {
     return std::string(info.param.name) + "_x" + std::to_string(info.param.scale);

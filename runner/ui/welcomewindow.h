@@ -14,23 +14,24 @@ namespace runner {
 
 // The welcome window: title picture, banner, who is learning and the runner's menu. "&Continue"
 // starts a run.
-class Form2 : public QMainWindow {
+class WelcomeWindow : public QMainWindow {
     Q_OBJECT
 public:
-    Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, QWidget* parent = nullptr);
+    WelcomeWindow(SessionState& state, QuestionBank& bank, RunnerServices& services,
+                  QWidget* parent = nullptr);
 
-    void mcontinue_Click();
+    void continueChosen();
     // What "&Continue" does once the Open dialog has chosen `path`: the lesson named on the command
     // line starts here.
     void openLesson(const QString& path);
-    void mexit_Click();
-    void mhelps_Click();
+    void exitChosen();
+    void showHelps();
     // Who takes the tests from now on, remembered for the next start; empty for nobody.
     void chooseLearner(const QString& name);
-    void mnewlearner_Click();
+    void askForNewLearner();
     // The learner's line under the banner: the choice of learner opens below it.
-    void LearnerChoice_Click();
-    void mhistory_Click();
+    void openLearnerChoice();
+    void historyChosen();
 
 signals:
     // A lesson is loaded, the count chosen and the clock started: the question window takes over.
@@ -42,7 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
+    void openWelcome();
     void buildMenu();
     // The learner kept from the last start and the learner menu, from the history, once.
     void readLearner();

@@ -1,4 +1,4 @@
-#include "runner/ui/form1.h"
+#include "runner/ui/questionwindow.h"
 
 #include "common/codepage.h"
 #include "common/ui/accessibility.h"
@@ -67,32 +67,35 @@ ui::ThreeDButton* makeButton(const QString& name, const QString& caption, const 
 
 } // namespace
 
-Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& services, QWidget* parent)
+QuestionWindow::QuestionWindow(SessionState& state, const QuestionBank& bank, RunnerServices& services,
+                               QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services), m_run(state, bank, services.random),
       m_history(state, services.history, services.clock)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("QuestionWindow"));
     setGround(*this, QColor(0, 0, 128));
 
     m_question = new ClickableLabel(this);
-    m_question->setObjectName(QStringLiteral("Label1"));
+    m_question->setObjectName(QStringLiteral("Question"));
     m_question->setGeometry(ui::twipsRect(960, 120, 8415, 2295));
     m_question->setWordWrap(true);
     m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_question->setMargin(2);
     setColors(*m_question, QColor(255, 0, 0), QColor(128, 255, 255));
-    connect(m_question, &ClickableLabel::doubleClicked, this, &Form1::Label1_DblClick);
+    connect(m_question, &ClickableLabel::doubleClicked, this, &QuestionWindow::showIntroductionAndHelp);
 
     const QFont answerButtonFont = ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold);
-    using Handler = void (Form1::*)();
-    const std::array<Handler, 4> buttonClicks = {&Form1::Command3D1_Click, &Form1::Command3d2_Click,
-                                                 &Form1::Command3d3_Click, &Form1::Command3d4_Click};
-    const std::array<Handler, 4> markClicks = {&Form1::Picture3_Click, &Form1::Picture4_Click,
-                                               &Form1::Picture5_Click, &Form1::Picture6_Click};
+    using Handler = void (QuestionWindow::*)();
+    const std::array<Handler, 4> buttonClicks = {
+        &QuestionWindow::firstAnswerChosen, &QuestionWindow::secondAnswerChosen,
+        &QuestionWindow::thirdAnswerChosen, &QuestionWindow::fourthAnswerChosen};
+    const std::array<Handler, 4> markClicks = {
+        &QuestionWindow::firstMarkClicked, &QuestionWindow::secondMarkClicked,
+        &QuestionWindow::thirdMarkClicked, &QuestionWindow::fourthMarkClicked};
     for (size_t i = 0; i < 4; ++i) {
         const int top = kRowTops[i];
         auto* label = new ui::FittedLabel(this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+        label->setObjectName(QStringLiteral("Answer%1").arg(i + 1));
         label->setGeometry(ui::twipsRect(960, top, 8415, 735));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -104,12 +107,12 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
         m_answers[i] = label;
 
         m_buttons[i] =
-            makeButton(QStringLiteral("Command3D%1").arg(i + 1), texts::firstAnswerCaption(int(i) + 1),
+            makeButton(QStringLiteral("AnswerButton%1").arg(i + 1), texts::firstAnswerCaption(int(i) + 1),
                        ui::twipsRect(120, top, 735, 735), answerButtonFont, this);
         connect(m_buttons[i], &QPushButton::clicked, this, buttonClicks[i]);
 
         auto* mark = new ClickableLabel(this);
-        mark->setObjectName(QStringLiteral("Picture%1").arg(i + 3));
+        mark->setObjectName(QStringLiteral("Mark%1").arg(i + 1));
         mark->setGeometry(ui::twipsRect(210, top + 90, 555, 555));
         mark->setScaledContents(true);
         mark->hide();
@@ -117,27 +120,27 @@ Form1::Form1(SessionState& state, const QuestionBank& bank, RunnerServices& serv
         m_marks[i] = mark;
     }
 
-    auto* next = makeButton(QStringLiteral("Command3D5"), texts::nextQuestionCaption(),
+    auto* next = makeButton(QStringLiteral("NextQuestion"), texts::nextQuestionCaption(),
                             ui::twipsRect(1440, 5880, 2715, 495),
                             ui::namedFont(QStringLiteral("Times New Roman"), 12.75, ui::Weight::Bold), this);
-    connect(next, &QPushButton::clicked, this, &Form1::Command3D5_Click);
+    connect(next, &QPushButton::clicked, this, &QuestionWindow::showNextQuestion);
 
-    m_counter = makeButton(QStringLiteral("Command3D7"), QString(), ui::twipsRect(4440, 5880, 1815, 495),
+    m_counter = makeButton(QStringLiteral("QuestionCounter"), QString(), ui::twipsRect(4440, 5880, 1815, 495),
                            ui::namedFont(QStringLiteral("MS Serif"), 12, ui::Weight::Bold), this);
     m_counter->setFocusPolicy(Qt::NoFocus);
     ui::exposeAs(*m_counter, QAccessible::StaticText);
 
-    auto* exit = makeButton(QStringLiteral("Command3D6"), texts::questionExitCaption(),
-                            ui::twipsRect(6600, 5880, 2355, 495),
-                            ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold), this);
-    connect(exit, &QPushButton::clicked, this, &Form1::Command3D6_Click);
+    auto* exit =
+        makeButton(QStringLiteral("Exit"), texts::questionExitCaption(), ui::twipsRect(6600, 5880, 2355, 495),
+                   ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold), this);
+    connect(exit, &QPushButton::clicked, this, &QuestionWindow::leaveTest);
 
-    new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
+    new KeyPreview(*this, [this](const QKeyEvent& key) { keyPressed(key.key(), key.modifiers()); });
     new ui::ScaledArea(*this, kDesignSize);
-    Form_Load();
+    showFirstQuestion();
 }
 
-void Form1::Form_Load()
+void QuestionWindow::showFirstQuestion()
 {
     setWindowTitle(m_state.LessonTitle);
     showMaximized();
@@ -150,7 +153,7 @@ void Form1::Form_Load()
     showQuestion();
 }
 
-void Form1::showQuestion()
+void QuestionWindow::showQuestion()
 {
     for (ClickableLabel* mark : m_marks)
         mark->hide();
@@ -172,7 +175,7 @@ void Form1::showQuestion()
 
 // While the learner reads the question on screen, the next one is fitted and drawn out of sight,
 // so that N only shows it.
-void Form1::prepareNext()
+void QuestionWindow::prepareNext()
 {
     if (m_run.lastQuestion() && !m_run.over())
         emit lastQuestionShown();
@@ -183,7 +186,7 @@ void Form1::prepareNext()
         m_answers[i]->prepare(lesson::shownLineBreaks(m_run.upcomingAnswerAt(int(i) + 1)));
 }
 
-void Form1::resetAnswerButtons()
+void QuestionWindow::resetAnswerButtons()
 {
     for (size_t i = 0; i < 4; ++i) {
         m_buttons[i]->setTextColor(paletteColor(kAnswerCaptionColour));
@@ -191,7 +194,7 @@ void Form1::resetAnswerButtons()
     }
 }
 
-void Form1::answer(int position)
+void QuestionWindow::answer(int position)
 {
     if (m_run.over())
         return;
@@ -208,48 +211,48 @@ void Form1::answer(int position)
                                    : texts::wrongMarkAnnouncement(position));
 }
 
-void Form1::Command3D1_Click()
+void QuestionWindow::firstAnswerChosen()
 {
     answer(1);
 }
 
-void Form1::Command3d2_Click()
+void QuestionWindow::secondAnswerChosen()
 {
     answer(2);
 }
 
-void Form1::Command3d3_Click()
+void QuestionWindow::thirdAnswerChosen()
 {
     answer(3);
 }
 
-void Form1::Command3d4_Click()
+void QuestionWindow::fourthAnswerChosen()
 {
     answer(4);
 }
 
 // A mark lies on its answer button and answers as the button does.
-void Form1::Picture3_Click()
+void QuestionWindow::firstMarkClicked()
 {
-    Command3D1_Click();
+    firstAnswerChosen();
 }
 
-void Form1::Picture4_Click()
+void QuestionWindow::secondMarkClicked()
 {
-    Command3d2_Click();
+    secondAnswerChosen();
 }
 
-void Form1::Picture5_Click()
+void QuestionWindow::thirdMarkClicked()
 {
-    Command3d3_Click();
+    thirdAnswerChosen();
 }
 
-void Form1::Picture6_Click()
+void QuestionWindow::fourthMarkClicked()
 {
-    Command3d4_Click();
+    fourthAnswerChosen();
 }
 
-void Form1::Command3D5_Click()
+void QuestionWindow::showNextQuestion()
 {
     const NextStep step = m_run.next();
     m_history.questionLeft();
@@ -267,30 +270,25 @@ void Form1::Command3D5_Click()
     }
 }
 
-void Form1::Command3D6_Click()
+void QuestionWindow::leaveTest()
 {
     m_history.ended(history::RunEnd::EndedEarly);
     m_services.end();
 }
 
-QString Form1::sendmmstring(const QString& cmdstring)
+QString QuestionWindow::playSound(const QString& fileName)
 {
-    return sound::sendmmstring(m_services.sound, cmdstring);
+    return sound::PlayWav(m_services.sound, fileName);
 }
 
-QString Form1::PlayWav(const QString& wavename)
-{
-    return sound::PlayWav(m_services.sound, wavename);
-}
-
-void Form1::Command3D8_Click()
+void QuestionWindow::playQuestionSound()
 {
     // Every row has its flag, so the question on screen always has its sound asked for; an empty
     // or unknown name fails quietly in the sound layer.
-    PlayWav(m_run.questionSound());
+    playSound(m_run.questionSound());
 }
 
-void Form1::Label1_DblClick()
+void QuestionWindow::showIntroductionAndHelp()
 {
     const QString title = m_state.LessonTitle;
     m_services.prompts.message(lesson::shownLineBreaks(m_state.IntroductionText), title, common::Buttons::Ok,
@@ -301,45 +299,45 @@ void Form1::Label1_DblClick()
 
 // The same two boxes as a double-click on the question, and no sound: the name once used here
 // was an answer's text, not a sound file.
-void Form1::Form_DblClick()
+void QuestionWindow::windowDoubleClicked()
 {
-    Label1_DblClick();
+    showIntroductionAndHelp();
 }
 
-void Form1::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
+void QuestionWindow::keyPressed(int keyCode, Qt::KeyboardModifiers shift)
 {
     Q_UNUSED(shift); // Shift, Ctrl and Alt change nothing.
     if (m_run.over())
         return;
     switch (questionKeyAction(keyCode)) {
     case KeyAction::IntroductionAndHelp:
-        return Label1_DblClick();
+        return showIntroductionAndHelp();
     case KeyAction::AnswerA:
-        return Command3D1_Click();
+        return firstAnswerChosen();
     case KeyAction::AnswerB:
-        return Command3d2_Click();
+        return secondAnswerChosen();
     case KeyAction::AnswerC:
-        return Command3d3_Click();
+        return thirdAnswerChosen();
     case KeyAction::AnswerD:
-        return Command3d4_Click();
+        return fourthAnswerChosen();
     case KeyAction::NextQuestion:
-        return Command3D5_Click();
+        return showNextQuestion();
     case KeyAction::Leave:
-        return Command3D6_Click();
+        return leaveTest();
     case KeyAction::QuestionSound:
-        return Command3D8_Click();
+        return playQuestionSound();
     case KeyAction::None:
         return;
     }
 }
 
-void Form1::Form_Resize()
+void QuestionWindow::keepMaximised()
 {
     if (!(windowState() & Qt::WindowMaximized) || (windowState() & Qt::WindowMinimized))
         setWindowState(Qt::WindowMaximized);
 }
 
-bool Form1::event(QEvent* event)
+bool QuestionWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     // The frame of a new question has gone to the screen: the question left is kept now, and the
@@ -347,26 +345,26 @@ bool Form1::event(QEvent* event)
     if (event->type() == QEvent::UpdateRequest && m_prepareAfterPaint) {
         m_prepareAfterPaint = false;
         m_history.writeLeftQuestions();
-        QMetaObject::invokeMethod(this, &Form1::prepareNext, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &QuestionWindow::prepareNext, Qt::QueuedConnection);
     }
     return handled;
 }
 
-void Form1::changeEvent(QEvent* event)
+void QuestionWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isVisible())
-        Form_Resize();
+        keepMaximised();
 }
 
-void Form1::mouseDoubleClickEvent(QMouseEvent* event)
+void QuestionWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QWidget::mouseDoubleClickEvent(event);
-    Form_DblClick();
+    windowDoubleClicked();
 }
 
 // Closing the window by its frame leaves the test, as "&EXIT" does.
-void Form1::closeEvent(QCloseEvent* event)
+void QuestionWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_history.ended(history::RunEnd::Closed);

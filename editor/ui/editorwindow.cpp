@@ -1,4 +1,4 @@
-#include "editor/ui/mnuedit.h"
+#include "editor/ui/editorwindow.h"
 
 #include "common/ui/accessibility.h"
 #include "common/ui/fittedbutton.h"
@@ -33,7 +33,7 @@ struct Place {
     int left, top, width, height;
 };
 
-// Label i + 1 stands left of box i; Label11 and box 10 share the top line.
+// Label i stands left of box i; BoxLabel10 and box 10 share the top line.
 constexpr std::array<Place, kFieldBoxCount> kLabelPlaces = {{
     {0, 360, 1095, 795},
     {0, 1320, 1095, 255},
@@ -87,11 +87,11 @@ bool isMultiLine(int box)
 
 } // namespace
 
-mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end, SlotServices sounds,
-                 QWidget* parent)
+EditorWindow::EditorWindow(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end,
+                           SlotServices sounds, QWidget* parent)
     : QWidget(parent), m_prompts(prompts), m_editor(ops, m_prompts), m_end(std::move(end))
 {
-    setObjectName(QStringLiteral("mnuedit"));
+    setObjectName(QStringLiteral("EditorWindow"));
     setFont(ui::namedFont(QStringLiteral("MS Sans Serif"), 8.25, ui::Weight::Bold));
     resize(kDesignSize);
     createFieldBoxes();
@@ -108,13 +108,13 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     m_area = new ui::ScaledArea(*this, kDesignSize);
     m_watcher = new QFileSystemWatcher(this);
     m_watcher->setObjectName(QStringLiteral("LessonWatcher"));
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &mnuedit::LessonWatcher_Change);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &mnuedit::LessonWatcher_Change);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &EditorWindow::lessonChangedOnDisk);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &EditorWindow::lessonChangedOnDisk);
     m_prompts.afterAsking = [this] {
         if (m_changeSeen)
             QTimer::singleShot(0, this, [this] {
                 if (m_changeSeen)
-                    LessonWatcher_Change();
+                    lessonChangedOnDisk();
             });
     };
     // An author who was told that the record could not be saved stays on it, and keeps the session.
@@ -126,21 +126,21 @@ mnuedit::mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::Program
     showEditor();
 }
 
-void mnuedit::createFieldBoxes()
+void EditorWindow::createFieldBoxes()
 {
     for (int i = 0; i < kFieldBoxCount; ++i) {
         QWidget* box;
         if (isMultiLine(i)) {
             auto* text = new MultiLineBox(kMultiLineLimit, this);
-            connect(text, &QPlainTextEdit::textChanged, this, [this, i] { FieldBoxes_Change(i); });
+            connect(text, &QPlainTextEdit::textChanged, this, [this, i] { boxEdited(i); });
             box = text;
         } else {
             auto* line =
                 new SingleLineBox(i == kQuestionNumberBox ? kQuestionNumberLimit : kSingleLineLimit, this);
-            connect(line, &QLineEdit::textChanged, this, [this, i] { FieldBoxes_Change(i); });
+            connect(line, &QLineEdit::textChanged, this, [this, i] { boxEdited(i); });
             box = line;
         }
-        box->setObjectName(QStringLiteral("FieldBoxes%1").arg(i));
+        box->setObjectName(QStringLiteral("FieldBox%1").arg(i));
         box->installEventFilter(this);
         box->setGeometry(placed(kBoxPlaces[size_t(i)]));
         if (i != kQuestionNumberBox)
@@ -148,7 +148,7 @@ void mnuedit::createFieldBoxes()
         m_boxes[size_t(i)] = box;
 
         auto* label = new ui::FittedLabel(this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setObjectName(QStringLiteral("BoxLabel%1").arg(i));
         label->setGeometry(placed(kLabelPlaces[size_t(i)]));
         label->setWordWrap(true);
         label->setAlignment((i == kQuestionNumberBox ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
@@ -158,16 +158,16 @@ void mnuedit::createFieldBoxes()
     }
 }
 
-void mnuedit::createButtons()
+void EditorWindow::createButtons()
 {
     auto* records = new ui::FittedLabel(this);
     records->setText(QCoreApplication::translate("editor", "RECORDS"));
-    records->setObjectName(QStringLiteral("Label12"));
+    records->setObjectName(QStringLiteral("RecordsLabel"));
     records->setGeometry(ui::twipsRect(8280, 60, 975, 255));
     records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_frame = new QGroupBox(this);
-    m_frame->setObjectName(QStringLiteral("FileIOFrame"));
+    m_frame->setObjectName(QStringLiteral("RecordButtons"));
     m_frame->setAccessibleName(records->text());
     m_frame->setGeometry(ui::twipsRect(8040, 240, 1515, 4635));
 
@@ -179,70 +179,70 @@ void mnuedit::createButtons()
     };
     connect(
         button(m_frame, "AddRecord", QT_TRANSLATE_NOOP("editor", "&Add"), ui::twipsRect(240, 300, 1095, 675)),
-        &QPushButton::clicked, this, &mnuedit::AddRecord_Click);
+        &QPushButton::clicked, this, &EditorWindow::addChosen);
     connect(button(m_frame, "DeleteRecord", QT_TRANSLATE_NOOP("editor", "&Delete"),
                    ui::twipsRect(240, 1200, 1095, 735)),
-            &QPushButton::clicked, this, &mnuedit::DeleteRecord_Click);
+            &QPushButton::clicked, this, &EditorWindow::deleteChosen);
     connect(button(m_frame, "PreviousRecord", QT_TRANSLATE_NOOP("editor", "&Previous"),
                    ui::twipsRect(240, 2160, 1095, 735)),
-            &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
+            &QPushButton::clicked, this, &EditorWindow::previousChosen);
     connect(button(m_frame, "NextRecord", QT_TRANSLATE_NOOP("editor", "&Next"),
                    ui::twipsRect(240, 3120, 1095, 675)),
-            &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
+            &QPushButton::clicked, this, &EditorWindow::nextChosen);
     connect(button(this, "OpenFile", QT_TRANSLATE_NOOP("editor", "&Open File"),
                    ui::twipsRect(8040, 5400, 1515, 495)),
-            &QPushButton::clicked, this, &mnuedit::OpenFile_Click);
+            &QPushButton::clicked, this, &EditorWindow::openChosen);
     connect(button(this, "ExitButton", QT_TRANSLATE_NOOP("editor", "E&xit"),
                    ui::twipsRect(8040, 6000, 1515, 495)),
-            &QPushButton::clicked, this, &mnuedit::ExitButton_Click);
+            &QPushButton::clicked, this, &EditorWindow::exitChosen);
     m_tableButton = button(m_frame, "TableButton", QT_TRANSLATE_NOOP("editor", "&Table"),
                            ui::twipsRect(240, 3960, 1095, 495));
-    connect(m_tableButton, &QPushButton::clicked, this, &mnuedit::TableButton_Click);
+    connect(m_tableButton, &QPushButton::clicked, this, &EditorWindow::switchView);
     m_setTotal = button(this, "SetTotal", "", ui::twipsRect(8040, 4920, 1515, 435));
-    connect(m_setTotal, &QPushButton::clicked, this, &mnuedit::SetTotal_Click);
+    connect(m_setTotal, &QPushButton::clicked, this, &EditorWindow::setTotalChosen);
 
     m_undo =
         button(this, "UndoButton", QT_TRANSLATE_NOOP("editor", "Undo"), ui::twipsRect(1080, 6900, 1095, 420));
-    connect(m_undo, &QPushButton::clicked, this, &mnuedit::UndoButton_Click);
+    connect(m_undo, &QPushButton::clicked, this, &EditorWindow::undoChosen);
     m_redo =
         button(this, "RedoButton", QT_TRANSLATE_NOOP("editor", "Redo"), ui::twipsRect(2280, 6900, 1095, 420));
-    connect(m_redo, &QPushButton::clicked, this, &mnuedit::RedoButton_Click);
+    connect(m_redo, &QPushButton::clicked, this, &EditorWindow::redoChosen);
     m_insert = button(this, "InsertRecord", QT_TRANSLATE_NOOP("editor", "&Insert"),
                       ui::twipsRect(3600, 6900, 1095, 420));
-    connect(m_insert, &QPushButton::clicked, this, &mnuedit::InsertRecord_Click);
+    connect(m_insert, &QPushButton::clicked, this, &EditorWindow::insertChosen);
     m_moveUp =
         button(this, "MoveUp", QT_TRANSLATE_NOOP("editor", "Move &Up"), ui::twipsRect(4800, 6900, 1335, 420));
-    connect(m_moveUp, &QPushButton::clicked, this, [this] { MoveRecord_Click(-1); });
+    connect(m_moveUp, &QPushButton::clicked, this, [this] { moveChosen(-1); });
     m_moveDown = button(this, "MoveDown", QT_TRANSLATE_NOOP("editor", "Move Do&wn"),
                         ui::twipsRect(6240, 6900, 1335, 420));
-    connect(m_moveDown, &QPushButton::clicked, this, [this] { MoveRecord_Click(+1); });
+    connect(m_moveDown, &QPushButton::clicked, this, [this] { moveChosen(+1); });
     m_undo->setToolTip(QStringLiteral("Ctrl+Z"));
     m_redo->setToolTip(QStringLiteral("Ctrl+Shift+Z"));
     // The boxes' own undo would take these keys first; the lesson's undo takes back their typing too.
-    const auto shortcut = [this](QKeySequence keys, void (mnuedit::*handler)()) {
+    const auto shortcut = [this](QKeySequence keys, void (EditorWindow::*handler)()) {
         auto* s = new QShortcut(keys, this);
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, handler);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &mnuedit::UndoButton_Click);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &mnuedit::RedoButton_Click);
-    shortcut(QKeySequence(Qt::Key_F1), &mnuedit::Form_Help);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &EditorWindow::undoChosen);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &EditorWindow::redoChosen);
+    shortcut(QKeySequence(Qt::Key_F1), &EditorWindow::showKeysHelp);
     // Paging through the records belongs to the record view; the table pages through its rows.
-    for (auto [key, handler] : {std::pair{Qt::Key_PageUp, &mnuedit::PreviousRecord_Click},
-                                std::pair{Qt::Key_PageDown, &mnuedit::NextRecord_Click}}) {
+    for (auto [key, handler] : {std::pair{Qt::Key_PageUp, &EditorWindow::previousChosen},
+                                std::pair{Qt::Key_PageDown, &EditorWindow::nextChosen}}) {
         auto* s = new QShortcut(QKeySequence(key), this);
         connect(s, &QShortcut::activated, this, handler);
         m_pageKeys.push_back(s);
     }
 }
 
-void mnuedit::Form_Help()
+void EditorWindow::showKeysHelp()
 {
     m_prompts.message(texts::keysHelp(), texts::keysHelpTitle(), common::Buttons::Ok,
                       common::Icon::Information);
 }
 
-bool mnuedit::eventFilter(QObject* watched, QEvent* event)
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -258,22 +258,22 @@ bool mnuedit::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void mnuedit::createTable()
+void EditorWindow::createTable()
 {
     m_table = new LessonTable(m_editor, this);
     m_table->setObjectName(QStringLiteral("LessonTable"));
     m_table->setGeometry(ui::twipsRect(0, 0, 7995, 6855));
     m_table->hide();
-    connect(m_table, &LessonTable::headerChanged, this, &mnuedit::showEditor);
-    connect(m_table, &LessonTable::pasteNotMade, this, &mnuedit::showEditor);
+    connect(m_table, &LessonTable::headerChanged, this, &EditorWindow::showEditor);
+    connect(m_table, &LessonTable::pasteNotMade, this, &EditorWindow::showEditor);
     connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
-        TableButton_Click();
+        switchView();
         m_editor.showRecord(recordNumber);
         showEditor();
     });
 }
 
-void mnuedit::TableButton_Click()
+void EditorWindow::switchView()
 {
     // What the record view holds is saved before the table shows the lesson, and read again after.
     m_editor.showRecord(m_editor.state().RecordNumber);
@@ -291,7 +291,7 @@ void mnuedit::TableButton_Click()
     showEditor();
 }
 
-void mnuedit::createStatusLine()
+void EditorWindow::createStatusLine()
 {
     m_status = new ui::FittedLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
@@ -301,7 +301,7 @@ void mnuedit::createStatusLine()
     ui::exposeAs(*m_status, QAccessible::StatusBar);
 }
 
-void mnuedit::Form_Load(const std::optional<QString>& lesson)
+void EditorWindow::start(const std::optional<QString>& lesson)
 {
     showMaximized();
     follow(m_editor.openFile(lesson));
@@ -309,7 +309,7 @@ void mnuedit::Form_Load(const std::optional<QString>& lesson)
     activateWindow();
 }
 
-void mnuedit::closeEvent(QCloseEvent* event)
+void EditorWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_editor.exitEditor()) {
         // The record shown could not be saved: the author stays on it, with all of it in the boxes.
@@ -321,7 +321,7 @@ void mnuedit::closeEvent(QCloseEvent* event)
     m_end();
 }
 
-bool mnuedit::saveForSessionEnd(bool mayAsk)
+bool EditorWindow::saveForSessionEnd(bool mayAsk)
 {
     m_prompts.silent = !mayAsk;
     const bool closed = close();
@@ -329,7 +329,7 @@ bool mnuedit::saveForSessionEnd(bool mayAsk)
     return closed;
 }
 
-template <typename Ask> auto mnuedit::SessionPrompts::counted(Ask ask)
+template <typename Ask> auto EditorWindow::SessionPrompts::counted(Ask ask)
 {
     ++asking;
     auto answer = ask();
@@ -338,8 +338,8 @@ template <typename Ask> auto mnuedit::SessionPrompts::counted(Ask ask)
     return answer;
 }
 
-common::Answer mnuedit::SessionPrompts::message(const QString& text, const QString& title,
-                                                common::Buttons buttons, common::Icon icon)
+common::Answer EditorWindow::SessionPrompts::message(const QString& text, const QString& title,
+                                                     common::Buttons buttons, common::Icon icon)
 {
     if (!silent)
         return counted([&] { return m_shown.message(text, title, buttons, icon); });
@@ -355,86 +355,87 @@ common::Answer mnuedit::SessionPrompts::message(const QString& text, const QStri
     return common::Answer::Cancel;
 }
 
-QString mnuedit::SessionPrompts::input(const QString& prompt, const QString& title, const QString& initial)
+QString EditorWindow::SessionPrompts::input(const QString& prompt, const QString& title,
+                                            const QString& initial)
 {
     return silent ? QString() : counted([&] { return m_shown.input(prompt, title, initial); });
 }
 
-std::optional<QString> mnuedit::SessionPrompts::openFile(const common::OpenFileRequest& request)
+std::optional<QString> EditorWindow::SessionPrompts::openFile(const common::OpenFileRequest& request)
 {
     return silent ? std::nullopt : counted([&] { return m_shown.openFile(request); });
 }
 
-void mnuedit::OpenFile_Click()
+void EditorWindow::openChosen()
 {
     follow(m_editor.openFile());
 }
 
-void mnuedit::ExitButton_Click()
+void EditorWindow::exitChosen()
 {
     close();
 }
 
-void mnuedit::AddRecord_Click()
+void EditorWindow::addChosen()
 {
     m_editor.addRecord();
     showEditor();
 }
 
-void mnuedit::DeleteRecord_Click()
+void EditorWindow::deleteChosen()
 {
     follow(m_editor.deleteRecord());
 }
 
-void mnuedit::PreviousRecord_Click()
+void EditorWindow::previousChosen()
 {
     m_editor.previousRecord();
     showEditor();
 }
 
-void mnuedit::NextRecord_Click()
+void EditorWindow::nextChosen()
 {
     m_editor.nextRecord();
     showEditor();
 }
 
-void mnuedit::UndoButton_Click()
+void EditorWindow::undoChosen()
 {
     m_editor.undo();
     showEditor();
 }
 
-void mnuedit::RedoButton_Click()
+void EditorWindow::redoChosen()
 {
     m_editor.redo();
     showEditor();
 }
 
-void mnuedit::InsertRecord_Click()
+void EditorWindow::insertChosen()
 {
     m_editor.insertQuestion();
     showEditor();
 }
 
-void mnuedit::MoveRecord_Click(int by)
+void EditorWindow::moveChosen(int by)
 {
     m_editor.moveQuestion(by);
     showEditor();
 }
 
-void mnuedit::SetTotal_Click()
+void EditorWindow::setTotalChosen()
 {
     m_editor.setTotalToQuestions();
     showEditor();
 }
 
-void mnuedit::FieldBoxes_Change(int index)
+void EditorWindow::boxEdited(int index)
 {
     m_editor.changeBox(index, boxText(index));
     showUnstoredText();
 }
 
-void mnuedit::LessonWatcher_Change()
+void EditorWindow::lessonChangedOnDisk()
 {
     if (m_prompts.asking > 0) {
         m_changeSeen = true;
@@ -447,7 +448,7 @@ void mnuedit::LessonWatcher_Change()
         showEditor();
 }
 
-void mnuedit::watchLesson(bool again)
+void EditorWindow::watchLesson(bool again)
 {
     const EditorState& state = m_editor.state();
     const QString lesson = state.LessonHandle ? state.LessonPath : QString();
@@ -461,14 +462,14 @@ void mnuedit::watchLesson(bool again)
         m_watcher->addPaths({lesson, QFileInfo(lesson).absolutePath()});
 }
 
-void mnuedit::follow(Outcome outcome)
+void EditorWindow::follow(Outcome outcome)
 {
     showEditor();
     if (outcome == Outcome::EndProgram)
         close();
 }
 
-void mnuedit::showEditor()
+void EditorWindow::showEditor()
 {
     const RecordLayout& layout = m_editor.layout();
     setWindowTitle(layout.caption);
@@ -494,7 +495,7 @@ void mnuedit::showEditor()
     m_soundSlots->showEditor(m_table->isVisibleTo(this));
     if (m_table->isVisibleTo(this)) {
         if (!open)
-            TableButton_Click();
+            switchView();
         else
             m_table->reload();
     }
@@ -504,7 +505,7 @@ void mnuedit::showEditor()
     watchLesson();
 }
 
-void mnuedit::showUnstoredText()
+void EditorWindow::showUnstoredText()
 {
     QString typing;
     for (int i = 0; i < kFieldBoxCount; ++i) {
@@ -532,7 +533,7 @@ void mnuedit::showUnstoredText()
         m_setTotal->setText(QCoreApplication::translate("editor", "Set Total to %1").arg(*total));
 }
 
-QString mnuedit::boxText(int index) const
+QString EditorWindow::boxText(int index) const
 {
     QWidget* box = m_boxes[size_t(index)];
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -544,7 +545,7 @@ QString mnuedit::boxText(int index) const
     return text;
 }
 
-void mnuedit::setBoxText(int index, const QString& text)
+void EditorWindow::setBoxText(int index, const QString& text)
 {
     if (boxText(index) == text)
         return;

@@ -23,30 +23,29 @@ class ClickableLabel;
 
 // The question window: one question at a time with its four answers in the positions A to D,
 // a mark for every answer tried, and the buttons to move on and to leave.
-class Form1 : public QWidget {
+class QuestionWindow : public QWidget {
     Q_OBJECT
 public:
-    Form1(SessionState& state, const QuestionBank& bank, RunnerServices& services, QWidget* parent = nullptr);
+    QuestionWindow(SessionState& state, const QuestionBank& bank, RunnerServices& services,
+                   QWidget* parent = nullptr);
 
-    // One sound command: " " when it worked, a failure text otherwise.
-    QString sendmmstring(const QString& cmdstring);
     // Opens, plays to its end and closes a sound file; two blanks when all went well.
-    QString PlayWav(const QString& wavename);
+    QString playSound(const QString& fileName);
 
-    void Command3D1_Click();
-    void Command3d2_Click();
-    void Command3d3_Click();
-    void Command3d4_Click();
-    void Picture3_Click();
-    void Picture4_Click();
-    void Picture5_Click();
-    void Picture6_Click();
-    void Command3D5_Click();
-    void Command3D6_Click();
-    void Command3D8_Click();
-    void Label1_DblClick();
-    void Form_DblClick();
-    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void firstAnswerChosen();
+    void secondAnswerChosen();
+    void thirdAnswerChosen();
+    void fourthAnswerChosen();
+    void firstMarkClicked();
+    void secondMarkClicked();
+    void thirdMarkClicked();
+    void fourthMarkClicked();
+    void showNextQuestion();
+    void leaveTest();
+    void playQuestionSound();
+    void showIntroductionAndHelp();
+    void windowDoubleClicked();
+    void keyPressed(int keyCode, Qt::KeyboardModifiers shift);
 
 signals:
     // The last question is on screen: what the results window shows whatever the answer can be
@@ -62,10 +61,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
+    void showFirstQuestion();
     void showQuestion();
     void prepareNext();
-    void Form_Resize();
+    void keepMaximised();
     void answer(int position);
     void resetAnswerButtons();
 

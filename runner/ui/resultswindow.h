@@ -19,21 +19,21 @@ class MissedList;
 // The results window: title, date, time taken, number of questions, percentage and grade, the
 // certificate with the learner's name, and beside them the questions missed with their right
 // answers and the way to practise just those.
-class Form3 : public QWidget {
+class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
-    Form3(SessionState& state, RunnerServices& services, QWidget* parent = nullptr);
-    // The window built but not loaded, made while the last question is on screen; Form_Load
+    ResultsWindow(SessionState& state, RunnerServices& services, QWidget* parent = nullptr);
+    // The window built but not loaded, made while the last question is on screen; showRunResults
     // shows it with the run's results.
     struct Unloaded {};
-    Form3(SessionState& state, RunnerServices& services, Unloaded, QWidget* parent = nullptr);
+    ResultsWindow(SessionState& state, RunnerServices& services, Unloaded, QWidget* parent = nullptr);
 
-    void Form_Load();
+    void showRunResults();
 
-    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-    void Panel3D3_Click();
-    void Panel3D1_Click();
-    void PractiseMissed_Click();
+    void keyPressed(int keyCode, Qt::KeyboardModifiers shift);
+    void printChosen();
+    void exitChosen();
+    void practiseMissed();
 
 signals:
     // The learner wants another run: a new welcome window, with this one left behind it.

@@ -2,8 +2,8 @@
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
 #include "common/ui/threedpanel.h"
-#include "runner/ui/form3.h"
 #include "runner/ui/qtcertificateprinter.h"
+#include "runner/ui/resultswindow.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/runner/pdfpage.h"
 #include "tests/runner/printservers.h"
@@ -20,12 +20,12 @@
 
 using namespace runner;
 
-class ResultsWindow : public ::testing::Test {
+class ResultsWindowTest : public ::testing::Test {
 protected:
     void open()
     {
         fakes.random.numbers = {0.0, 0.5, 1.0 - 1e-9}; // the background: 0, 128, 255
-        window = std::make_unique<Form3>(state, fakes.services);
+        window = std::make_unique<ResultsWindow>(state, fakes.services);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -52,10 +52,10 @@ protected:
         s.StartTime = QTime(8, 58, 55);
         return s;
     }();
-    std::unique_ptr<Form3> window;
+    std::unique_ptr<ResultsWindow> window;
 };
 
-TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
+TEST_F(ResultsWindowTest, ShowsTheRunOnARandomGround)
 {
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Colours"));
@@ -72,14 +72,17 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
     };
     const QColor red(255, 0, 0), yellow(255, 255, 128), green(128, 255, 128), cyan(128, 255, 255);
     const Expected panels[] = {
-        {"Panel3D5", ui::twipsRect(1200, 120, 7095, 735), "Colours", 24, red, yellow},
-        {"Panel3D4", ui::twipsRect(2280, 960, 4935, 615), "TODAY'S DATE : 22/12/2026", 18, red, yellow},
-        {"Panel3D8", ui::twipsRect(1680, 1680, 6135, 615), "TOTAL TIME ELAPSED : 00:01:05", 18, red, yellow},
-        {"Panel3D6", ui::twipsRect(1440, 2400, 6615, 645), "TOTAL NUMBER OF QUESTION : 10", 18, red, yellow},
-        {"Panel3D7", ui::twipsRect(1200, 3120, 6975, 855), "Print a certificate with a name: F2 or PRINT", 24,
-         QColor(64, 64, 64), yellow},
-        {"Panel3D9", ui::twipsRect(600, 4080, 8415, 735), "YOU MADE 70%, YOUR GRADE IS:", 18.75, red, green},
-        {"Panel3D2", ui::twipsRect(3840, 4920, 1935, 1815), "C", 78, red, green},
+        {"TitlePanel", ui::twipsRect(1200, 120, 7095, 735), "Colours", 24, red, yellow},
+        {"DatePanel", ui::twipsRect(2280, 960, 4935, 615), "TODAY'S DATE : 22/12/2026", 18, red, yellow},
+        {"ElapsedPanel", ui::twipsRect(1680, 1680, 6135, 615), "TOTAL TIME ELAPSED : 00:01:05", 18, red,
+         yellow},
+        {"QuestionsPanel", ui::twipsRect(1440, 2400, 6615, 645), "TOTAL NUMBER OF QUESTION : 10", 18, red,
+         yellow},
+        {"NamePanel", ui::twipsRect(1200, 3120, 6975, 855), "Print a certificate with a name: F2 or PRINT",
+         24, QColor(64, 64, 64), yellow},
+        {"PercentagePanel", ui::twipsRect(600, 4080, 8415, 735), "YOU MADE 70%, YOUR GRADE IS:", 18.75, red,
+         green},
+        {"GradePanel", ui::twipsRect(3840, 4920, 1935, 1815), "C", 78, red, green},
     };
     const ui::ScaledArea& area = *ui::ScaledArea::of(*window);
     for (const Expected& e : panels) {
@@ -93,8 +96,8 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
         EXPECT_TRUE(p->isVisible()) << e.name;
     }
     // The two panels that act as buttons.
-    const std::pair<const char*, QRect> buttons[] = {{"Panel3D3", ui::twipsRect(360, 5520, 1815, 855)},
-                                                     {"Panel3D1", ui::twipsRect(7440, 5520, 1815, 855)}};
+    const std::pair<const char*, QRect> buttons[] = {{"Print", ui::twipsRect(360, 5520, 1815, 855)},
+                                                     {"Exit", ui::twipsRect(7440, 5520, 1815, 855)}};
     for (const auto& [name, place] : buttons) {
         ui::ThreeDButton* b = button(name);
         ASSERT_TRUE(b) << name;
@@ -105,14 +108,14 @@ TEST_F(ResultsWindow, ShowsTheRunOnARandomGround)
         EXPECT_EQ(b->ground(), cyan) << name;
         EXPECT_TRUE(b->isVisible()) << name;
     }
-    EXPECT_EQ(button("Panel3D3")->text(), QStringLiteral("PRINT"));
-    EXPECT_EQ(button("Panel3D1")->text(), QStringLiteral("EXIT"));
-    EXPECT_TRUE(panel("Panel3D2")->font().bold());
-    EXPECT_FALSE(panel("Panel3D5")->font().bold());
-    EXPECT_EQ(panel("Panel3D5")->font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(button("Print")->text(), QStringLiteral("PRINT"));
+    EXPECT_EQ(button("Exit")->text(), QStringLiteral("EXIT"));
+    EXPECT_TRUE(panel("GradePanel")->font().bold());
+    EXPECT_FALSE(panel("TitlePanel")->font().bold());
+    EXPECT_EQ(panel("TitlePanel")->font().family(), QStringLiteral("Liberation Serif"));
 }
 
-TEST_F(ResultsWindow, F2CancelChangesNothingAndF2AsksAgain)
+TEST_F(ResultsWindowTest, F2CancelChangesNothingAndF2AsksAgain)
 {
     open();
     pressF2();
@@ -125,24 +128,24 @@ TEST_F(ResultsWindow, F2CancelChangesNothingAndF2AsksAgain)
         EXPECT_EQ(asked.initial, QString());
     }
     EXPECT_TRUE(fakes.printer.printed.empty());
-    EXPECT_TRUE(button("Panel3D3")->isVisible());
-    EXPECT_EQ(panel("Panel3D7")->text(), QStringLiteral("Print a certificate with a name: F2 or PRINT"));
+    EXPECT_TRUE(button("Print")->isVisible());
+    EXPECT_EQ(panel("NamePanel")->text(), QStringLiteral("Print a certificate with a name: F2 or PRINT"));
     EXPECT_EQ(fakes.ends, 0);
 }
 
-TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
+TEST_F(ResultsWindowTest, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
 {
     open();
-    QSignalSpy anotherRun(window.get(), &Form3::anotherRunRequested);
+    QSignalSpy anotherRun(window.get(), &ResultsWindow::anotherRunRequested);
     fakes.prompts.inputs = {QStringLiteral("Ann")};
     fakes.prompts.answers = {common::Answer::No};
     QTest::keyClick(window.get(), Qt::Key_Space); // does nothing
     pressF2();
 
-    EXPECT_EQ(panel("Panel3D7")->text(), QStringLiteral("Ann"));
-    EXPECT_EQ(panel("Panel3D7")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-    EXPECT_FALSE(button("Panel3D3")->isVisible());
-    EXPECT_FALSE(button("Panel3D1")->isVisible());
+    EXPECT_EQ(panel("NamePanel")->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(panel("NamePanel")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    EXPECT_FALSE(button("Print")->isVisible());
+    EXPECT_FALSE(button("Exit")->isVisible());
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
     const Certificate& printed = fakes.printer.printed.front();
     EXPECT_EQ(printed.learnerName, QStringLiteral("Ann"));
@@ -167,22 +170,22 @@ TEST_F(ResultsWindow, F2WithANamePrintsItWithoutTheButtonsThenOffersAnotherRun)
 
 // PRINT asks for the name as F2 does; without one nothing is printed and the window stays, with a
 // name the certificate is printed and the program ends without offering another run.
-TEST_F(ResultsWindow, PrintAsksForTheNameAsF2DoesAndPrintsNothingWithoutOne)
+TEST_F(ResultsWindowTest, PrintAsksForTheNameAsF2DoesAndPrintsNothingWithoutOne)
 {
     open();
-    QTest::mouseClick(button("Panel3D3"), Qt::LeftButton);
+    QTest::mouseClick(button("Print"), Qt::LeftButton);
     ASSERT_EQ(fakes.prompts.asked.size(), 1u);
     EXPECT_EQ(fakes.prompts.asked[0].text, QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"));
     EXPECT_EQ(fakes.prompts.asked[0].title, QStringLiteral("ENTER YOUR NAME"));
     EXPECT_TRUE(fakes.printer.printed.empty());
-    EXPECT_TRUE(button("Panel3D1")->isVisible());
+    EXPECT_TRUE(button("Exit")->isVisible());
     EXPECT_EQ(fakes.ends, 0);
 
     fakes.prompts.inputs = {QStringLiteral("Ann")};
-    QTest::mouseClick(button("Panel3D3"), Qt::LeftButton);
+    QTest::mouseClick(button("Print"), Qt::LeftButton);
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
     EXPECT_EQ(fakes.printer.printed[0].learnerName, QStringLiteral("Ann"));
-    EXPECT_FALSE(button("Panel3D1")->isVisible());
+    EXPECT_FALSE(button("Exit")->isVisible());
     EXPECT_EQ(fakes.prompts.asked.size(), 2u) << "no other run is offered";
     EXPECT_EQ(fakes.ends, 1);
 }
@@ -200,7 +203,7 @@ void PrintTo(const PlaceCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class CertificateWentTo : public ResultsWindow, public ::testing::WithParamInterface<PlaceCase> {};
+class CertificateWentTo : public ResultsWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
 // Once the certificate is out the name's panel says where it is, and so does the box that offers
 // another session, which stands over the panel.
@@ -214,9 +217,9 @@ TEST_P(CertificateWentTo, IsSaidInTheNamesPlace)
     if (c.byF2)
         pressF2();
     else
-        QTest::mouseClick(button("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(button("Print"), Qt::LeftButton);
     ASSERT_EQ(fakes.printer.printed.size(), 1u);
-    EXPECT_EQ(panel("Panel3D7")->text(), QString::fromUtf8(c.says));
+    EXPECT_EQ(panel("NamePanel")->text(), QString::fromUtf8(c.says));
     std::vector<QString> after;
     for (size_t i = 1; i < fakes.prompts.asked.size(); ++i)
         after.push_back(fakes.prompts.asked[i].text);
@@ -236,7 +239,7 @@ TEST_P(CertificateWentTo, IsSaidInTheNamesPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ResultsWindow, CertificateWentTo,
+    ResultsWindowTest, CertificateWentTo,
     ::testing::Values(PlaceCase{"F2ToAPrinter",
                                 true,
                                 {QStringLiteral("Classroom"), QString()},
@@ -260,22 +263,22 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"F2Nowhere", true, {}, "Ann", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ResultsWindow, ExitEndsAtOnce)
+TEST_F(ResultsWindowTest, ExitEndsAtOnce)
 {
     open();
-    QTest::mouseClick(button("Panel3D1"), Qt::LeftButton);
+    QTest::mouseClick(button("Exit"), Qt::LeftButton);
     EXPECT_EQ(fakes.ends, 1);
     EXPECT_TRUE(fakes.prompts.asked.empty());
     EXPECT_TRUE(fakes.printer.printed.empty());
 }
 
-TEST_F(ResultsWindow, ALongTitleAndNameAreShownWhole)
+TEST_F(ResultsWindowTest, ALongTitleAndNameAreShownWhole)
 {
     state.LessonTitle = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
     open();
     fakes.prompts.inputs = {QStringLiteral("Maximilian Alexander Wolfgang von Habsburg")};
     pressF2();
-    for (const char* name : {"Panel3D5", "Panel3D7"}) {
+    for (const char* name : {"TitlePanel", "NamePanel"}) {
         ui::ThreeDPanel* p = panel(name);
         EXPECT_LE(QFontMetrics(p->shownFont()).horizontalAdvance(p->text()), p->contentsRect().width())
             << name;
@@ -284,14 +287,14 @@ TEST_F(ResultsWindow, ALongTitleAndNameAreShownWhole)
 }
 
 // Keyboard and screen-reader users reach PRINT and EXIT as buttons; Return presses the focused one.
-TEST_F(ResultsWindow, PrintAndExitAreButtonsTheKeyboardReaches)
+TEST_F(ResultsWindowTest, PrintAndExitAreButtonsTheKeyboardReaches)
 {
     open();
-    ui::ThreeDButton* print = button("Panel3D3");
+    ui::ThreeDButton* print = button("Print");
     print->setFocus();
     ASSERT_TRUE(print->hasFocus());
     QTest::keyClick(print, Qt::Key_Tab);
-    EXPECT_TRUE(button("Panel3D1")->hasFocus()) << "Tab moves on to EXIT";
+    EXPECT_TRUE(button("Exit")->hasFocus()) << "Tab moves on to EXIT";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(fakes.ends, 1);
     EXPECT_TRUE(fakes.prompts.asked.empty());
@@ -299,7 +302,7 @@ TEST_F(ResultsWindow, PrintAndExitAreButtonsTheKeyboardReaches)
 
 // A print server that takes the connection and never answers: the window goes on repainting and
 // its timers keep time, and after five seconds the certificate is a PDF file.
-TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLosesTheCertificate)
+TEST_F(ResultsWindowTest, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLosesTheCertificate)
 {
     const TestPrintServer server(TestPrintServer::Silent);
     QTemporaryDir documents;
@@ -311,7 +314,7 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
         fakes.prompts,           fakes.clock, fakes.random, printer, fakes.sound, fakes.history,
         [this] { ++fakes.ends; }};
     fakes.random.numbers = {0.0, 0.5, 1.0 - 1e-9};
-    window = std::make_unique<Form3>(state, services);
+    window = std::make_unique<ResultsWindow>(state, services);
     window->resize(1920, 1080);
     QCoreApplication::processEvents();
     fakes.prompts.inputs = {QStringLiteral("Ann")};
@@ -344,7 +347,7 @@ TEST_F(ResultsWindow, APrintServerThatNeverAnswersNeitherFreezesTheWindowNorLose
     EXPECT_GT(pdf.image.width(), pdf.image.height()) << "landscape";
 }
 
-class ResultsWindowSize : public ResultsWindow, public ::testing::WithParamInterface<QSize> {};
+class ResultsWindowSize : public ResultsWindowTest, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(ResultsWindowSize, FillsTheWindow)
 {
@@ -352,17 +355,17 @@ TEST_P(ResultsWindowSize, FillsTheWindow)
     support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form3, ResultsWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+INSTANTIATE_TEST_SUITE_P(ResultsWindow, ResultsWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
 
 // The name asked for the certificate starts as the learner chosen in the welcome window, by F2 and
 // by PRINT alike.
-TEST_F(ResultsWindow, TheNamePromptStartsWithTheLearner)
+TEST_F(ResultsWindowTest, TheNamePromptStartsWithTheLearner)
 {
     state.Learner = QStringLiteral("Ann");
     open();
     pressF2();
-    button("Panel3D3")->click();
+    button("Print")->click();
     ASSERT_EQ(fakes.prompts.asked.size(), 2u);
     EXPECT_EQ(fakes.prompts.asked[0].initial, QStringLiteral("Ann"));
     EXPECT_EQ(fakes.prompts.asked[1].initial, QStringLiteral("Ann"));

@@ -27,18 +27,18 @@ class LessonTable;
 class SoundSlotRows;
 
 // The editor's one window: eleven field boxes with their labels, the four record buttons in
-// FileIOFrame, Open File and Exit. It shows what the LessonEditor holds after every command.
-class mnuedit : public QWidget {
+// RecordButtons, Open File and Exit. It shows what the LessonEditor holds after every command.
+class EditorWindow : public QWidget {
     Q_OBJECT
 public:
-    mnuedit(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end,
-            SlotServices sounds = systemSlotServices(), QWidget* parent = nullptr);
+    EditorWindow(lesson::FileOps& ops, common::Prompts& prompts, common::ProgramEnd end,
+                 SlotServices sounds = systemSlotServices(), QWidget* parent = nullptr);
 
     const LessonEditor& editor() const { return m_editor; }
 
     // Start-up: the window maximised, with the Open dialog in front, or with the given lesson open
     // as if the dialog had chosen it.
-    void Form_Load(const std::optional<QString>& lesson = std::nullopt);
+    void start(const std::optional<QString>& lesson = std::nullopt);
 
     // The desktop session ends: the window closes as Exit closes it. Without leave to ask, no box
     // opens, so a file error goes untold and the lesson is saved as far as it can be. False when the
@@ -74,25 +74,25 @@ private:
         common::Prompts& m_shown;
     };
 
-    void OpenFile_Click();
-    void ExitButton_Click();
-    void AddRecord_Click();
-    void DeleteRecord_Click();
-    void PreviousRecord_Click();
-    void NextRecord_Click();
-    void SetTotal_Click();
+    void openChosen();
+    void exitChosen();
+    void addChosen();
+    void deleteChosen();
+    void previousChosen();
+    void nextChosen();
+    void setTotalChosen();
     // Switches between the record view and the table view.
-    void TableButton_Click();
+    void switchView();
     // F1: the editor's keys.
-    void Form_Help();
-    void UndoButton_Click();
-    void RedoButton_Click();
-    void InsertRecord_Click();
-    void MoveRecord_Click(int by);
-    void FieldBoxes_Change(int index);
+    void showKeysHelp();
+    void undoChosen();
+    void redoChosen();
+    void insertChosen();
+    void moveChosen(int by);
+    void boxEdited(int index);
     // The lesson's file or folder changed on the disk: the editor is told, or once the box open
     // now is answered, since it waits in the middle of a command.
-    void LessonWatcher_Change();
+    void lessonChangedOnDisk();
     // Watches the open lesson's file and its folder. `again` sets the watch anew on the same name:
     // after a rename it would stay with the file that was there.
     void watchLesson(bool again = false);

@@ -1,4 +1,4 @@
-#include "runner/ui/form3.h"
+#include "runner/ui/resultswindow.h"
 
 #include "common/numbers.h"
 #include "common/ui/geometry.h"
@@ -41,35 +41,36 @@ int colourPart(double r)
 
 } // namespace
 
-Form3::Form3(SessionState& state, RunnerServices& services, QWidget* parent)
-    : Form3(state, services, Unloaded{}, parent)
+ResultsWindow::ResultsWindow(SessionState& state, RunnerServices& services, QWidget* parent)
+    : ResultsWindow(state, services, Unloaded{}, parent)
 {
-    Form_Load();
+    showRunResults();
 }
 
-Form3::Form3(SessionState& state, RunnerServices& services, Unloaded, QWidget* parent)
+ResultsWindow::ResultsWindow(SessionState& state, RunnerServices& services, Unloaded, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("ResultsWindow"));
     const QFont serif18 = ui::namedFont(QStringLiteral("MS Serif"), 18);
     const QFont serif24 = ui::namedFont(QStringLiteral("MS Serif"), 24);
     const QFont serif24Bold = ui::namedFont(QStringLiteral("MS Serif"), 24, ui::Weight::Bold);
-    m_title = addPanel("Panel3D5", ui::twipsRect(1200, 120, 7095, 735), serif24, kRed, kLightYellow);
-    m_date = addPanel("Panel3D4", ui::twipsRect(2280, 960, 4935, 615), serif18, kRed, kLightYellow);
-    m_elapsed = addPanel("Panel3D8", ui::twipsRect(1680, 1680, 6135, 615), serif18, kRed, kLightYellow);
-    m_questions = addPanel("Panel3D6", ui::twipsRect(1440, 2400, 6615, 645), serif18, kRed, kLightYellow);
-    m_name = addPanel("Panel3D7", ui::twipsRect(1200, 3120, 6975, 855), serif24, kGrey, kLightYellow);
-    m_percentage = addPanel("Panel3D9", ui::twipsRect(600, 4080, 8415, 735),
+    m_title = addPanel("TitlePanel", ui::twipsRect(1200, 120, 7095, 735), serif24, kRed, kLightYellow);
+    m_date = addPanel("DatePanel", ui::twipsRect(2280, 960, 4935, 615), serif18, kRed, kLightYellow);
+    m_elapsed = addPanel("ElapsedPanel", ui::twipsRect(1680, 1680, 6135, 615), serif18, kRed, kLightYellow);
+    m_questions =
+        addPanel("QuestionsPanel", ui::twipsRect(1440, 2400, 6615, 645), serif18, kRed, kLightYellow);
+    m_name = addPanel("NamePanel", ui::twipsRect(1200, 3120, 6975, 855), serif24, kGrey, kLightYellow);
+    m_percentage = addPanel("PercentagePanel", ui::twipsRect(600, 4080, 8415, 735),
                             ui::namedFont(QStringLiteral("Times New Roman"), 18.75), kRed, kLightGreen);
     m_grade =
-        addPanel("Panel3D2", ui::twipsRect(3840, 4920, 1935, 1815),
+        addPanel("GradePanel", ui::twipsRect(3840, 4920, 1935, 1815),
                  ui::namedFont(QStringLiteral("Times New Roman"), 78, ui::Weight::Bold), kRed, kLightGreen);
     // The two panels that act as buttons are buttons, so that the keyboard and screen readers reach them.
-    m_print = addButton("Panel3D3", texts::printCaption(), ui::twipsRect(360, 5520, 1815, 855), serif24Bold);
+    m_print = addButton("Print", texts::printCaption(), ui::twipsRect(360, 5520, 1815, 855), serif24Bold);
     m_exit =
-        addButton("Panel3D1", texts::resultsExitCaption(), ui::twipsRect(7440, 5520, 1815, 855), serif24Bold);
-    connect(m_print, &QPushButton::clicked, this, &Form3::Panel3D3_Click);
-    connect(m_exit, &QPushButton::clicked, this, &Form3::Panel3D1_Click);
+        addButton("Exit", texts::resultsExitCaption(), ui::twipsRect(7440, 5520, 1815, 855), serif24Bold);
+    connect(m_print, &QPushButton::clicked, this, &ResultsWindow::printChosen);
+    connect(m_exit, &QPushButton::clicked, this, &ResultsWindow::exitChosen);
 
     m_missedHeading = addPanel("MissedHeading", ui::twipsRect(kMissedLeft, 120, kMissedWidth, 1455), serif18,
                                kRed, kLightYellow);
@@ -90,14 +91,14 @@ Form3::Form3(SessionState& state, RunnerServices& services, Unloaded, QWidget* p
     m_practise = addButton("PractiseMissed", texts::practiseMissedCaption(),
                            ui::twipsRect(kMissedLeft, 5520, kMissedWidth, 855),
                            ui::namedFont(QStringLiteral("MS Serif"), 18, ui::Weight::Bold));
-    connect(m_practise, &QPushButton::clicked, this, &Form3::PractiseMissed_Click);
+    connect(m_practise, &QPushButton::clicked, this, &ResultsWindow::practiseMissed);
 
-    new KeyPreview(*this, [this](const QKeyEvent& key) { Form_KeyDown(key.key(), key.modifiers()); });
+    new KeyPreview(*this, [this](const QKeyEvent& key) { keyPressed(key.key(), key.modifiers()); });
     new ui::ScaledArea(*this, kDesignSize);
 }
 
-ui::ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFont& font, const QColor& text,
-                                 const QColor& ground)
+ui::ThreeDPanel* ResultsWindow::addPanel(const char* name, const QRect& place, const QFont& font,
+                                         const QColor& text, const QColor& ground)
 {
     auto* panel = new ui::ThreeDPanel(this);
     panel->setObjectName(QString::fromLatin1(name));
@@ -107,8 +108,8 @@ ui::ThreeDPanel* Form3::addPanel(const char* name, const QRect& place, const QFo
     return panel;
 }
 
-ui::ThreeDButton* Form3::addButton(const char* name, const QString& caption, const QRect& place,
-                                   const QFont& font)
+ui::ThreeDButton* ResultsWindow::addButton(const char* name, const QString& caption, const QRect& place,
+                                           const QFont& font)
 {
     auto* button = new ui::ThreeDButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
@@ -119,7 +120,7 @@ ui::ThreeDButton* Form3::addButton(const char* name, const QString& caption, con
     return button;
 }
 
-void Form3::Form_Load()
+void ResultsWindow::showRunResults()
 {
     setWindowTitle(m_state.LessonTitle);
     showMaximized();
@@ -158,7 +159,7 @@ void Form3::Form_Load()
 // The run is over whatever became of its record; the learner hears of it once, here: what the
 // history did on its own since last told, then whether this run is in it. A newer program's file,
 // once told, explains every run it does not take.
-void Form3::tellWhatBecameOfTheRecord()
+void ResultsWindow::tellWhatBecameOfTheRecord()
 {
     history::Recorder& recorder = m_services.history;
     for (const history::HistoryNotice& notice : recorder.untoldNotices(history::NoticeReader::ResultsWindow))
@@ -169,12 +170,12 @@ void Form3::tellWhatBecameOfTheRecord()
                                    common::Icon::None);
 }
 
-QString Form3::askName()
+QString ResultsWindow::askName()
 {
     return m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
 }
 
-CertificatePlace Form3::printCertificate(const QString& name)
+CertificatePlace ResultsWindow::printCertificate(const QString& name)
 {
     m_name->setColors(kGrey, kLightYellow);
     m_name->setText(name);
@@ -187,7 +188,7 @@ CertificatePlace Form3::printCertificate(const QString& name)
                                      m_results, isPractice(m_state)});
 }
 
-QString Form3::showWhereItWent(const CertificatePlace& place)
+QString ResultsWindow::showWhereItWent(const CertificatePlace& place)
 {
     const QString where = !place.printer.isEmpty() ? texts::certificatePrintedOn(place.printer)
                           : !place.file.isEmpty()  ? texts::certificateSavedAs(place.file)
@@ -200,11 +201,11 @@ QString Form3::showWhereItWent(const CertificatePlace& place)
     return where;
 }
 
-void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
+void ResultsWindow::keyPressed(int keyCode, Qt::KeyboardModifiers shift)
 {
     Q_UNUSED(shift);
     if (keyCode == Qt::Key_M)
-        return PractiseMissed_Click();
+        return practiseMissed();
     if (m_missed->scrollFor(keyCode) || keyCode != Qt::Key_F2)
         return;
     const QString name = askName();
@@ -226,7 +227,7 @@ void Form3::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift)
 // PRINT asks for the name as F2 does, and an empty answer prints nothing; it offers no other run.
 // The program ends with it, so where a printed certificate went is said in a box before that (a
 // saved one was already named by the printer's own notice).
-void Form3::Panel3D3_Click()
+void ResultsWindow::printChosen()
 {
     const QString name = askName();
     if (name.isEmpty())
@@ -238,12 +239,12 @@ void Form3::Panel3D3_Click()
     m_services.end();
 }
 
-void Form3::Panel3D1_Click()
+void ResultsWindow::exitChosen()
 {
     m_services.end();
 }
 
-void Form3::PractiseMissed_Click()
+void ResultsWindow::practiseMissed()
 {
     // Once the certificate is printed the buttons are gone, and with them the way to a practice.
     if (m_practise->isHidden() || !startPractice(m_state, m_services.clock.timeOfDay()))
@@ -253,7 +254,7 @@ void Form3::PractiseMissed_Click()
 
 // Closing the results window ends the program, unless the learner already chose another run and
 // the welcome window is in front.
-void Form3::closeEvent(QCloseEvent* event)
+void ResultsWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (!m_anotherRunChosen)

@@ -1,4 +1,4 @@
-#include "runner/ui/form2.h"
+#include "runner/ui/welcomewindow.h"
 
 #include "common/ui/accessibility.h"
 #include "common/ui/geometry.h"
@@ -36,10 +36,11 @@ common::OpenFileRequest openDataFileRequest()
 
 } // namespace
 
-Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, QWidget* parent)
+WelcomeWindow::WelcomeWindow(SessionState& state, QuestionBank& bank, RunnerServices& services,
+                             QWidget* parent)
     : QMainWindow(parent), m_state(state), m_bank(bank), m_services(services)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("WelcomeWindow"));
     // A fixed dialog frame: no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -52,12 +53,12 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     setCentralWidget(client);
 
     auto* picture = new TitlePicture(client);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setObjectName(QStringLiteral("TitlePicture"));
     picture->setGeometry(ui::twipsRect(0, 0, 9555, 5745));
     picture->setAccessibleName(texts::titlePictureForScreenReader());
 
     auto* banner = new ui::ThreeDButton(texts::welcomeBanner(), client);
-    banner->setObjectName(QStringLiteral("Command3D1"));
+    banner->setObjectName(QStringLiteral("Banner"));
     banner->setGeometry(ui::twipsRect(0, 5760, 9525, 735));
     banner->setFont(ui::namedFont(QStringLiteral("Times New Roman"), 15.75, ui::Weight::Bold));
     banner->setFocusPolicy(Qt::NoFocus);
@@ -72,7 +73,7 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     m_learnerChoice->setGround(QColor(255, 255, 128));
     m_learnerChoice->setAccessibleDescription(texts::learnerChoiceDescription());
     m_learnerChoice->setToolTip(texts::learnerChoiceDescription());
-    connect(m_learnerChoice, &QPushButton::clicked, this, &Form2::LearnerChoice_Click);
+    connect(m_learnerChoice, &QPushButton::clicked, this, &WelcomeWindow::openLearnerChoice);
 
     new ui::ScaledArea(*client, kDesignSize);
     // A fixed frame: never smaller than the design, whatever the window manager makes of a
@@ -80,35 +81,35 @@ Form2::Form2(SessionState& state, QuestionBank& bank, RunnerServices& services, 
     client->setMinimumSize(kDesignSize);
 
     buildMenu();
-    Form_Load();
+    openWelcome();
 }
 
-void Form2::buildMenu()
+void WelcomeWindow::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(texts::fileMenu());
-    file->setObjectName(QStringLiteral("mfile"));
+    file->setObjectName(QStringLiteral("FileMenu"));
     QAction* history = file->addAction(texts::historyItem());
-    history->setObjectName(QStringLiteral("mhistory"));
-    connect(history, &QAction::triggered, this, &Form2::mhistory_Click);
+    history->setObjectName(QStringLiteral("HistoryItem"));
+    connect(history, &QAction::triggered, this, &WelcomeWindow::historyChosen);
     QAction* exit = file->addAction(texts::exitItem());
-    exit->setObjectName(QStringLiteral("mexit"));
-    connect(exit, &QAction::triggered, this, &Form2::mexit_Click);
+    exit->setObjectName(QStringLiteral("ExitItem"));
+    connect(exit, &QAction::triggered, this, &WelcomeWindow::exitChosen);
 
     m_learners = menuBar()->addMenu(texts::learnerMenu());
-    m_learners->setObjectName(QStringLiteral("mlearner"));
+    m_learners->setObjectName(QStringLiteral("LearnerMenu"));
 
     QMenu* help = menuBar()->addMenu(texts::helpsMenu());
-    help->setObjectName(QStringLiteral("mhelp"));
+    help->setObjectName(QStringLiteral("HelpsMenu"));
     QAction* helps = help->addAction(texts::helpsItem());
-    helps->setObjectName(QStringLiteral("mhelps"));
-    connect(helps, &QAction::triggered, this, &Form2::mhelps_Click);
+    helps->setObjectName(QStringLiteral("HelpsItem"));
+    connect(helps, &QAction::triggered, this, &WelcomeWindow::showHelps);
 
     QAction* cont = menuBar()->addAction(texts::continueCommand());
-    cont->setObjectName(QStringLiteral("mcontinue"));
-    connect(cont, &QAction::triggered, this, &Form2::mcontinue_Click);
+    cont->setObjectName(QStringLiteral("Continue"));
+    connect(cont, &QAction::triggered, this, &WelcomeWindow::continueChosen);
 }
 
-void Form2::Form_Load()
+void WelcomeWindow::openWelcome()
 {
     m_state.LessonTitle = texts::defaultLessonTitle();
     setWindowTitle(m_state.LessonTitle);
@@ -122,7 +123,7 @@ void Form2::Form_Load()
     m_learnerChoice->setFocus();
 }
 
-void Form2::readLearner()
+void WelcomeWindow::readLearner()
 {
     if (m_learnerRead)
         return;
@@ -132,7 +133,7 @@ void Form2::readLearner()
 }
 
 // The names used before and the one chosen, each a checkable item, then a new name and nobody.
-void Form2::fillLearnerMenu()
+void WelcomeWindow::fillLearnerMenu()
 {
     showLearner();
     m_learners->clear();
@@ -151,16 +152,16 @@ void Form2::fillLearnerMenu()
     };
     for (const QString& name : names) {
         // An ampersand in a name is shown, not taken for a shortcut.
-        addChoice(QString(name).replace(u'&', QStringLiteral("&&")), name, QStringLiteral("mlearnerName"));
+        addChoice(QString(name).replace(u'&', QStringLiteral("&&")), name, QStringLiteral("LearnerItem"));
     }
     m_learners->addSeparator();
     QAction* add = m_learners->addAction(texts::newLearnerItem());
-    add->setObjectName(QStringLiteral("mnewlearner"));
-    connect(add, &QAction::triggered, this, &Form2::mnewlearner_Click);
-    addChoice(texts::nobodyItem(), QString(), QStringLiteral("mnolearner"));
+    add->setObjectName(QStringLiteral("NewLearnerItem"));
+    connect(add, &QAction::triggered, this, &WelcomeWindow::askForNewLearner);
+    addChoice(texts::nobodyItem(), QString(), QStringLiteral("NobodyItem"));
 }
 
-void Form2::showLearner()
+void WelcomeWindow::showLearner()
 {
     // An ampersand in a name is shown, not taken for a shortcut.
     m_learnerChoice->setText(
@@ -169,7 +170,7 @@ void Form2::showLearner()
             : texts::learnerShown(QString(m_state.Learner).replace(u'&', QStringLiteral("&&"))));
 }
 
-void Form2::LearnerChoice_Click()
+void WelcomeWindow::openLearnerChoice()
 {
     readLearner();
     // At the scale of the boxes over this window, so that the names are as easy to find as the line.
@@ -178,17 +179,17 @@ void Form2::LearnerChoice_Click()
     m_learners->popup(m_learnerChoice->mapToGlobal(QPoint(std::max(0, left), m_learnerChoice->height())));
 }
 
-void Form2::chooseLearner(const QString& name)
+void WelcomeWindow::chooseLearner(const QString& name)
 {
     readLearner();
     m_state.Learner = name;
     m_services.history.setLearner(name);
     showLearner();
     // Rebuilt from the event loop: the item that called this is one of those it replaces.
-    QMetaObject::invokeMethod(this, &Form2::fillLearnerMenu, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &WelcomeWindow::fillLearnerMenu, Qt::QueuedConnection);
 }
 
-void Form2::mnewlearner_Click()
+void WelcomeWindow::askForNewLearner()
 {
     const QString name =
         m_services.prompts.input(texts::newLearnerPrompt(), windowTitle(), QString()).simplified();
@@ -202,17 +203,17 @@ void Form2::mnewlearner_Click()
     chooseLearner(name);
 }
 
-void Form2::mhistory_Click()
+void WelcomeWindow::historyChosen()
 {
     emit historyRequested();
 }
 
-void Form2::mcontinue_Click()
+void WelcomeWindow::continueChosen()
 {
     openLesson(m_services.prompts.openFile(openDataFileRequest()).value_or(QString()));
 }
 
-void Form2::openLesson(const QString& path)
+void WelcomeWindow::openLesson(const QString& path)
 {
     // The run is the learner's: a lesson named on the command line comes before the first paint.
     readLearner();
@@ -233,18 +234,18 @@ void Form2::openLesson(const QString& path)
 }
 
 // Closing the window by its frame ends the program, as "E&xit" does.
-void Form2::closeEvent(QCloseEvent* event)
+void WelcomeWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_services.end();
 }
 
-void Form2::mexit_Click()
+void WelcomeWindow::exitChosen()
 {
     m_services.end();
 }
 
-void Form2::mhelps_Click()
+void WelcomeWindow::showHelps()
 {
     for (const QString& box : texts::usageText())
         m_services.prompts.message(box, texts::runnerTitle(), common::Buttons::Ok, common::Icon::None);

@@ -2,7 +2,7 @@
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
-#include "runner/ui/form1.h"
+#include "runner/ui/questionwindow.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/ink.h"
@@ -31,7 +31,7 @@ double offsetFor(int position)
 
 } // namespace
 
-class QuestionWindow : public ::testing::Test {
+class QuestionWindowTest : public ::testing::Test {
 protected:
     // Opens the window on row `row` with the correct answer at `correct`; `ahead` are the numbers
     // of the next question, which is drawn as soon as the first is shown.
@@ -39,7 +39,7 @@ protected:
     {
         fakes.random.numbers = {rowNumber(row, bank.rowCount()), offsetFor(correct)};
         fakes.random.numbers.insert(fakes.random.numbers.end(), ahead.begin(), ahead.end());
-        window = std::make_unique<Form1>(state, bank, fakes.services);
+        window = std::make_unique<QuestionWindow>(state, bank, fakes.services);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -65,10 +65,10 @@ protected:
     FakeServices fakes;
     QuestionBank bank = bankOf(4);
     SessionState state = stateFor(4, 3);
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<QuestionWindow> window;
 };
 
-TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
+TEST_F(QuestionWindowTest, ShowsTheFirstQuestionAsLaidOut)
 {
     open(2, 4);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Colours"));
@@ -77,16 +77,16 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
     EXPECT_EQ(state.CurrentQuestion, 2);
     EXPECT_EQ(fakes.random.seeds, 2) << "the question shown, and the next one drawn ahead";
 
-    auto* question = child<QLabel>("Label1");
+    auto* question = child<QLabel>("Question");
     EXPECT_EQ(question->text(), QStringLiteral("Q2"));
     EXPECT_EQ(place(question), ui::twipsRect(960, 120, 8415, 2295));
     EXPECT_EQ(question->palette().color(QPalette::Window), QColor(128, 255, 255));
     EXPECT_EQ(question->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(question->font().family(), QStringLiteral("Liberation Serif"));
 
-    const char* labels[] = {"Label2", "Label3", "Label4", "Label5"};
-    const char* buttons[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};
-    const char* marks[] = {"Picture3", "Picture4", "Picture5", "Picture6"};
+    const char* labels[] = {"Answer1", "Answer2", "Answer3", "Answer4"};
+    const char* buttons[] = {"AnswerButton1", "AnswerButton2", "AnswerButton3", "AnswerButton4"};
+    const char* marks[] = {"Mark1", "Mark2", "Mark3", "Mark4"};
     const char* shown[] = {"wrong2a", "wrong2b", "wrong2c", "right2"};
     const int tops[] = {2520, 3360, 4200, 5040};
     for (int i = 0; i < 4; ++i) {
@@ -105,15 +105,15 @@ TEST_F(QuestionWindow, ShowsTheFirstQuestionAsLaidOut)
         EXPECT_FALSE(child(marks[i])->isVisible());
     }
 
-    auto* next = child<ui::ThreeDButton>("Command3D5");
+    auto* next = child<ui::ThreeDButton>("NextQuestion");
     EXPECT_EQ(next->text(), QStringLiteral("&NEXT QUESTION"));
     EXPECT_EQ(place(next), ui::twipsRect(1440, 5880, 2715, 495));
     EXPECT_EQ(points(next), 12.75);
-    auto* counter = child<ui::ThreeDButton>("Command3D7");
+    auto* counter = child<ui::ThreeDButton>("QuestionCounter");
     EXPECT_EQ(counter->text(), QStringLiteral("Question # 1"));
     EXPECT_EQ(place(counter), ui::twipsRect(4440, 5880, 1815, 495));
     EXPECT_EQ(points(counter), 12);
-    auto* exit = child<ui::ThreeDButton>("Command3D6");
+    auto* exit = child<ui::ThreeDButton>("Exit");
     EXPECT_EQ(exit->text(), QStringLiteral("&EXIT"));
     EXPECT_EQ(place(exit), ui::twipsRect(6600, 5880, 2355, 495));
     EXPECT_EQ(points(exit), 15.75);
@@ -134,7 +134,7 @@ void PrintTo(const KeyedAnswer& c, std::ostream* out)
 {
     *out << c.name;
 }
-class AnswerKeys : public QuestionWindow, public ::testing::WithParamInterface<KeyedAnswer> {};
+class AnswerKeys : public QuestionWindowTest, public ::testing::WithParamInterface<KeyedAnswer> {};
 
 // The right answer takes one random number for its mark's colour, so a key that also fired its
 // button's mnemonic would show up as a second number taken.
@@ -145,7 +145,7 @@ TEST_P(AnswerKeys, AnswerOnceWhateverTheModifiers)
     fakes.random.numbers = {0.2, 0.9};
     press(c.key, c.modifiers);
 
-    auto* mark = child<QLabel>(QStringLiteral("Picture%1").arg(c.position + 2).toLatin1().constData());
+    auto* mark = child<QLabel>(QStringLiteral("Mark%1").arg(c.position).toLatin1().constData());
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(mark->accessibleName(), QStringLiteral("right"));
     EXPECT_EQ(mark->palette().color(QPalette::Window), QColor(0, 128, 128)) << "palette colour 3";
@@ -154,7 +154,7 @@ TEST_P(AnswerKeys, AnswerOnceWhateverTheModifiers)
     EXPECT_EQ(fakes.ends, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, AnswerKeys,
+INSTANTIATE_TEST_SUITE_P(QuestionWindow, AnswerKeys,
                          ::testing::Values(KeyedAnswer{"LowerA", Qt::Key_A, Qt::NoModifier, 1},
                                            KeyedAnswer{"UpperA", Qt::Key_A, Qt::ShiftModifier, 1},
                                            KeyedAnswer{"AltAMnemonic", Qt::Key_A, Qt::AltModifier, 1},
@@ -164,17 +164,17 @@ INSTANTIATE_TEST_SUITE_P(Form1, AnswerKeys,
                                            KeyedAnswer{"LowerD", Qt::Key_D, Qt::NoModifier, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QuestionWindow, WrongThenRightKeepsBothMarksAndAMarkAnswersForItsButton)
+TEST_F(QuestionWindowTest, WrongThenRightKeepsBothMarksAndAMarkAnswersForItsButton)
 {
     open(0, 2);
     fakes.random.numbers = {0.1, 0.7};
-    child<ui::ThreeDButton>("Command3D1")->click();
-    auto* wrong = child<QLabel>("Picture3");
+    child<ui::ThreeDButton>("AnswerButton1")->click();
+    auto* wrong = child<QLabel>("Mark1");
     EXPECT_EQ(wrong->accessibleName(), QStringLiteral("wrong"));
     EXPECT_EQ(wrong->palette().color(QPalette::Window), QColor(255, 0, 255));
 
-    child<ui::ThreeDButton>("Command3D2")->click();
-    auto* right = child<QLabel>("Picture4");
+    child<ui::ThreeDButton>("AnswerButton2")->click();
+    auto* right = child<QLabel>("Mark2");
     EXPECT_EQ(right->accessibleName(), QStringLiteral("right"));
     EXPECT_EQ(right->palette().color(QPalette::Window), QColor(0, 128, 0)) << "colour 2";
     QTest::mouseClick(right, Qt::LeftButton);
@@ -184,28 +184,28 @@ TEST_F(QuestionWindow, WrongThenRightKeepsBothMarksAndAMarkAnswersForItsButton)
     EXPECT_NE(right->pixmap().toImage(), wrong->pixmap().toImage());
 }
 
-TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
+TEST_F(QuestionWindowTest, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
 {
     bank = bankOf(5);
     state = stateFor(5, 3);
     open(4, 1, {rowNumber(1, 5), 0.0});
-    QSignalSpy results(window.get(), &Form1::resultsDue);
+    QSignalSpy results(window.get(), &QuestionWindow::resultsDue);
     press(Qt::Key_A);
     press(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(state.QuestionCounter, 2) << "the mnemonic of NEXT QUESTION did not fire as well";
-    EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Q1"));
-    EXPECT_EQ(child<ui::ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 2"));
+    EXPECT_EQ(child<QLabel>("Question")->text(), QStringLiteral("Q1"));
+    EXPECT_EQ(child<ui::ThreeDButton>("QuestionCounter")->text(), QStringLiteral("Question # 2"));
     for (int i = 0; i < 4; ++i) {
         auto* button =
-            child<ui::ThreeDButton>(QStringLiteral("Command3D%1").arg(i + 1).toLatin1().constData());
+            child<ui::ThreeDButton>(QStringLiteral("AnswerButton%1").arg(i + 1).toLatin1().constData());
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(button->text(), QString(QChar('A' + i)));
         EXPECT_EQ(button->textColor(), QColor(0, 0, 255));
     }
-    EXPECT_FALSE(child("Picture3")->isVisible());
+    EXPECT_FALSE(child("Mark1")->isVisible());
 
-    child<ui::ThreeDButton>("Command3D5")->click();
-    EXPECT_EQ(child<ui::ThreeDButton>("Command3D7")->text(), QStringLiteral("Question # 3"));
+    child<ui::ThreeDButton>("NextQuestion")->click();
+    EXPECT_EQ(child<ui::ThreeDButton>("QuestionCounter")->text(), QStringLiteral("Question # 3"));
     EXPECT_EQ(results.count(), 0);
     press(Qt::Key_N);
     EXPECT_EQ(results.count(), 1);
@@ -221,9 +221,9 @@ TEST_F(QuestionWindow, NextMovesOnWithoutAnAnswerAndEndsOncePastTheLast)
 
 // The question N shows was fitted and drawn out of sight after the last frame; on screen it is
 // what a window drawing it afresh shows.
-TEST_F(QuestionWindow, TheQuestionMadeReadyAheadLooksAsIfDrawnAfresh)
+TEST_F(QuestionWindowTest, TheQuestionMadeReadyAheadLooksAsIfDrawnAfresh)
 {
-    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+    const char* labels[] = {"Question", "Answer1", "Answer2", "Answer3", "Answer4"};
     state.LessonFontSize = 60;
     const QString longer = QStringLiteral("A question long enough to be drawn smaller than sixty points");
     bank.rows[1][QuestionText] = longer;
@@ -231,13 +231,13 @@ TEST_F(QuestionWindow, TheQuestionMadeReadyAheadLooksAsIfDrawnAfresh)
     open(0, 1, {rowNumber(1, 4), 0.0});
     QCoreApplication::processEvents();
     press(Qt::Key_N);
-    ASSERT_EQ(child<QLabel>("Label1")->text(), longer);
+    ASSERT_EQ(child<QLabel>("Question")->text(), longer);
 
     FakeServices freshFakes;
     SessionState freshState = state;
     freshState.QuestionCounter = 1;
     freshFakes.random.numbers = {rowNumber(1, 4), 0.0};
-    Form1 fresh(freshState, bank, freshFakes.services);
+    QuestionWindow fresh(freshState, bank, freshFakes.services);
     QCoreApplication::processEvents();
     for (const char* name : labels) {
         SCOPED_TRACE(name);
@@ -256,7 +256,7 @@ void PrintTo(HelpTrigger trigger, std::ostream* out)
     const char* names[] = {"F1", "QuestionDoubleClick", "BackgroundDoubleClick"};
     *out << names[int(trigger)];
 }
-class HelpBoxes : public QuestionWindow, public ::testing::WithParamInterface<HelpTrigger> {};
+class HelpBoxes : public QuestionWindowTest, public ::testing::WithParamInterface<HelpTrigger> {};
 
 TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
 {
@@ -267,7 +267,7 @@ TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
         press(Qt::Key_F1);
         break;
     case HelpTrigger::QuestionDoubleClick:
-        QTest::mouseDClick(child("Label1"), Qt::LeftButton);
+        QTest::mouseDClick(child("Question"), Qt::LeftButton);
         break;
     case HelpTrigger::BackgroundDoubleClick:
         QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -285,12 +285,12 @@ TEST_P(HelpBoxes, ShowTheIntroductionThenTheHelpAndPlayNothing)
     EXPECT_FALSE(state.Answered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, HelpBoxes,
+INSTANTIATE_TEST_SUITE_P(QuestionWindow, HelpBoxes,
                          ::testing::Values(HelpTrigger::F1, HelpTrigger::QuestionDoubleClick,
                                            HelpTrigger::BackgroundDoubleClick),
                          ::testing::PrintToStringParamName());
 
-TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
+TEST_F(QuestionWindowTest, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
 {
     state.LessonPath = QStringLiteral("/lessons/colours/colours.txt");
     open(3);
@@ -300,12 +300,12 @@ TEST_F(QuestionWindow, QPlaysTheQuestionSoundAndEAndExitEndTheProgram)
 
     press(Qt::Key_E);
     EXPECT_EQ(fakes.ends, 1);
-    child<ui::ThreeDButton>("Command3D6")->click();
+    child<ui::ThreeDButton>("Exit")->click();
     EXPECT_EQ(fakes.ends, 2);
     EXPECT_TRUE(fakes.prompts.asked.empty());
 }
 
-TEST_F(QuestionWindow, StaysMaximised)
+TEST_F(QuestionWindowTest, StaysMaximised)
 {
     open();
     window->showMinimized();
@@ -317,7 +317,7 @@ TEST_F(QuestionWindow, StaysMaximised)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
 }
 
-class QuestionWindowSize : public QuestionWindow, public ::testing::WithParamInterface<QSize> {};
+class QuestionWindowSize : public QuestionWindowTest, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(QuestionWindowSize, FillsTheWindow)
 {
@@ -325,11 +325,11 @@ TEST_P(QuestionWindowSize, FillsTheWindow)
     support::expectScaledLayout(*window, *ui::ScaledArea::of(*window), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+INSTANTIATE_TEST_SUITE_P(QuestionWindow, QuestionWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
 
 // Where controls stand in the window at its design size and at twice that.
-class QuestionWindowPlaces : public QuestionWindow,
+class QuestionWindowPlaces : public QuestionWindowTest,
                              public ::testing::WithParamInterface<support::PlacedControl> {};
 
 TEST_P(QuestionWindowPlaces, PutControlsAtTheirPixels)
@@ -338,17 +338,17 @@ TEST_P(QuestionWindowPlaces, PutControlsAtTheirPixels)
     support::expectPlaced(*window, QSize(633, 433), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, QuestionWindowPlaces,
-                         ::testing::Values(support::PlacedControl{"Label1", 1, {64, 8, 561, 153}},
-                                           support::PlacedControl{"Label1", 2, {128, 16, 1122, 306}},
-                                           support::PlacedControl{"Label2", 1, {64, 168, 561, 49}},
-                                           support::PlacedControl{"Label2", 2, {128, 336, 1122, 98}},
-                                           support::PlacedControl{"Command3D1", 1, {8, 168, 49, 49}},
-                                           support::PlacedControl{"Command3D1", 2, {16, 336, 98, 98}},
-                                           support::PlacedControl{"Picture3", 1, {14, 174, 37, 37}},
-                                           support::PlacedControl{"Picture3", 2, {28, 348, 74, 74}},
-                                           support::PlacedControl{"Command3D5", 1, {96, 392, 181, 33}},
-                                           support::PlacedControl{"Command3D5", 2, {192, 784, 362, 66}}),
+INSTANTIATE_TEST_SUITE_P(QuestionWindow, QuestionWindowPlaces,
+                         ::testing::Values(support::PlacedControl{"Question", 1, {64, 8, 561, 153}},
+                                           support::PlacedControl{"Question", 2, {128, 16, 1122, 306}},
+                                           support::PlacedControl{"Answer1", 1, {64, 168, 561, 49}},
+                                           support::PlacedControl{"Answer1", 2, {128, 336, 1122, 98}},
+                                           support::PlacedControl{"AnswerButton1", 1, {8, 168, 49, 49}},
+                                           support::PlacedControl{"AnswerButton1", 2, {16, 336, 98, 98}},
+                                           support::PlacedControl{"Mark1", 1, {14, 174, 37, 37}},
+                                           support::PlacedControl{"Mark1", 2, {28, 348, 74, 74}},
+                                           support::PlacedControl{"NextQuestion", 1, {96, 392, 181, 33}},
+                                           support::PlacedControl{"NextQuestion", 2, {192, 784, 362, 66}}),
                          support::placedControlName);
 
 // WCAG's contrast ratio of two colours, 1 to 21.
@@ -365,7 +365,7 @@ double contrast(const QColor& a, const QColor& b)
 }
 
 // Under a dark desktop theme the answers stay black on their light yellow, the question red on cyan.
-TEST_F(QuestionWindow, TextStaysReadableUnderADarkTheme)
+TEST_F(QuestionWindowTest, TextStaysReadableUnderADarkTheme)
 {
     const QPalette desktop = QApplication::palette();
     QPalette dark;
@@ -377,34 +377,34 @@ TEST_F(QuestionWindow, TextStaysReadableUnderADarkTheme)
     dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     QApplication::setPalette(dark);
     open();
-    for (const char* name : {"Label2", "Label3", "Label4", "Label5"}) {
+    for (const char* name : {"Answer1", "Answer2", "Answer3", "Answer4"}) {
         const QPalette& colours = child(name)->palette();
         EXPECT_GE(contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)), 4.5)
             << name;
     }
-    EXPECT_EQ(child("Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(child("Question")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QApplication::setPalette(desktop);
 }
 
 // Tab walks the buttons in their order on screen, and Space presses the focused one: one answer.
-TEST_F(QuestionWindow, TheKeyboardMovesBetweenTheButtonsAndPressesThem)
+TEST_F(QuestionWindowTest, TheKeyboardMovesBetweenTheButtonsAndPressesThem)
 {
     open(0, 3);
-    auto* a = child<ui::ThreeDButton>("Command3D1");
+    auto* a = child<ui::ThreeDButton>("AnswerButton1");
     a->setFocus();
     ASSERT_TRUE(a->hasFocus());
-    for (const char* name : {"Command3D2", "Command3D3", "Command3D4", "Command3D5", "Command3D6"}) {
+    for (const char* name : {"AnswerButton2", "AnswerButton3", "AnswerButton4", "NextQuestion", "Exit"}) {
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), child(name)) << name;
     }
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), child("Command3D4"));
+    ASSERT_EQ(QApplication::focusWidget(), child("AnswerButton4"));
     press(Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), child("Command3D3"));
+    ASSERT_EQ(QApplication::focusWidget(), child("AnswerButton3"));
     fakes.random.numbers = {0.2, 0.9};
     press(Qt::Key_Space);
-    EXPECT_TRUE(child("Picture5")->isVisible());
+    EXPECT_TRUE(child("Mark3")->isVisible());
     EXPECT_EQ(fakes.random.numbers.size(), 1u) << "answered exactly once";
     EXPECT_EQ(state.Score, 1);
     fakes.random.numbers = {0.5};
@@ -415,14 +415,14 @@ TEST_F(QuestionWindow, TheKeyboardMovesBetweenTheButtonsAndPressesThem)
 
 // A screen reader hears the window as a frame named by its caption, and each answer button with its
 // answer.
-TEST_F(QuestionWindow, ScreenReadersHearTheAnswersWithTheirLetters)
+TEST_F(QuestionWindowTest, ScreenReadersHearTheAnswersWithTheirLetters)
 {
     open(2, 1);
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->role(), QAccessible::Window);
     EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Colours"));
-    const char* buttons[] = {"Command3D1", "Command3D2", "Command3D3", "Command3D4"};
+    const char* buttons[] = {"AnswerButton1", "AnswerButton2", "AnswerButton3", "AnswerButton4"};
     const char* names[] = {"A: right2", "B: wrong2a", "C: wrong2b", "D: wrong2c"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(buttons[i]);
@@ -431,7 +431,7 @@ TEST_F(QuestionWindow, ScreenReadersHearTheAnswersWithTheirLetters)
         EXPECT_EQ(button->text(QAccessible::Name), QString::fromLatin1(names[i]));
     }
     // The counter is drawn as a button but nothing presses it: it is read as text.
-    QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(child("Command3D7"));
+    QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(child("QuestionCounter"));
     EXPECT_EQ(counter->role(), QAccessible::StaticText);
     EXPECT_EQ(counter->text(QAccessible::Name), QStringLiteral("Question # 1"));
     EXPECT_FALSE(counter->state().focusable);
@@ -457,7 +457,7 @@ void PrintTo(const FitCase& c, std::ostream* out)
     *out << fitCaseName(c);
 }
 
-class FittedText : public QuestionWindow, public ::testing::WithParamInterface<FitCase> {};
+class FittedText : public QuestionWindowTest, public ::testing::WithParamInterface<FitCase> {};
 
 // Where the text's ink lies: the label drawn with its text against the label drawn without it.
 QRegion inkOf(QLabel& label)
@@ -483,7 +483,7 @@ TEST_P(FittedText, NoInkOutsideTheContentArea)
     open(0, 1);
     window->resize(QSize(633, 433) * c.scale);
     QCoreApplication::processEvents();
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+    for (const char* name : {"Question", "Answer1", "Answer2", "Answer3", "Answer4"}) {
         auto* label = child<QLabel>(name);
         ASSERT_EQ(label->text(), text) << name;
         const QRect content =
@@ -506,5 +506,5 @@ std::vector<FitCase> fitCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, FittedText, ::testing::ValuesIn(fitCases()),
+INSTANTIATE_TEST_SUITE_P(QuestionWindow, FittedText, ::testing::ValuesIn(fitCases()),
                          [](const auto& info) { return fitCaseName(info.param); });

@@ -2,7 +2,7 @@
 #include "common/ui/scaledarea.h"
 #include "common/ui/scaleddialogs.h"
 #include "common/ui/threedbutton.h"
-#include "runner/ui/form2.h"
+#include "runner/ui/welcomewindow.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scaledlayout.h"
@@ -21,7 +21,7 @@
 
 using namespace runner;
 
-class WelcomeWindow : public ::testing::Test {
+class WelcomeWindowTest : public ::testing::Test {
 protected:
     static support::LessonBuilder oneQuestionLesson()
     {
@@ -41,19 +41,19 @@ protected:
     RunnerServices& services = fakes.services;
     SessionState state;
     QuestionBank bank;
-    std::unique_ptr<Form2> window = std::make_unique<Form2>(state, bank, services);
+    std::unique_ptr<WelcomeWindow> window = std::make_unique<WelcomeWindow>(state, bank, services);
 };
 
-TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
+TEST_F(WelcomeWindowTest, LoadsWithCaptionBannerAndMenu)
 {
     state.LessonTitle = QStringLiteral("Old lesson");
-    window = std::make_unique<Form2>(state, bank, services);
+    window = std::make_unique<WelcomeWindow>(state, bank, services);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Multiple Choice Test #1"));
     EXPECT_EQ(state.LessonTitle, QStringLiteral("Multiple Choice Test #1"));
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_GE(random.seeds, 1);
 
-    auto* banner = window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D1"));
+    auto* banner = window->findChild<ui::ThreeDButton*>(QStringLiteral("Banner"));
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->text(), QStringLiteral("WELCOME   TO   QUELLORA VER. 2.00"));
     EXPECT_EQ(banner->font().pointSizeF(), 15.75);
@@ -62,7 +62,7 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(ends, 0);
 
-    auto* picture = window->findChild<QWidget*>(QStringLiteral("Picture1"));
+    auto* picture = window->findChild<QWidget*>(QStringLiteral("TitlePicture"));
     ASSERT_TRUE(picture);
     window->resize(1200, 700);
     EXPECT_EQ(picture->width(), ui::ScaledArea::of(*window)->area().width()) << "as wide as the design area";
@@ -83,24 +83,24 @@ TEST_F(WelcomeWindow, LoadsWithCaptionBannerAndMenu)
     EXPECT_EQ(bannerRead->role(), QAccessible::StaticText);
     EXPECT_EQ(bannerRead->text(QAccessible::Name), QString(banner->text()).remove(u'&'));
 
-    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mfile"))->title(), QStringLiteral("&File"));
-    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mhelp"))->title(), QStringLiteral("&Helps"));
-    EXPECT_EQ(action("mexit")->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(action("mhelps")->text(), QStringLiteral("&Helps"));
-    EXPECT_EQ(action("mcontinue")->text(), QStringLiteral("&Continue"));
-    EXPECT_TRUE(window->menuBar()->actions().contains(action("mcontinue"))) << "a command on the bar itself";
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("FileMenu"))->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("HelpsMenu"))->title(), QStringLiteral("&Helps"));
+    EXPECT_EQ(action("ExitItem")->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(action("HelpsItem")->text(), QStringLiteral("&Helps"));
+    EXPECT_EQ(action("Continue")->text(), QStringLiteral("&Continue"));
+    EXPECT_TRUE(window->menuBar()->actions().contains(action("Continue"))) << "a command on the bar itself";
 }
 
-TEST_F(WelcomeWindow, ExitEndsAtOnce)
+TEST_F(WelcomeWindowTest, ExitEndsAtOnce)
 {
-    action("mexit")->trigger();
+    action("ExitItem")->trigger();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(prompts.asked.empty());
 }
 
-TEST_F(WelcomeWindow, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
+TEST_F(WelcomeWindowTest, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
 {
-    action("mcontinue")->trigger();
+    action("Continue")->trigger();
     ASSERT_EQ(prompts.asked.size(), 2u);
     const auto& dialog = prompts.asked[0].request;
     EXPECT_EQ(dialog.title, QStringLiteral("Open Data File"));
@@ -118,7 +118,7 @@ TEST_F(WelcomeWindow, CancelInTheOpenDialogGivesTheDataFileMessageAndTheEnd)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(WelcomeWindow, ALoadedLessonStartsTheClockAfterTheCountPrompt)
+TEST_F(WelcomeWindowTest, ALoadedLessonStartsTheClockAfterTheCountPrompt)
 {
     const support::TempLesson lesson = oneQuestionLesson().write();
     prompts.files.push_back(lesson.path());
@@ -126,30 +126,30 @@ TEST_F(WelcomeWindow, ALoadedLessonStartsTheClockAfterTheCountPrompt)
     prompts.whileAsking = [this](const support::ScriptedPrompts::Asked&) {
         clock.now = clock.now.addSecs(30);
     };
-    QSignalSpy started(window.get(), &Form2::runStarted);
+    QSignalSpy started(window.get(), &WelcomeWindow::runStarted);
 
-    action("mcontinue")->trigger();
+    action("Continue")->trigger();
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(state.LessonPath, lesson.path());
     EXPECT_EQ(state.StartTime, QTime(9, 1, 0)) << "taken after both questions were answered";
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(WelcomeWindow, AnEmptyCountAnswerEndsSilently)
+TEST_F(WelcomeWindowTest, AnEmptyCountAnswerEndsSilently)
 {
     const support::TempLesson lesson = oneQuestionLesson().write();
     prompts.files.push_back(lesson.path());
-    action("mcontinue")->trigger();
+    action("Continue")->trigger();
     EXPECT_EQ(prompts.messageTexts().size(), 0u);
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(WelcomeWindow, HelpsShowsFiveBoxesEveryTime)
+TEST_F(WelcomeWindowTest, HelpsShowsFiveBoxesEveryTime)
 {
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(::testing::Message() << "time " << time + 1);
         prompts.asked.clear();
-        action("mhelps")->trigger();
+        action("HelpsItem")->trigger();
         ASSERT_EQ(prompts.asked.size(), 5u);
         EXPECT_TRUE(prompts.asked[0].text.startsWith(QStringLiteral("Quellora W95 Ver. 2.00\n\n")));
         for (size_t i = 0; i < 5; ++i) {
@@ -166,7 +166,7 @@ TEST_F(WelcomeWindow, HelpsShowsFiveBoxesEveryTime)
     EXPECT_EQ(ends, 0);
 }
 
-class WelcomeWindowSize : public WelcomeWindow, public ::testing::WithParamInterface<QSize> {};
+class WelcomeWindowSize : public WelcomeWindowTest, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(WelcomeWindowSize, FillsTheWindowAndNeverShrinksBelowItsDesign)
 {
@@ -176,15 +176,15 @@ TEST_P(WelcomeWindowSize, FillsTheWindowAndNeverShrinksBelowItsDesign)
     EXPECT_GE(window->centralWidget()->height(), ui::twips(7335));
 }
 
-INSTANTIATE_TEST_SUITE_P(Form2, WelcomeWindowSize, ::testing::ValuesIn(support::kScreenSizes),
+INSTANTIATE_TEST_SUITE_P(WelcomeWindow, WelcomeWindowSize, ::testing::ValuesIn(support::kScreenSizes),
                          support::screenSizeName);
 
 namespace {
 
-QStringList learnerItems(const Form2& window)
+QStringList learnerItems(const WelcomeWindow& window)
 {
     QStringList items;
-    for (const QAction* item : window.findChild<QMenu*>(QStringLiteral("mlearner"))->actions()) {
+    for (const QAction* item : window.findChild<QMenu*>(QStringLiteral("LearnerMenu"))->actions()) {
         if (!item->isSeparator())
             items.push_back(item->text() + (item->isChecked() ? QStringLiteral(" *") : QString()));
     }
@@ -192,7 +192,7 @@ QStringList learnerItems(const Form2& window)
 }
 
 // The learner and the menu are read from the history once the window's first picture is out.
-void waitForFirstPaint(const Form2& window)
+void waitForFirstPaint(const WelcomeWindow& window)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !learnerItems(window).isEmpty(); }));
 }
@@ -201,35 +201,35 @@ void waitForFirstPaint(const Form2& window)
 
 // The learner menu lists the names used before, the one chosen marked; a new name or nobody is
 // chosen from it, and the choice is there at the next start.
-TEST_F(WelcomeWindow, TheLearnerChosenIsListedAndRememberedForTheNextStart)
+TEST_F(WelcomeWindowTest, TheLearnerChosenIsListedAndRememberedForTheNextStart)
 {
     for (const char* name : {"Ben", "Ann"}) {
         history::RunRecord run;
         run.learner = QString::fromLatin1(name);
         ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, run, {}));
     }
-    window = std::make_unique<Form2>(state, bank, services);
+    window = std::make_unique<WelcomeWindow>(state, bank, services);
     waitForFirstPaint(*window);
     EXPECT_EQ(learnerItems(*window), (QStringList{"Ann", "Ben", "&New learner...", "N&obody *"}));
 
     prompts.inputs = {QStringLiteral("  Cleo   Smith ")};
-    action("mnewlearner")->trigger();
+    action("NewLearnerItem")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(state.Learner, QStringLiteral("Cleo Smith"));
     EXPECT_EQ(learnerItems(*window),
               (QStringList{"Ann", "Ben", "Cleo Smith *", "&New learner...", "N&obody"}));
 
     SessionState nextStart;
-    Form2 next(nextStart, bank, services);
+    WelcomeWindow next(nextStart, bank, services);
     waitForFirstPaint(next);
     EXPECT_EQ(nextStart.Learner, QStringLiteral("Cleo Smith"));
 
-    window->findChildren<QAction*>(QStringLiteral("mlearnerName")).front()->trigger();
+    window->findChildren<QAction*>(QStringLiteral("LearnerItem")).front()->trigger();
     EXPECT_EQ(state.Learner, QStringLiteral("Ann"));
-    action("mnolearner")->trigger();
+    action("NobodyItem")->trigger();
     EXPECT_EQ(state.Learner, QString());
     SessionState third;
-    Form2 again(third, bank, services);
+    WelcomeWindow again(third, bank, services);
     waitForFirstPaint(again);
     EXPECT_EQ(third.Learner, QString());
     EXPECT_EQ(ends, 0);
@@ -237,11 +237,11 @@ TEST_F(WelcomeWindow, TheLearnerChosenIsListedAndRememberedForTheNextStart)
 
 // The history is not opened for the first picture; the learner kept and the menu come after it,
 // and a lesson started before that picture (named on the command line) is still the learner's.
-TEST_F(WelcomeWindow, TheHistoryIsReadAfterTheFirstPaintOrAtTheStartOfARun)
+TEST_F(WelcomeWindowTest, TheHistoryIsReadAfterTheFirstPaintOrAtTheStartOfARun)
 {
     history::Recorder(fakes.historyFolder.path(), lesson::posixFileOps()).setLearner(QStringLiteral("Ann"));
     const auto opens = [&] { return fakes.storeFaults.calls[history::StoreStep::Open]; };
-    window = std::make_unique<Form2>(state, bank, services);
+    window = std::make_unique<WelcomeWindow>(state, bank, services);
     EXPECT_EQ(opens(), 0) << "not before the window is painted";
     waitForFirstPaint(*window);
     EXPECT_EQ(opens(), 1);
@@ -250,7 +250,7 @@ TEST_F(WelcomeWindow, TheHistoryIsReadAfterTheFirstPaintOrAtTheStartOfARun)
 
     const auto lesson = oneQuestionLesson().write();
     SessionState commandLineStart;
-    Form2 started(commandLineStart, bank, services);
+    WelcomeWindow started(commandLineStart, bank, services);
     prompts.inputs = {QStringLiteral("1")};
     started.openLesson(lesson.path());
     EXPECT_EQ(commandLineStart.Learner, QStringLiteral("Ann"));
@@ -258,7 +258,7 @@ TEST_F(WelcomeWindow, TheHistoryIsReadAfterTheFirstPaintOrAtTheStartOfARun)
 }
 
 // A history that cannot be opened leaves the menu with a new name and nobody; the run goes on.
-TEST_F(WelcomeWindow, AHistoryThatCannotBeOpenedLeavesNewLearnerAndNobody)
+TEST_F(WelcomeWindowTest, AHistoryThatCannotBeOpenedLeavesNewLearnerAndNobody)
 {
     fakes.storeFaults.failFrom(history::StoreStep::Open, 1, history::StoreError::CannotOpen);
     waitForFirstPaint(*window);
@@ -267,34 +267,34 @@ TEST_F(WelcomeWindow, AHistoryThatCannotBeOpenedLeavesNewLearnerAndNobody)
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(WelcomeWindow, ANewLearnerNameIsBoundedAndCancelKeepsTheChoice)
+TEST_F(WelcomeWindowTest, ANewLearnerNameIsBoundedAndCancelKeepsTheChoice)
 {
     waitForFirstPaint(*window);
     prompts.inputs = {QString(61, QLatin1Char('x')), QString()};
-    action("mnewlearner")->trigger();
+    action("NewLearnerItem")->trigger();
     EXPECT_EQ(prompts.messageTexts(),
               std::vector<QString>{QStringLiteral("A learner's name has at most 60 characters.")});
-    action("mnewlearner")->trigger();
+    action("NewLearnerItem")->trigger();
     EXPECT_EQ(state.Learner, QString());
     EXPECT_EQ(prompts.asked.size(), 3u) << "no message after Cancel";
 }
 
 // The learner is named under the banner, large; a click, Space or Return opens the choice there,
 // and a new name is asked for under the window's own title.
-TEST_F(WelcomeWindow, ShowsWhoIsLearningAndOpensTheChoiceOnAClickOrAKey)
+TEST_F(WelcomeWindowTest, ShowsWhoIsLearningAndOpensTheChoiceOnAClickOrAKey)
 {
     history::Recorder(fakes.historyFolder.path(), lesson::posixFileOps())
         .setLearner(QStringLiteral("Mia & Jo"));
-    window = std::make_unique<Form2>(state, bank, services);
+    window = std::make_unique<WelcomeWindow>(state, bank, services);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     waitForFirstPaint(*window);
     auto& line = *window->findChild<ui::ThreeDButton*>(QStringLiteral("LearnerChoice"));
     EXPECT_EQ(line.text(), QStringLiteral("Mia && Jo is learning")) << "the ampersand shown";
     EXPECT_GT(line.font().pointSizeF(),
-              window->findChild<ui::ThreeDButton*>(QStringLiteral("Command3D1"))->font().pointSizeF())
+              window->findChild<ui::ThreeDButton*>(QStringLiteral("Banner"))->font().pointSizeF())
         << "larger than the banner";
-    auto& choice = *window->findChild<QMenu*>(QStringLiteral("mlearner"));
+    auto& choice = *window->findChild<QMenu*>(QStringLiteral("LearnerMenu"));
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_TRUE(choice.isVisible()) << QKeySequence(key).toString().toStdString();
@@ -307,10 +307,10 @@ TEST_F(WelcomeWindow, ShowsWhoIsLearningAndOpensTheChoiceOnAClickOrAKey)
     EXPECT_EQ(choice.font().pointSizeF(), ui::dialogFont(window.get()).pointSizeF()) << "at the boxes' scale";
     choice.hide();
 
-    action("mnolearner")->trigger();
+    action("NobodyItem")->trigger();
     EXPECT_EQ(line.text(), QStringLiteral("Who is learning?"));
     prompts.inputs = {QStringLiteral("Cleo")};
-    action("mnewlearner")->trigger();
+    action("NewLearnerItem")->trigger();
     EXPECT_EQ(line.text(), QStringLiteral("Cleo is learning"));
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].title, window->windowTitle());
