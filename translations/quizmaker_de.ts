@@ -317,6 +317,26 @@
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>slot %1 holds the control character U+%2, which the editor refuses in a lesson</source>
+        <translation>Feld %1 enthält das Steuerzeichen U+%2, das der Editor in einer Lektion ablehnt</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written</source>
+        <translation>Die Platte konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>The file was written, but its folder could not be flushed to the disk: it may not survive a power cut</source>
+        <translation>Die Datei wurde geschrieben, aber ihr Ordner konnte nicht auf die Platte geschrieben werden: Sie übersteht einen Stromausfall vielleicht nicht</translation>
+    </message>
+    <message>
+        <source>The file has other names (hard links), from which a new file in its place would part it</source>
+        <translation>Die Datei hat weitere Namen (harte Links), von denen eine neue Datei an ihrer Stelle sie trennen würde</translation>
+    </message>
+    <message>
+        <source>the history file is damaged, and another program has it open</source>
+        <translation>die Verlaufsdatei ist beschädigt, und ein anderes Programm hat sie geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -835,6 +855,14 @@ Choose No to leave the lesson as the other program left it. Your version of it i
         <source>The recording stopped: the sound server went away or refused it.</source>
         <translation>Die Aufnahme wurde abgebrochen: Der Soundserver ist nicht mehr erreichbar oder hat sie abgelehnt.</translation>
     </message>
+    <message>
+        <source>The disk could not be read or written.</source>
+        <translation>Die Platte konnte nicht gelesen oder beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>This change rewrites the whole lesson %1, and a new file in its place would not keep its other names or its owner. The change was not made; the lesson is as it was.</source>
+        <translation>Diese Änderung schreibt die ganze Lektion %1 neu, und eine neue Datei an ihrer Stelle würde ihre anderen Namen oder ihren Besitzer nicht behalten. Die Änderung wurde nicht vorgenommen; die Lektion ist wie zuvor.</translation>
+    </message>
 </context>
 <context>
     <name>quizlesson</name>
@@ -899,10 +927,6 @@ Choose No to leave the lesson as the other program left it. Your version of it i
         <translation>#%1 ist keine Einstellung einer Lektion; die Einstellungen sind #title, #font-size, #introduction und #help</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (a column of notes has no place here)</source>
-        <translation>&quot;%1&quot; ist nicht der Name einer WAV-Datei, die Spalten 6 bis 10 enthalten aber die Tondateien der Frage und ihrer Antworten (eine Spalte mit Anmerkungen hat hier keinen Platz)</translation>
-    </message>
-    <message>
         <source>this row has %1 fields, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them</source>
         <translation>diese Zeile hat %1 Felder, eine Frage hat aber 5 (Frage, richtige Antwort, drei falsche Antworten) und danach bis zu 5 Namen von Tondateien</translation>
     </message>
@@ -963,107 +987,6 @@ Choose No to leave the lesson as the other program left it. Your version of it i
         <translation>eine Lektion fasst höchstens %1 Fragen, und dies ist Frage %2</translation>
     </message>
     <message>
-        <source>Usage: quizlesson check [--strict] LESSON...
-       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
-                  [--help-text T] [--truncate] [--force]
-       quizlesson export LESSON [-o CSV] [--force]
-       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]
-       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-       quizlesson voices
-       quizlesson --help | --version
-</source>
-        <translation>Aufruf: quizlesson check [--strict] LESSON...
-        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                   [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
-                   [--help-text T] [--truncate] [--force]
-        quizlesson export LESSON [-o CSV] [--force]
-        quizlesson history [--learner NAME] [--lesson LESSON] [--csv]
-        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-        quizlesson voices
-        quizlesson --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
-
-  check      says for each LESSON whether quizrunner runs it, and if not, every reason
-             as file:record:field: message; warns of what a learner would stumble on
-  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
-             question, correct answer, three wrong answers, then optionally the sound
-             files (.wav) of the question and of the four answers; or from a KVTML word
-             list, an Anki &quot;Notes in Plain Text&quot; export or an Aiken quiz
-  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
-             and #help: lines (to standard output without -o)
-  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
-  speak      speaks each question of LESSON into a WAV file in a folder beside it,
-             named after it, and names the file in the question&apos;s sound slot; a slot
-             that names a file already keeps it
-  voices     lists the voices speak takes: identifier, language, name
-
-  --strict             check: warnings fail too
-  -o, --output FILE    the file to write
-  --from FORMAT        csv, kvtml, anki or aiken (told by the file&apos;s content)
-  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
-  --header, --no-header  CSV: the first row names the columns, or is a question
-  --columns Q,A        KVTML: the translations of the question and the answer (0,1)
-  --seed N             the same N draws the same wrong answers for a word list
-  --title T            the lesson&apos;s title
-  --font-size N        points of the question and answer texts, 10 to 60 (20)
-  --introduction T     the introduction shown on request
-  --help-text T        the help shown after the introduction
-  --truncate           keep the first 20 characters of a longer text instead of refusing
-  --force              replace FILE if it exists; speak: speak every question anew
-  --say WHAT           speak: the question (the default) or the correct answer
-  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
-  --rate N             speak: words a minute, 80 to 450 (175)
-
-Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
-written, 2 when the command line is wrong.
-</source>
-        <translation>Prüft, erstellt und zerlegt die Lektionsdateien von quizbuilder und quizrunner.
-
-  check      sagt für jede LESSON, ob quizrunner sie ausführt, und wenn nicht, jeden
-             Grund als Datei:Datensatz:Feld: Meldung; warnt vor dem, worüber ein
-             Schüler stolpern würde
-  import     erstellt LESSON aus einer CSV-Datei einer Tabellenkalkulation, eine Zeile
-             je Frage: Frage, richtige Antwort, drei falsche Antworten, dann wahlweise
-             die Tondateien (.wav) der Frage und der vier Antworten; oder aus einer
-             KVTML-Wortliste, einem Anki-Export &quot;Notes in Plain Text&quot; oder einem
-             Aiken-Quiz
-  export     schreibt LESSON als CSV, den Kopf als Zeilen #title:, #font-size:,
-             #introduction: und #help: (ohne -o auf die Standardausgabe)
-  history    listet die von quizrunner aufgezeichneten Durchgänge auf, die eines
-             Schülers oder die von LESSON in ihrem jetzigen Stand
-  speak      spricht jede Frage von LESSON in eine WAV-Datei in einem nach ihr
-             benannten Ordner daneben und trägt die Datei als Ton der Frage ein; ein
-             Eintrag, der schon eine Datei nennt, bleibt erhalten
-  voices     listet die Stimmen auf, die speak kennt: Kennung, Sprache, Name
-
-  --strict             check: auch Warnungen lassen die Prüfung scheitern
-  -o, --output FILE    die zu schreibende Datei
-  --from FORMAT        csv, kvtml, anki oder aiken (sonst am Inhalt der Datei erkannt)
-  --separator C        CSV: comma, semicolon, tab oder das Zeichen (sonst aus der
-                       Datei ermittelt)
-  --header, --no-header  CSV: die erste Zeile benennt die Spalten oder ist eine Frage
-  --columns Q,A        KVTML: die Übersetzungen für Frage und Antwort (0,1)
-  --seed N             gleiches N, gleiche falsche Antworten für eine Wortliste
-  --title T            der Titel der Lektion
-  --font-size N        Punktgröße der Frage- und Antworttexte, 10 bis 60 (20)
-  --introduction T     die Einführung, die auf Wunsch gezeigt wird
-  --help-text T        die Hilfe, die nach der Einführung gezeigt wird
-  --truncate           die ersten 20 Zeichen eines längeren Textes behalten, statt ihn
-                       abzulehnen
-  --force              FILE ersetzen, falls vorhanden; speak: jede Frage neu sprechen
-  --say WHAT           speak: die Frage (Vorgabe) oder die richtige Antwort
-  --voice NAME         speak: Kennung, Name oder Sprache einer Stimme (en)
-  --rate N             speak: Wörter pro Minute, 80 bis 450 (175)
-
-Exit-Status: 0, wenn jede Lektion läuft, 1, wenn eine abgelehnt würde oder nicht
-geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
-</translation>
-    </message>
-    <message>
         <source>%1 exists; --force replaces it</source>
         <translation>%1 existiert bereits; --force ersetzt die Datei</translation>
     </message>
@@ -1091,16 +1014,8 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <source>--from takes csv, kvtml, anki or aiken</source>
-        <translation>--from erwartet csv, kvtml, anki oder aiken</translation>
-    </message>
-    <message>
         <source>--separator takes comma, semicolon, tab or one character</source>
         <translation>--separator erwartet comma, semicolon, tab oder ein einzelnes Zeichen</translation>
-    </message>
-    <message>
-        <source>--columns takes two translation numbers, as 0,1</source>
-        <translation>--columns erwartet zwei Übersetzungsnummern, etwa 0,1</translation>
     </message>
     <message>
         <source>--seed takes a whole number from 0 to 4294967295</source>
@@ -1213,6 +1128,237 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
     <message>
         <source>this entry has no translation %1 for its answer (--columns picks others)</source>
         <translation>dieser Eintrag hat für seine Antwort keine Übersetzung %1 (--columns wählt andere)</translation>
+    </message>
+    <message>
+        <source>Usage: quizlesson check [--strict] LESSON...
+       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
+       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+       quizlesson voices
+       quizlesson --help | --version
+</source>
+        <translation>Aufruf: quizlesson check [--strict] LESSON...
+        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                   [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                   [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+        quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+        quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
+        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+        quizlesson voices
+        quizlesson --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
+
+  check      says for each LESSON whether quizrunner runs it, and if not, every reason
+             as file:record:field: message; warns of what a learner would stumble on
+  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
+             question, correct answer, three wrong answers, then optionally the sound
+             files (.wav) of the question and of the four answers; or from a KVTML word
+             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
+             multiple-choice questions in GIFT (other kinds are left out, with a note)
+  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
+             and #help: lines (to standard output without -o); or for Moodle, as GIFT
+             or Moodle XML: a multiple-choice question each in the title&apos;s category,
+             Moodle XML with the sound files inside
+  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
+  speak      speaks each question of LESSON into a WAV file in a folder beside it,
+             named after it, and names the file in the question&apos;s sound slot; a slot
+             that names a file already keeps it
+  voices     lists the voices speak takes: identifier, language, name
+
+  --strict             check: warnings fail too; import: an Aiken question that does not
+                       fit refuses the whole file instead of being left out
+  -o, --output FILE    the file to write
+  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
+  --to FORMAT          export: csv (the default), gift or moodle-xml
+  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
+  --header, --no-header  CSV: the first row names the columns, or is a question
+  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
+                       KVTML: the translations of the question and the answer (0,1)
+  --seed N             the same N draws the same wrong answers for a word list
+  --title T            the lesson&apos;s title
+  --font-size N        points of the question and answer texts, 10 to 60 (20)
+  --introduction T     the introduction shown on request
+  --help-text T        the help shown after the introduction
+  --truncate           keep the first 20 characters of a longer text instead of refusing
+  --blank-controls     store a blank for a control character instead of refusing it
+  --raw                export, history --csv: every text as it is, also one that a
+                       spreadsheet would take for a formula
+  --force              replace FILE if it exists; speak: speak every question anew
+  --say WHAT           speak: the question (the default) or the correct answer
+  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
+  --rate N             speak: words a minute, 80 to 450 (175)
+
+Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
+written, 2 when the command line is wrong, 3 when a file was written but its folder
+could not be flushed to the disk, so that it may not survive a power cut, 4 when
+import wrote the lesson but left questions of the file out (each is listed).
+</source>
+        <translation>Prüft, erstellt und zerlegt die Lektionsdateien von quizbuilder und quizrunner.
+
+  check      sagt für jede LESSON, ob quizrunner sie ausführt, und wenn nicht, jeden
+             Grund als Datei:Datensatz:Feld: Meldung; warnt vor dem, worüber ein
+             Schüler stolpern würde
+  import     erstellt LESSON aus einer CSV-Datei einer Tabellenkalkulation, eine Zeile
+             je Frage: Frage, richtige Antwort, drei falsche Antworten, dann wahlweise
+             die Tondateien (.wav) der Frage und der vier Antworten; oder aus einer
+             KVTML-Wortliste, einem Anki-Export &quot;Notes in Plain Text&quot;, einem
+             Aiken-Quiz oder Moodles Multiple-Choice-Fragen in GIFT (andere Arten
+             werden mit einem Hinweis ausgelassen)
+  export     schreibt LESSON als CSV, den Kopf als Zeilen #title:, #font-size:,
+             #introduction: und #help: (ohne -o auf die Standardausgabe); oder für
+             Moodle als GIFT oder Moodle XML: je Frage eine Multiple-Choice-Frage in
+             der Kategorie des Titels, Moodle XML mit den Tondateien darin
+  history    listet die von quizrunner aufgezeichneten Durchgänge auf, die eines
+             Schülers oder die von LESSON in ihrem jetzigen Stand
+  speak      spricht jede Frage von LESSON in eine WAV-Datei in einem nach ihr
+             benannten Ordner daneben und trägt die Datei als Ton der Frage ein; ein
+             Eintrag, der schon eine Datei nennt, bleibt erhalten
+  voices     listet die Stimmen auf, die speak kennt: Kennung, Sprache, Name
+
+  --strict             check: auch Warnungen lassen die Prüfung scheitern; import: eine
+                       Aiken-Frage, die nicht passt, lehnt die ganze Datei ab, statt
+                       ausgelassen zu werden
+  -o, --output FILE    die zu schreibende Datei
+  --from FORMAT        csv, kvtml, anki, aiken oder gift (sonst am Inhalt der Datei
+                       erkannt)
+  --to FORMAT          export: csv (Vorgabe), gift oder moodle-xml
+  --separator C        CSV: comma, semicolon, tab oder das Zeichen (sonst aus der
+                       Datei ermittelt)
+  --header, --no-header  CSV: die erste Zeile benennt die Spalten oder ist eine Frage
+  --columns LIST       CSV: die zu importierenden Spalten in ihrer Reihenfolge (1,2,3,4,5
+                       lässt eine sechste aus); KVTML: die Übersetzungen für Frage und
+                       Antwort (0,1)
+  --seed N             gleiches N, gleiche falsche Antworten für eine Wortliste
+  --title T            der Titel der Lektion
+  --font-size N        Punktgröße der Frage- und Antworttexte, 10 bis 60 (20)
+  --introduction T     die Einführung, die auf Wunsch gezeigt wird
+  --help-text T        die Hilfe, die nach der Einführung gezeigt wird
+  --truncate           die ersten 20 Zeichen eines längeren Textes behalten, statt ihn
+                       abzulehnen
+  --blank-controls     für ein Steuerzeichen ein Leerzeichen speichern, statt es abzulehnen
+  --raw                export, history --csv: jeden Text, wie er ist, auch einen, den eine
+                       Tabellenkalkulation für eine Formel hielte
+  --force              FILE ersetzen, falls vorhanden; speak: jede Frage neu sprechen
+  --say WHAT           speak: die Frage (Vorgabe) oder die richtige Antwort
+  --voice NAME         speak: Kennung, Name oder Sprache einer Stimme (en)
+  --rate N             speak: Wörter pro Minute, 80 bis 450 (175)
+
+Exit-Status: 0, wenn jede Lektion läuft, 1, wenn eine abgelehnt würde oder nicht
+geschrieben werden kann, 2, wenn die Befehlszeile falsch ist, 3, wenn eine Datei
+geschrieben wurde, ihr Ordner aber nicht auf die Platte geschrieben werden konnte, sodass
+sie einen Stromausfall vielleicht nicht übersteht, 4, wenn import die Lektion geschrieben,
+aber Fragen der Datei ausgelassen hat (jede wird aufgeführt).
+</translation>
+    </message>
+    <message>
+        <source>--from takes csv, kvtml, anki, aiken or gift</source>
+        <translation>--from erwartet csv, kvtml, anki, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>--columns takes numbers separated by commas, as 1,2,3,4,5 or 0,1</source>
+        <translation>--columns erwartet durch Kommas getrennte Nummern, etwa 1,2,3,4,5 oder 0,1</translation>
+    </message>
+    <message>
+        <source>--columns takes the columns of a CSV file from 1 (1,2,3,4,5 leaves a sixth out), or the two translations of a KVTML list&apos;s question and answer (0,1)</source>
+        <translation>--columns erwartet die Spalten einer CSV-Datei ab 1 (1,2,3,4,5 lässt eine sechste aus) oder die zwei Übersetzungen für Frage und Antwort einer KVTML-Liste (0,1)</translation>
+    </message>
+    <message>
+        <source>%1 was written, but may not survive a power cut: its folder could not be flushed to the disk</source>
+        <translation>%1 wurde geschrieben, übersteht einen Stromausfall aber vielleicht nicht: Sein Ordner konnte nicht auf die Platte geschrieben werden</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>the control character U+%1 here is probably &quot;%2&quot; (U+%3), which the program that saved the file wrote as its last byte; a lesson cannot hold it (--blank-controls stores a blank)</source>
+        <translation>das Steuerzeichen U+%1 hier ist wahrscheinlich &quot;%2&quot; (U+%3), von dem das Programm, das die Datei gespeichert hat, nur das letzte Byte geschrieben hat; eine Lektion kann es nicht enthalten (--blank-controls speichert ein Leerzeichen)</translation>
+    </message>
+    <message>
+        <source>the control character U+%1 here cannot be stored in a lesson (--blank-controls stores a blank)</source>
+        <translation>das Steuerzeichen U+%1 hier kann nicht in einer Lektion gespeichert werden (--blank-controls speichert ein Leerzeichen)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (--columns 1,2,3,4,5 leaves a column of notes out)</source>
+        <translation>&quot;%1&quot; ist nicht der Name einer WAV-Datei, die Spalten 6 bis 10 enthalten aber die Tondateien der Frage und ihrer Antworten (--columns 1,2,3,4,5 lässt eine Spalte mit Anmerkungen aus)</translation>
+    </message>
+    <message>
+        <source>this is a True/False question, but a lesson&apos;s question has 4 answers (A to D)</source>
+        <translation>dies ist eine Wahr/Falsch-Frage, aber eine Frage einer Lektion hat 4 Antworten (A bis D)</translation>
+    </message>
+    <message>
+        <source>a description, not a question, is left out</source>
+        <translation>eine Beschreibung, keine Frage, wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>an essay question is left out; a lesson holds multiple choice only</source>
+        <translation>eine Freitextfrage wird ausgelassen; eine Lektion kennt nur Multiple Choice</translation>
+    </message>
+    <message>
+        <source>a numerical question is left out; a lesson holds multiple choice only</source>
+        <translation>eine numerische Frage wird ausgelassen; eine Lektion kennt nur Multiple Choice</translation>
+    </message>
+    <message>
+        <source>a true-false question is left out; a lesson holds multiple choice only</source>
+        <translation>eine Wahr-Falsch-Frage wird ausgelassen; eine Lektion kennt nur Multiple Choice</translation>
+    </message>
+    <message>
+        <source>a matching question is left out; a lesson holds multiple choice only</source>
+        <translation>eine Zuordnungsfrage wird ausgelassen; eine Lektion kennt nur Multiple Choice</translation>
+    </message>
+    <message>
+        <source>a short-answer question is left out; a lesson holds multiple choice only</source>
+        <translation>eine Kurzantwortfrage wird ausgelassen; eine Lektion kennt nur Multiple Choice</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question of %1 answers is left out; a lesson&apos;s question has 4</source>
+        <translation>eine Multiple-Choice-Frage mit %1 Antworten wird ausgelassen; eine Frage einer Lektion hat 4</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question that is not one answer right and three wrong is left out</source>
+        <translation>eine Multiple-Choice-Frage, die nicht eine richtige und drei falsche Antworten hat, wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>the question&apos;s title that starts here has no closing ::</source>
+        <translation>dem Titel der Frage, der hier beginnt, fehlt das schließende ::</translation>
+    </message>
+    <message>
+        <source>the answers that start here have no closing }</source>
+        <translation>den Antworten, die hier beginnen, fehlt die schließende }</translation>
+    </message>
+    <message>
+        <source>the elements here are nested more than %1 deep; a word list needs far fewer</source>
+        <translation>die Elemente sind hier tiefer als %1 Ebenen verschachtelt; eine Wortliste braucht weit weniger</translation>
+    </message>
+    <message>
+        <source>this element has more than %1 attributes; a word list&apos;s have one or two</source>
+        <translation>dieses Element hat mehr als %1 Attribute; die einer Wortliste haben eins oder zwei</translation>
+    </message>
+    <message>
+        <source>the sound file %1 is not found and is left out</source>
+        <translation>die Tondatei %1 wird nicht gefunden und ausgelassen</translation>
+    </message>
+    <message>
+        <source>the sound file %1 cannot be read (%2) and is left out</source>
+        <translation>die Tondatei %1 kann nicht gelesen werden (%2) und wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>the sound file %1 is larger than %2 bytes and is left out</source>
+        <translation>die Tondatei %1 ist größer als %2 Bytes und wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>GIFT carries no sound files, so the lesson&apos;s stay behind; --to moodle-xml takes them along</source>
+        <translation>GIFT trägt keine Tondateien, die der Lektion bleiben also zurück; --to moodle-xml nimmt sie mit</translation>
+    </message>
+    <message>
+        <source>--to takes csv, gift or moodle-xml</source>
+        <translation>--to erwartet csv, gift oder moodle-xml</translation>
     </message>
 </context>
 <context>
@@ -1488,16 +1634,6 @@ geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
         <source>MISSED QUESTIONS</source>
         <translation>FEHLER</translation>
     </message>
-    <message numerus="yes">
-        <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
-MISSED AGAIN</source>
-        <translation>
-            <numerusform>ÜBUNG: %n FEHLER AUS %1
-WIEDER FALSCH</numerusform>
-            <numerusform>ÜBUNG: %n FEHLER AUS %1
-WIEDER FALSCH</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing missed</source>
         <translation>Keine Fehler</translation>
@@ -1594,6 +1730,93 @@ Sie konnte auch nicht in %2 gespeichert werden.</translation>
     <message>
         <source>%1: wrong, try again</source>
         <translation>%1: falsch, versuch es noch einmal</translation>
+    </message>
+    <message>
+        <source>%1 is learning</source>
+        <translation>%1 lernt</translation>
+    </message>
+    <message>
+        <source>Who is learning?</source>
+        <translation>Wer lernt?</translation>
+    </message>
+    <message>
+        <source>Choose who is learning: a click, Space or Return.</source>
+        <translation>Wählen, wer lernt: ein Klick, Leertaste oder Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>The history file was damaged. It was kept as %1, and a new history was started.</source>
+        <translation>Die Verlaufsdatei war beschädigt. Sie wurde als %1 aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged, but another runner has it open, so it was left as it is.</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt, aber ein anderes Testprogramm hat sie geöffnet, daher wurde sie so gelassen, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the runner. Its runs can be seen, but no run is recorded in it.</source>
+        <translation>Die Verlaufsdatei %1 wurde von einer neueren Version des Testprogramms geschrieben. Ihre Durchgänge können angesehen werden, aber es wird kein Durchgang darin aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <extracomment>A run&apos;s point on the progress chart, for a screen reader: its date and percentage.</extracomment>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>Choose a learner and a lesson to see their progress.</source>
+        <translation>Einen Lernenden und eine Lektion wählen, um den Fortschritt zu sehen.</translation>
+    </message>
+    <message>
+        <source>This learner has not finished this lesson yet.</source>
+        <translation>Dieser Lernende hat diese Lektion noch nicht beendet.</translation>
+    </message>
+    <message>
+        <source>Choose a run to see the questions it missed.</source>
+        <translation>Einen Durchgang wählen, um seine Fehler zu sehen.</translation>
+    </message>
+    <message>
+        <source>MISSED AGAIN IN THIS PRACTICE</source>
+        <translation>IN DIESER ÜBUNG WIEDER FALSCH</translation>
+    </message>
+    <message>
+        <source>%1: %2 (skipped)</source>
+        <translation>%1: %2 (übersprungen)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (you chose: %3)</source>
+        <translation>%1: %2 (deine Wahl: %3)</translation>
+    </message>
+    <message>
+        <source>%1, right answer %2, skipped</source>
+        <translation>%1, richtige Antwort %2, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1, right answer %2, you chose %3</source>
+        <translation>%1, richtige Antwort %2, deine Wahl %3</translation>
+    </message>
+    <message>
+        <source>PRACTICE OF MISSED QUESTIONS</source>
+        <translation>ÜBUNG DER FEHLER</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <extracomment>Under the line a teacher signs on.</extracomment>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <extracomment>Under the line a parent signs on.</extracomment>
+        <translation>Eltern</translation>
+    </message>
+    <message>
+        <source>The certificate went to the printer %1.</source>
+        <translation>Die Urkunde ging an den Drucker %1.</translation>
+    </message>
+    <message>
+        <source>The certificate is saved as %1.</source>
+        <translation>Die Urkunde ist gespeichert als %1.</translation>
     </message>
 </context>
 </TS>

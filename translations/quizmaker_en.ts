@@ -28,17 +28,4 @@
         </translation>
     </message>
 </context>
-<context>
-    <name>runner</name>
-    <message numerus="yes">
-        <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
-MISSED AGAIN</source>
-        <translation>
-            <numerusform>PRACTICE OF %n MISSED QUESTION OF %1
-MISSED AGAIN</numerusform>
-            <numerusform>PRACTICE OF %n MISSED QUESTIONS OF %1
-MISSED AGAIN</numerusform>
-        </translation>
-    </message>
-</context>
 </TS>

@@ -317,6 +317,26 @@
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>slot %1 holds the control character U+%2, which the editor refuses in a lesson</source>
+        <translation>el campo %1 contiene el carácter de control U+%2, que el editor rechaza en una lección</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written</source>
+        <translation>No se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>The file was written, but its folder could not be flushed to the disk: it may not survive a power cut</source>
+        <translation>El archivo se escribió, pero su carpeta no pudo volcarse al disco: quizá no sobreviva a un corte de luz</translation>
+    </message>
+    <message>
+        <source>The file has other names (hard links), from which a new file in its place would part it</source>
+        <translation>El archivo tiene otros nombres (enlaces duros), de los que un archivo nuevo en su lugar lo separaría</translation>
+    </message>
+    <message>
+        <source>the history file is damaged, and another program has it open</source>
+        <translation>el archivo del historial está dañado y otro programa lo tiene abierto</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -835,6 +855,14 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
         <source>The recording stopped: the sound server went away or refused it.</source>
         <translation>La grabación se detuvo: el servidor de sonido desapareció o la rechazó.</translation>
     </message>
+    <message>
+        <source>The disk could not be read or written.</source>
+        <translation>No se pudo leer ni escribir en el disco.</translation>
+    </message>
+    <message>
+        <source>This change rewrites the whole lesson %1, and a new file in its place would not keep its other names or its owner. The change was not made; the lesson is as it was.</source>
+        <translation>Este cambio reescribe toda la lección %1, y un archivo nuevo en su lugar no conservaría sus otros nombres ni su propietario. El cambio no se hizo; la lección está como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>quizlesson</name>
@@ -899,10 +927,6 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
         <translation>#%1 no es un ajuste de lección; los ajustes son #title, #font-size, #introduction y #help</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (a column of notes has no place here)</source>
-        <translation>&quot;%1&quot; no es el nombre de un archivo WAV, pero las columnas 6 a 10 contienen los archivos de sonido de la pregunta y de sus respuestas (una columna de notas no tiene cabida aquí)</translation>
-    </message>
-    <message>
         <source>this row has %1 fields, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them</source>
         <translation>esta fila tiene %1 campos, pero una pregunta tiene 5 (pregunta, respuesta correcta, tres respuestas incorrectas) y, tras ellos, hasta 5 nombres de archivos de sonido</translation>
     </message>
@@ -963,108 +987,6 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
         <translation>una lección contiene como máximo %1 preguntas, y esta es la pregunta %2</translation>
     </message>
     <message>
-        <source>Usage: quizlesson check [--strict] LESSON...
-       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
-                  [--help-text T] [--truncate] [--force]
-       quizlesson export LESSON [-o CSV] [--force]
-       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]
-       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-       quizlesson voices
-       quizlesson --help | --version
-</source>
-        <translation>Uso: quizlesson check [--strict] LECCIÓN...
-     quizlesson import ARCHIVO -o LECCIÓN [--from FORMATO] [--separator C] [--header|--no-header]
-                [--columns P,R] [--seed N] [--title T] [--font-size N] [--introduction T]
-                [--help-text T] [--truncate] [--force]
-     quizlesson export LECCIÓN [-o CSV] [--force]
-     quizlesson history [--learner NOMBRE] [--lesson LECCIÓN] [--csv]
-     quizlesson speak LECCIÓN [--say question|answer] [--voice NOMBRE] [--rate N] [--force]
-     quizlesson voices
-     quizlesson --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
-
-  check      says for each LESSON whether quizrunner runs it, and if not, every reason
-             as file:record:field: message; warns of what a learner would stumble on
-  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
-             question, correct answer, three wrong answers, then optionally the sound
-             files (.wav) of the question and of the four answers; or from a KVTML word
-             list, an Anki &quot;Notes in Plain Text&quot; export or an Aiken quiz
-  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
-             and #help: lines (to standard output without -o)
-  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
-  speak      speaks each question of LESSON into a WAV file in a folder beside it,
-             named after it, and names the file in the question&apos;s sound slot; a slot
-             that names a file already keeps it
-  voices     lists the voices speak takes: identifier, language, name
-
-  --strict             check: warnings fail too
-  -o, --output FILE    the file to write
-  --from FORMAT        csv, kvtml, anki or aiken (told by the file&apos;s content)
-  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
-  --header, --no-header  CSV: the first row names the columns, or is a question
-  --columns Q,A        KVTML: the translations of the question and the answer (0,1)
-  --seed N             the same N draws the same wrong answers for a word list
-  --title T            the lesson&apos;s title
-  --font-size N        points of the question and answer texts, 10 to 60 (20)
-  --introduction T     the introduction shown on request
-  --help-text T        the help shown after the introduction
-  --truncate           keep the first 20 characters of a longer text instead of refusing
-  --force              replace FILE if it exists; speak: speak every question anew
-  --say WHAT           speak: the question (the default) or the correct answer
-  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
-  --rate N             speak: words a minute, 80 to 450 (175)
-
-Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
-written, 2 when the command line is wrong.
-</source>
-        <translation>Comprueba, crea y exporta los archivos de lección de quizbuilder y quizrunner.
-
-  check      indica para cada LECCIÓN si quizrunner la ejecuta y, si no, todos los
-             motivos como archivo:registro:campo: mensaje; avisa de aquello con lo que
-             tropezaría un alumno
-  import     crea LECCIÓN a partir de un archivo CSV guardado por una hoja de cálculo,
-             una fila por pregunta: pregunta, respuesta correcta, tres respuestas
-             incorrectas y, si se quiere, los archivos de sonido (.wav) de la pregunta y
-             de las cuatro respuestas; o a partir de una lista de palabras KVTML, una
-             exportación &quot;Notas en texto plano&quot; (Notes in Plain Text) de Anki o un
-             cuestionario Aiken
-  export     escribe LECCIÓN como CSV, con su cabecera en líneas #title:, #font-size:,
-             #introduction: y #help: (en la salida estándar si no se da -o)
-  history    lista las sesiones que registró quizrunner, de un alumno o de LECCIÓN tal
-             como es ahora
-  speak      pronuncia cada pregunta de LECCIÓN en un archivo WAV, dentro de una carpeta
-             junto a ella que lleva su nombre, y pone el nombre del archivo en el campo de
-             sonido de la pregunta; un campo que ya nombra un archivo lo conserva
-  voices     lista las voces que admite speak: identificador, idioma, nombre
-
-  --strict             check: también fallan los avisos
-  -o, --output ARCHIVO el archivo que se escribe
-  --from FORMATO       csv, kvtml, anki o aiken (se deduce del contenido del archivo)
-  --separator C        CSV: comma, semicolon, tab o el carácter (se deduce del archivo)
-  --header, --no-header  CSV: la primera fila da nombre a las columnas, o es una pregunta
-  --columns P,R        KVTML: las traducciones de la pregunta y de la respuesta (0,1)
-  --seed N             el mismo N saca las mismas respuestas incorrectas para una lista
-                       de palabras
-  --title T            el título de la lección
-  --font-size N        puntos de los textos de pregunta y respuestas, de 10 a 60 (20)
-  --introduction T     la introducción que se muestra a petición
-  --help-text T        la ayuda que se muestra tras la introducción
-  --truncate           conservar los primeros 20 caracteres de un texto más largo en vez
-                       de rechazarlo
-  --force              sustituir ARCHIVO si existe; speak: pronunciar de nuevo cada pregunta
-  --say QUÉ            speak: la pregunta (lo predeterminado) o la respuesta correcta
-  --voice NOMBRE       speak: identificador, nombre o idioma de una voz (en)
-  --rate N             speak: palabras por minuto, de 80 a 450 (175)
-
-Estado de salida: 0 si todas las lecciones se ejecutan, 1 si alguna se rechazaría o no se
-puede escribir, 2 si la línea de órdenes es incorrecta.
-</translation>
-    </message>
-    <message>
         <source>%1 exists; --force replaces it</source>
         <translation>%1 ya existe; --force lo sustituye</translation>
     </message>
@@ -1092,16 +1014,8 @@ puede escribir, 2 si la línea de órdenes es incorrecta.
         <translation>nota: %1</translation>
     </message>
     <message>
-        <source>--from takes csv, kvtml, anki or aiken</source>
-        <translation>--from admite csv, kvtml, anki o aiken</translation>
-    </message>
-    <message>
         <source>--separator takes comma, semicolon, tab or one character</source>
         <translation>--separator admite comma, semicolon, tab o un carácter</translation>
-    </message>
-    <message>
-        <source>--columns takes two translation numbers, as 0,1</source>
-        <translation>--columns admite dos números de traducción, como 0,1</translation>
     </message>
     <message>
         <source>--seed takes a whole number from 0 to 4294967295</source>
@@ -1214,6 +1128,235 @@ puede escribir, 2 si la línea de órdenes es incorrecta.
     <message>
         <source>this entry has no translation %1 for its answer (--columns picks others)</source>
         <translation>esta entrada no tiene la traducción %1 para su respuesta (--columns elige otras)</translation>
+    </message>
+    <message>
+        <source>Usage: quizlesson check [--strict] LESSON...
+       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
+       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+       quizlesson voices
+       quizlesson --help | --version
+</source>
+        <translation>Uso: quizlesson check [--strict] LECCIÓN...
+     quizlesson import ARCHIVO -o LECCIÓN [--from FORMATO] [--separator C] [--header|--no-header]
+                [--columns LISTA] [--seed N] [--title T] [--font-size N] [--introduction T]
+                [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+     quizlesson export LECCIÓN [--to csv|gift|moodle-xml] [-o ARCHIVO] [--raw] [--force]
+     quizlesson history [--learner NOMBRE] [--lesson LECCIÓN] [--csv [--raw]]
+     quizlesson speak LECCIÓN [--say question|answer] [--voice NOMBRE] [--rate N] [--force]
+     quizlesson voices
+     quizlesson --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
+
+  check      says for each LESSON whether quizrunner runs it, and if not, every reason
+             as file:record:field: message; warns of what a learner would stumble on
+  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
+             question, correct answer, three wrong answers, then optionally the sound
+             files (.wav) of the question and of the four answers; or from a KVTML word
+             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
+             multiple-choice questions in GIFT (other kinds are left out, with a note)
+  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
+             and #help: lines (to standard output without -o); or for Moodle, as GIFT
+             or Moodle XML: a multiple-choice question each in the title&apos;s category,
+             Moodle XML with the sound files inside
+  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
+  speak      speaks each question of LESSON into a WAV file in a folder beside it,
+             named after it, and names the file in the question&apos;s sound slot; a slot
+             that names a file already keeps it
+  voices     lists the voices speak takes: identifier, language, name
+
+  --strict             check: warnings fail too; import: an Aiken question that does not
+                       fit refuses the whole file instead of being left out
+  -o, --output FILE    the file to write
+  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
+  --to FORMAT          export: csv (the default), gift or moodle-xml
+  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
+  --header, --no-header  CSV: the first row names the columns, or is a question
+  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
+                       KVTML: the translations of the question and the answer (0,1)
+  --seed N             the same N draws the same wrong answers for a word list
+  --title T            the lesson&apos;s title
+  --font-size N        points of the question and answer texts, 10 to 60 (20)
+  --introduction T     the introduction shown on request
+  --help-text T        the help shown after the introduction
+  --truncate           keep the first 20 characters of a longer text instead of refusing
+  --blank-controls     store a blank for a control character instead of refusing it
+  --raw                export, history --csv: every text as it is, also one that a
+                       spreadsheet would take for a formula
+  --force              replace FILE if it exists; speak: speak every question anew
+  --say WHAT           speak: the question (the default) or the correct answer
+  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
+  --rate N             speak: words a minute, 80 to 450 (175)
+
+Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
+written, 2 when the command line is wrong, 3 when a file was written but its folder
+could not be flushed to the disk, so that it may not survive a power cut, 4 when
+import wrote the lesson but left questions of the file out (each is listed).
+</source>
+        <translation>Comprueba, crea y exporta los archivos de lección de quizbuilder y quizrunner.
+
+  check      indica para cada LECCIÓN si quizrunner la ejecuta y, si no, todos los
+             motivos como archivo:registro:campo: mensaje; avisa de aquello con lo que
+             tropezaría un alumno
+  import     crea LECCIÓN a partir de un archivo CSV guardado por una hoja de cálculo,
+             una fila por pregunta: pregunta, respuesta correcta, tres respuestas
+             incorrectas y, si se quiere, los archivos de sonido (.wav) de la pregunta y
+             de las cuatro respuestas; o a partir de una lista de palabras KVTML, una
+             exportación &quot;Notas en texto plano&quot; (Notes in Plain Text) de Anki, un
+             cuestionario Aiken o las preguntas de opción múltiple de Moodle en GIFT
+             (los demás tipos se omiten, con una nota)
+  export     escribe LECCIÓN como CSV, con su cabecera en líneas #title:, #font-size:,
+             #introduction: y #help: (en la salida estándar si no se da -o); o para
+             Moodle, como GIFT o Moodle XML: una pregunta de opción múltiple por
+             pregunta en la categoría del título, Moodle XML con los sonidos dentro
+  history    lista las sesiones que registró quizrunner, de un alumno o de LECCIÓN tal
+             como es ahora
+  speak      pronuncia cada pregunta de LECCIÓN en un archivo WAV, dentro de una carpeta
+             junto a ella que lleva su nombre, y pone el nombre del archivo en el campo de
+             sonido de la pregunta; un campo que ya nombra un archivo lo conserva
+  voices     lista las voces que admite speak: identificador, idioma, nombre
+
+  --strict             check: también fallan los avisos; import: una pregunta Aiken que no
+                       cabe rechaza todo el archivo en vez de omitirse
+  -o, --output ARCHIVO el archivo que se escribe
+  --from FORMATO       csv, kvtml, anki, aiken o gift (se deduce del contenido del
+                       archivo)
+  --to FORMATO         export: csv (lo predeterminado), gift o moodle-xml
+  --separator C        CSV: comma, semicolon, tab o el carácter (se deduce del archivo)
+  --header, --no-header  CSV: la primera fila da nombre a las columnas, o es una pregunta
+  --columns LISTA      CSV: las columnas que importar, en su orden (1,2,3,4,5 omite una
+                       sexta); KVTML: las traducciones de la pregunta y de la respuesta (0,1)
+  --seed N             el mismo N saca las mismas respuestas incorrectas para una lista
+                       de palabras
+  --title T            el título de la lección
+  --font-size N        puntos de los textos de pregunta y respuestas, de 10 a 60 (20)
+  --introduction T     la introducción que se muestra a petición
+  --help-text T        la ayuda que se muestra tras la introducción
+  --truncate           conservar los primeros 20 caracteres de un texto más largo en vez
+                       de rechazarlo
+  --blank-controls     guardar un espacio por un carácter de control en vez de rechazarlo
+  --raw                export, history --csv: cada texto tal cual, también uno que una hoja
+                       de cálculo tomaría por una fórmula
+  --force              sustituir ARCHIVO si existe; speak: pronunciar de nuevo cada pregunta
+  --say QUÉ            speak: la pregunta (lo predeterminado) o la respuesta correcta
+  --voice NOMBRE       speak: identificador, nombre o idioma de una voz (en)
+  --rate N             speak: palabras por minuto, de 80 a 450 (175)
+
+Estado de salida: 0 si todas las lecciones se ejecutan, 1 si alguna se rechazaría o no se
+puede escribir, 2 si la línea de órdenes es incorrecta, 3 si se escribió un archivo pero su
+carpeta no pudo volcarse al disco, de modo que quizá no sobreviva a un corte de luz, 4 si
+import escribió la lección pero omitió preguntas del archivo (cada una se indica).
+</translation>
+    </message>
+    <message>
+        <source>--from takes csv, kvtml, anki, aiken or gift</source>
+        <translation>--from admite csv, kvtml, anki, aiken o gift</translation>
+    </message>
+    <message>
+        <source>--columns takes numbers separated by commas, as 1,2,3,4,5 or 0,1</source>
+        <translation>--columns admite números separados por comas, como 1,2,3,4,5 o 0,1</translation>
+    </message>
+    <message>
+        <source>--columns takes the columns of a CSV file from 1 (1,2,3,4,5 leaves a sixth out), or the two translations of a KVTML list&apos;s question and answer (0,1)</source>
+        <translation>--columns admite las columnas de un archivo CSV desde 1 (1,2,3,4,5 omite una sexta), o las dos traducciones de la pregunta y la respuesta de una lista KVTML (0,1)</translation>
+    </message>
+    <message>
+        <source>%1 was written, but may not survive a power cut: its folder could not be flushed to the disk</source>
+        <translation>%1 se escribió, pero quizá no sobreviva a un corte de luz: su carpeta no pudo volcarse al disco</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>omitida: %1</translation>
+    </message>
+    <message>
+        <source>the control character U+%1 here is probably &quot;%2&quot; (U+%3), which the program that saved the file wrote as its last byte; a lesson cannot hold it (--blank-controls stores a blank)</source>
+        <translation>el carácter de control U+%1 de aquí es probablemente &quot;%2&quot; (U+%3), del que el programa que guardó el archivo escribió solo el último byte; una lección no puede contenerlo (--blank-controls guarda un espacio)</translation>
+    </message>
+    <message>
+        <source>the control character U+%1 here cannot be stored in a lesson (--blank-controls stores a blank)</source>
+        <translation>el carácter de control U+%1 de aquí no se puede guardar en una lección (--blank-controls guarda un espacio)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (--columns 1,2,3,4,5 leaves a column of notes out)</source>
+        <translation>&quot;%1&quot; no es el nombre de un archivo WAV, pero las columnas 6 a 10 contienen los archivos de sonido de la pregunta y de sus respuestas (--columns 1,2,3,4,5 omite una columna de notas)</translation>
+    </message>
+    <message>
+        <source>this is a True/False question, but a lesson&apos;s question has 4 answers (A to D)</source>
+        <translation>esta es una pregunta de Verdadero/Falso, pero una pregunta de una lección tiene 4 respuestas (A a D)</translation>
+    </message>
+    <message>
+        <source>a description, not a question, is left out</source>
+        <translation>una descripción, que no es una pregunta, se omite</translation>
+    </message>
+    <message>
+        <source>an essay question is left out; a lesson holds multiple choice only</source>
+        <translation>una pregunta de ensayo se omite; una lección solo admite opción múltiple</translation>
+    </message>
+    <message>
+        <source>a numerical question is left out; a lesson holds multiple choice only</source>
+        <translation>una pregunta numérica se omite; una lección solo admite opción múltiple</translation>
+    </message>
+    <message>
+        <source>a true-false question is left out; a lesson holds multiple choice only</source>
+        <translation>una pregunta de verdadero o falso se omite; una lección solo admite opción múltiple</translation>
+    </message>
+    <message>
+        <source>a matching question is left out; a lesson holds multiple choice only</source>
+        <translation>una pregunta de emparejamiento se omite; una lección solo admite opción múltiple</translation>
+    </message>
+    <message>
+        <source>a short-answer question is left out; a lesson holds multiple choice only</source>
+        <translation>una pregunta de respuesta corta se omite; una lección solo admite opción múltiple</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question of %1 answers is left out; a lesson&apos;s question has 4</source>
+        <translation>una pregunta de opción múltiple con %1 respuestas se omite; una pregunta de lección tiene 4</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question that is not one answer right and three wrong is left out</source>
+        <translation>una pregunta de opción múltiple que no tiene una respuesta correcta y tres incorrectas se omite</translation>
+    </message>
+    <message>
+        <source>the question&apos;s title that starts here has no closing ::</source>
+        <translation>al título de la pregunta que empieza aquí le falta el :: de cierre</translation>
+    </message>
+    <message>
+        <source>the answers that start here have no closing }</source>
+        <translation>a las respuestas que empiezan aquí les falta la } de cierre</translation>
+    </message>
+    <message>
+        <source>the elements here are nested more than %1 deep; a word list needs far fewer</source>
+        <translation>aquí los elementos se anidan a más de %1 niveles; una lista de palabras necesita muchos menos</translation>
+    </message>
+    <message>
+        <source>this element has more than %1 attributes; a word list&apos;s have one or two</source>
+        <translation>este elemento tiene más de %1 atributos; los de una lista de palabras tienen uno o dos</translation>
+    </message>
+    <message>
+        <source>the sound file %1 is not found and is left out</source>
+        <translation>el archivo de sonido %1 no se encuentra y se omite</translation>
+    </message>
+    <message>
+        <source>the sound file %1 cannot be read (%2) and is left out</source>
+        <translation>el archivo de sonido %1 no se puede leer (%2) y se omite</translation>
+    </message>
+    <message>
+        <source>the sound file %1 is larger than %2 bytes and is left out</source>
+        <translation>el archivo de sonido %1 ocupa más de %2 bytes y se omite</translation>
+    </message>
+    <message>
+        <source>GIFT carries no sound files, so the lesson&apos;s stay behind; --to moodle-xml takes them along</source>
+        <translation>GIFT no lleva archivos de sonido, así que los de la lección se quedan atrás; --to moodle-xml los lleva consigo</translation>
+    </message>
+    <message>
+        <source>--to takes csv, gift or moodle-xml</source>
+        <translation>--to admite csv, gift o moodle-xml</translation>
     </message>
 </context>
 <context>
@@ -1489,16 +1632,6 @@ puede escribir, 2 si la línea de órdenes es incorrecta.
         <source>MISSED QUESTIONS</source>
         <translation>PREGUNTAS FALLADAS</translation>
     </message>
-    <message numerus="yes">
-        <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
-MISSED AGAIN</source>
-        <translation>
-            <numerusform>REPASO DE %n PREGUNTA FALLADA DE %1
-FALLADA OTRA VEZ</numerusform>
-            <numerusform>REPASO DE %n PREGUNTAS FALLADAS DE %1
-FALLADAS OTRA VEZ</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing missed</source>
         <translation>Sin fallos</translation>
@@ -1595,6 +1728,93 @@ Tampoco se pudo guardar en %2.</translation>
     <message>
         <source>%1: wrong, try again</source>
         <translation>%1: incorrecta, inténtalo otra vez</translation>
+    </message>
+    <message>
+        <source>%1 is learning</source>
+        <translation>%1 está aprendiendo</translation>
+    </message>
+    <message>
+        <source>Who is learning?</source>
+        <translation>¿Quién está aprendiendo?</translation>
+    </message>
+    <message>
+        <source>Choose who is learning: a click, Space or Return.</source>
+        <translation>Elegir quién está aprendiendo: un clic, Espacio o Intro.</translation>
+    </message>
+    <message>
+        <source>The history file was damaged. It was kept as %1, and a new history was started.</source>
+        <translation>El archivo del historial estaba dañado. Se ha guardado como %1 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged, but another runner has it open, so it was left as it is.</source>
+        <translation>El archivo del historial %1 está dañado, pero otro programa de pruebas lo tiene abierto, así que se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the runner. Its runs can be seen, but no run is recorded in it.</source>
+        <translation>El archivo del historial %1 fue escrito por una versión más reciente del programa de pruebas. Sus sesiones se pueden ver, pero no se registra ninguna sesión en él.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <extracomment>A run&apos;s point on the progress chart, for a screen reader: its date and percentage.</extracomment>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>Choose a learner and a lesson to see their progress.</source>
+        <translation>Elegir un alumno y una lección para ver su progreso.</translation>
+    </message>
+    <message>
+        <source>This learner has not finished this lesson yet.</source>
+        <translation>Este alumno aún no ha terminado esta lección.</translation>
+    </message>
+    <message>
+        <source>Choose a run to see the questions it missed.</source>
+        <translation>Elegir una sesión para ver sus preguntas falladas.</translation>
+    </message>
+    <message>
+        <source>MISSED AGAIN IN THIS PRACTICE</source>
+        <translation>FALLADAS OTRA VEZ EN ESTA PRÁCTICA</translation>
+    </message>
+    <message>
+        <source>%1: %2 (skipped)</source>
+        <translation>%1: %2 (omitida)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (you chose: %3)</source>
+        <translation>%1: %2 (elegiste: %3)</translation>
+    </message>
+    <message>
+        <source>%1, right answer %2, skipped</source>
+        <translation>%1, respuesta correcta %2, omitida</translation>
+    </message>
+    <message>
+        <source>%1, right answer %2, you chose %3</source>
+        <translation>%1, respuesta correcta %2, elegiste %3</translation>
+    </message>
+    <message>
+        <source>PRACTICE OF MISSED QUESTIONS</source>
+        <translation>PRÁCTICA DE LAS PREGUNTAS FALLADAS</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <extracomment>Under the line a teacher signs on.</extracomment>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <extracomment>Under the line a parent signs on.</extracomment>
+        <translation>Madre o padre</translation>
+    </message>
+    <message>
+        <source>The certificate went to the printer %1.</source>
+        <translation>El certificado se envió a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The certificate is saved as %1.</source>
+        <translation>El certificado está guardado como %1.</translation>
     </message>
 </context>
 </TS>

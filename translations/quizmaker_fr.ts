@@ -317,6 +317,26 @@
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>slot %1 holds the control character U+%2, which the editor refuses in a lesson</source>
+        <translation>le champ %1 contient le caractère de contrôle U+%2, que l&apos;éditeur refuse dans une leçon</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written</source>
+        <translation>Le disque n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>The file was written, but its folder could not be flushed to the disk: it may not survive a power cut</source>
+        <translation>Le fichier a été écrit, mais son dossier n&apos;a pas pu être vidé sur le disque&#xa0;: il pourrait ne pas survivre à une coupure de courant</translation>
+    </message>
+    <message>
+        <source>The file has other names (hard links), from which a new file in its place would part it</source>
+        <translation>Le fichier a d&apos;autres noms (liens physiques), dont un nouveau fichier à sa place le séparerait</translation>
+    </message>
+    <message>
+        <source>the history file is damaged, and another program has it open</source>
+        <translation>le fichier d&apos;historique est endommagé, et un autre programme l&apos;a ouvert</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -835,6 +855,14 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
         <source>The recording stopped: the sound server went away or refused it.</source>
         <translation>L&apos;enregistrement s&apos;est arrêté&#xa0;: le serveur de son a disparu ou l&apos;a refusé.</translation>
     </message>
+    <message>
+        <source>The disk could not be read or written.</source>
+        <translation>Le disque n&apos;a pas pu être lu ou écrit.</translation>
+    </message>
+    <message>
+        <source>This change rewrites the whole lesson %1, and a new file in its place would not keep its other names or its owner. The change was not made; the lesson is as it was.</source>
+        <translation>Cette modification réécrit toute la leçon %1, et un nouveau fichier à sa place ne garderait pas ses autres noms ni son propriétaire. La modification n’a pas été faite ; la leçon est telle qu’elle était.</translation>
+    </message>
 </context>
 <context>
     <name>quizlesson</name>
@@ -899,10 +927,6 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
         <translation>#%1 n&apos;est pas un réglage de leçon&#xa0;; les réglages sont #title, #font-size, #introduction et #help</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (a column of notes has no place here)</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas le nom d&apos;un fichier WAV, or les colonnes 6 à 10 contiennent les fichiers son de la question et de ses réponses (une colonne de remarques n&apos;a pas sa place ici)</translation>
-    </message>
-    <message>
         <source>this row has %1 fields, but a question has 5 (question, correct answer, three wrong answers) and up to 5 sound-file names after them</source>
         <translation>cette ligne a %1 champs, mais une question en a 5 (question, bonne réponse, trois fausses réponses), suivis d&apos;au plus 5 noms de fichiers son</translation>
     </message>
@@ -963,106 +987,6 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
         <translation>une leçon contient au plus %1 questions, et celle-ci est la question %2</translation>
     </message>
     <message>
-        <source>Usage: quizlesson check [--strict] LESSON...
-       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                  [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
-                  [--help-text T] [--truncate] [--force]
-       quizlesson export LESSON [-o CSV] [--force]
-       quizlesson history [--learner NAME] [--lesson LESSON] [--csv]
-       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-       quizlesson voices
-       quizlesson --help | --version
-</source>
-        <translation>Usage&#xa0;: quizlesson check [--strict] LESSON...
-        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                   [--columns Q,A] [--seed N] [--title T] [--font-size N] [--introduction T]
-                   [--help-text T] [--truncate] [--force]
-        quizlesson export LESSON [-o CSV] [--force]
-        quizlesson history [--learner NAME] [--lesson LESSON] [--csv]
-        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-        quizlesson voices
-        quizlesson --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
-
-  check      says for each LESSON whether quizrunner runs it, and if not, every reason
-             as file:record:field: message; warns of what a learner would stumble on
-  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
-             question, correct answer, three wrong answers, then optionally the sound
-             files (.wav) of the question and of the four answers; or from a KVTML word
-             list, an Anki &quot;Notes in Plain Text&quot; export or an Aiken quiz
-  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
-             and #help: lines (to standard output without -o)
-  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
-  speak      speaks each question of LESSON into a WAV file in a folder beside it,
-             named after it, and names the file in the question&apos;s sound slot; a slot
-             that names a file already keeps it
-  voices     lists the voices speak takes: identifier, language, name
-
-  --strict             check: warnings fail too
-  -o, --output FILE    the file to write
-  --from FORMAT        csv, kvtml, anki or aiken (told by the file&apos;s content)
-  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
-  --header, --no-header  CSV: the first row names the columns, or is a question
-  --columns Q,A        KVTML: the translations of the question and the answer (0,1)
-  --seed N             the same N draws the same wrong answers for a word list
-  --title T            the lesson&apos;s title
-  --font-size N        points of the question and answer texts, 10 to 60 (20)
-  --introduction T     the introduction shown on request
-  --help-text T        the help shown after the introduction
-  --truncate           keep the first 20 characters of a longer text instead of refusing
-  --force              replace FILE if it exists; speak: speak every question anew
-  --say WHAT           speak: the question (the default) or the correct answer
-  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
-  --rate N             speak: words a minute, 80 to 450 (175)
-
-Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
-written, 2 when the command line is wrong.
-</source>
-        <translation>Vérifie, crée et exporte les fichiers de leçon de quizbuilder et de quizrunner.
-
-  check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes
-             les raisons sous la forme fichier:fiche:champ: message&#xa0;; signale ce
-             sur quoi un élève trébucherait
-  import     crée LESSON à partir d&apos;un fichier CSV enregistré par un tableur,
-             une ligne par question&#xa0;: question, bonne réponse, trois fausses
-             réponses, puis en option les fichiers son (.wav) de la question et
-             des quatre réponses&#xa0;; ou à partir d&apos;une liste de mots KVTML, d&apos;un
-             export Anki «&#xa0;Notes in Plain Text&#xa0;» ou d&apos;un questionnaire Aiken
-  export     écrit LESSON en CSV, son en-tête en lignes #title:, #font-size:,
-             #introduction: et #help: (sur la sortie standard sans -o)
-  history    liste les séances enregistrées par quizrunner, d&apos;un élève ou de
-             LESSON telle qu&apos;elle est maintenant
-  speak      prononce chaque question de LESSON dans un fichier WAV, dans un
-             dossier placé à côté d&apos;elle et nommé d&apos;après elle, et inscrit ce
-             fichier dans l&apos;emplacement son de la question&#xa0;; un emplacement qui
-             désigne déjà un fichier le garde
-  voices     liste les voix que speak accepte&#xa0;: identifiant, langue, nom
-
-  --strict             check&#xa0;: les avertissements font aussi échouer
-  -o, --output FILE    le fichier à écrire
-  --from FORMAT        csv, kvtml, anki ou aiken (déduit du contenu du fichier)
-  --separator C        CSV&#xa0;: comma, semicolon, tab ou le caractère (déduit du fichier)
-  --header, --no-header  CSV&#xa0;: la première ligne nomme les colonnes, ou est une question
-  --columns Q,A        KVTML&#xa0;: les traductions de la question et de la réponse (0,1)
-  --seed N             un même N tire les mêmes fausses réponses d&apos;une liste de mots
-  --title T            le titre de la leçon
-  --font-size N        taille en points des questions et réponses, 10 à 60 (20)
-  --introduction T     l&apos;introduction affichée sur demande
-  --help-text T        l&apos;aide affichée après l&apos;introduction
-  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans le refuser
-  --force              remplace FILE s&apos;il existe&#xa0;; speak&#xa0;: prononce tout de nouveau
-  --say WHAT           speak&#xa0;: la question (par défaut) ou la bonne réponse
-  --voice NAME         speak&#xa0;: identifiant, nom ou langue d&apos;une voix (en)
-  --rate N             speak&#xa0;: mots par minute, de 80 à 450 (175)
-
-Code de sortie&#xa0;: 0 quand chaque leçon peut être lancée, 1 quand l&apos;une serait
-refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrecte.
-</translation>
-    </message>
-    <message>
         <source>%1 exists; --force replaces it</source>
         <translation>%1 existe&#xa0;; --force le remplace</translation>
     </message>
@@ -1090,16 +1014,8 @@ refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrec
         <translation>remarque&#xa0;: %1</translation>
     </message>
     <message>
-        <source>--from takes csv, kvtml, anki or aiken</source>
-        <translation>--from accepte csv, kvtml, anki ou aiken</translation>
-    </message>
-    <message>
         <source>--separator takes comma, semicolon, tab or one character</source>
         <translation>--separator accepte comma, semicolon, tab ou un caractère</translation>
-    </message>
-    <message>
-        <source>--columns takes two translation numbers, as 0,1</source>
-        <translation>--columns accepte deux numéros de traduction, comme 0,1</translation>
     </message>
     <message>
         <source>--seed takes a whole number from 0 to 4294967295</source>
@@ -1212,6 +1128,236 @@ refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrec
     <message>
         <source>this entry has no translation %1 for its answer (--columns picks others)</source>
         <translation>cette entrée n&apos;a pas de traduction %1 pour sa réponse (--columns en choisit d&apos;autres)</translation>
+    </message>
+    <message>
+        <source>Usage: quizlesson check [--strict] LESSON...
+       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
+       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+       quizlesson voices
+       quizlesson --help | --version
+</source>
+        <translation>Usage&#xa0;: quizlesson check [--strict] LESSON...
+        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                   [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                   [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+        quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+        quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
+        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+        quizlesson voices
+        quizlesson --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
+
+  check      says for each LESSON whether quizrunner runs it, and if not, every reason
+             as file:record:field: message; warns of what a learner would stumble on
+  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
+             question, correct answer, three wrong answers, then optionally the sound
+             files (.wav) of the question and of the four answers; or from a KVTML word
+             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
+             multiple-choice questions in GIFT (other kinds are left out, with a note)
+  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
+             and #help: lines (to standard output without -o); or for Moodle, as GIFT
+             or Moodle XML: a multiple-choice question each in the title&apos;s category,
+             Moodle XML with the sound files inside
+  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
+  speak      speaks each question of LESSON into a WAV file in a folder beside it,
+             named after it, and names the file in the question&apos;s sound slot; a slot
+             that names a file already keeps it
+  voices     lists the voices speak takes: identifier, language, name
+
+  --strict             check: warnings fail too; import: an Aiken question that does not
+                       fit refuses the whole file instead of being left out
+  -o, --output FILE    the file to write
+  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
+  --to FORMAT          export: csv (the default), gift or moodle-xml
+  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
+  --header, --no-header  CSV: the first row names the columns, or is a question
+  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
+                       KVTML: the translations of the question and the answer (0,1)
+  --seed N             the same N draws the same wrong answers for a word list
+  --title T            the lesson&apos;s title
+  --font-size N        points of the question and answer texts, 10 to 60 (20)
+  --introduction T     the introduction shown on request
+  --help-text T        the help shown after the introduction
+  --truncate           keep the first 20 characters of a longer text instead of refusing
+  --blank-controls     store a blank for a control character instead of refusing it
+  --raw                export, history --csv: every text as it is, also one that a
+                       spreadsheet would take for a formula
+  --force              replace FILE if it exists; speak: speak every question anew
+  --say WHAT           speak: the question (the default) or the correct answer
+  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
+  --rate N             speak: words a minute, 80 to 450 (175)
+
+Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
+written, 2 when the command line is wrong, 3 when a file was written but its folder
+could not be flushed to the disk, so that it may not survive a power cut, 4 when
+import wrote the lesson but left questions of the file out (each is listed).
+</source>
+        <translation>Vérifie, crée et exporte les fichiers de leçon de quizbuilder et de quizrunner.
+
+  check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes
+             les raisons sous la forme fichier:fiche:champ: message&#xa0;; signale ce
+             sur quoi un élève trébucherait
+  import     crée LESSON à partir d&apos;un fichier CSV enregistré par un tableur,
+             une ligne par question&#xa0;: question, bonne réponse, trois fausses
+             réponses, puis en option les fichiers son (.wav) de la question et
+             des quatre réponses&#xa0;; ou à partir d&apos;une liste de mots KVTML, d&apos;un
+             export Anki «&#xa0;Notes in Plain Text&#xa0;», d&apos;un questionnaire Aiken ou des
+             questions à choix multiple de Moodle en GIFT (les autres types sont
+             laissés de côté, avec une note)
+  export     écrit LESSON en CSV, son en-tête en lignes #title:, #font-size:,
+             #introduction: et #help: (sur la sortie standard sans -o)&#xa0;; ou pour
+             Moodle, en GIFT ou en Moodle XML&#xa0;: une question à choix multiple par
+             question dans la catégorie du titre, Moodle XML avec les fichiers son
+  history    liste les séances enregistrées par quizrunner, d&apos;un élève ou de
+             LESSON telle qu&apos;elle est maintenant
+  speak      prononce chaque question de LESSON dans un fichier WAV, dans un
+             dossier placé à côté d&apos;elle et nommé d&apos;après elle, et inscrit ce
+             fichier dans l&apos;emplacement son de la question&#xa0;; un emplacement qui
+             désigne déjà un fichier le garde
+  voices     liste les voix que speak accepte&#xa0;: identifiant, langue, nom
+
+  --strict             check&#xa0;: les avertissements font aussi échouer&#xa0;; import&#xa0;: une
+                       question Aiken qui ne convient pas fait refuser tout le fichier
+                       au lieu d&apos;être omise
+  -o, --output FILE    le fichier à écrire
+  --from FORMAT        csv, kvtml, anki, aiken ou gift (déduit du contenu du fichier)
+  --to FORMAT          export&#xa0;: csv (par défaut), gift ou moodle-xml
+  --separator C        CSV&#xa0;: comma, semicolon, tab ou le caractère (déduit du fichier)
+  --header, --no-header  CSV&#xa0;: la première ligne nomme les colonnes, ou est une question
+  --columns LIST       CSV&#xa0;: les colonnes à importer, dans leur ordre (1,2,3,4,5 laisse de
+                       côté une sixième)&#xa0;; KVTML&#xa0;: les traductions de la question et de
+                       la réponse (0,1)
+  --seed N             un même N tire les mêmes fausses réponses d&apos;une liste de mots
+  --title T            le titre de la leçon
+  --font-size N        taille en points des questions et réponses, 10 à 60 (20)
+  --introduction T     l&apos;introduction affichée sur demande
+  --help-text T        l&apos;aide affichée après l&apos;introduction
+  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans le refuser
+  --blank-controls     enregistre une espace pour un caractère de contrôle, sans le refuser
+  --raw                export, history --csv&#xa0;: chaque texte tel quel, même celui qu&apos;un
+                       tableur prendrait pour une formule
+  --force              remplace FILE s&apos;il existe&#xa0;; speak&#xa0;: prononce tout de nouveau
+  --say WHAT           speak&#xa0;: la question (par défaut) ou la bonne réponse
+  --voice NAME         speak&#xa0;: identifiant, nom ou langue d&apos;une voix (en)
+  --rate N             speak&#xa0;: mots par minute, de 80 à 450 (175)
+
+Code de sortie : 0 quand chaque leçon peut être lancée, 1 quand l&apos;une serait
+refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrecte, 3 quand
+un fichier a été écrit mais que son dossier n&apos;a pas pu être vidé sur le disque, de sorte
+qu&apos;il pourrait ne pas survivre à une coupure de courant, 4 quand import a écrit la leçon
+mais a omis des questions du fichier (chacune est indiquée).
+</translation>
+    </message>
+    <message>
+        <source>--from takes csv, kvtml, anki, aiken or gift</source>
+        <translation>--from accepte csv, kvtml, anki, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>--columns takes numbers separated by commas, as 1,2,3,4,5 or 0,1</source>
+        <translation>--columns accepte des numéros séparés par des virgules, comme 1,2,3,4,5 ou 0,1</translation>
+    </message>
+    <message>
+        <source>--columns takes the columns of a CSV file from 1 (1,2,3,4,5 leaves a sixth out), or the two translations of a KVTML list&apos;s question and answer (0,1)</source>
+        <translation>--columns accepte les colonnes d&apos;un fichier CSV à partir de 1 (1,2,3,4,5 laisse une sixième de côté), ou les deux traductions de la question et de la réponse d&apos;une liste KVTML (0,1)</translation>
+    </message>
+    <message>
+        <source>%1 was written, but may not survive a power cut: its folder could not be flushed to the disk</source>
+        <translation>%1 a été écrit, mais pourrait ne pas survivre à une coupure de courant&#xa0;: son dossier n&apos;a pas pu être vidé sur le disque</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>omise : %1</translation>
+    </message>
+    <message>
+        <source>the control character U+%1 here is probably &quot;%2&quot; (U+%3), which the program that saved the file wrote as its last byte; a lesson cannot hold it (--blank-controls stores a blank)</source>
+        <translation>le caractère de contrôle U+%1 ici est probablement «&#xa0;%2&#xa0;» (U+%3), dont le programme qui a enregistré le fichier n&apos;a écrit que le dernier octet ; une leçon ne peut pas le contenir (--blank-controls enregistre une espace)</translation>
+    </message>
+    <message>
+        <source>the control character U+%1 here cannot be stored in a lesson (--blank-controls stores a blank)</source>
+        <translation>le caractère de contrôle U+%1 ici ne peut pas être enregistré dans une leçon (--blank-controls enregistre une espace)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a WAV file, but columns 6 to 10 hold the sound files of the question and its answers (--columns 1,2,3,4,5 leaves a column of notes out)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas le nom d&apos;un fichier WAV, or les colonnes 6 à 10 contiennent les fichiers son de la question et de ses réponses (--columns 1,2,3,4,5 laisse de côté une colonne de remarques)</translation>
+    </message>
+    <message>
+        <source>this is a True/False question, but a lesson&apos;s question has 4 answers (A to D)</source>
+        <translation>ceci est une question Vrai/Faux, mais une question d&apos;une leçon a 4 réponses (A à D)</translation>
+    </message>
+    <message>
+        <source>a description, not a question, is left out</source>
+        <translation>une description, qui n&apos;est pas une question, est laissée de côté</translation>
+    </message>
+    <message>
+        <source>an essay question is left out; a lesson holds multiple choice only</source>
+        <translation>une question de type composition est laissée de côté&#xa0;; une leçon ne contient que des questions à choix multiple</translation>
+    </message>
+    <message>
+        <source>a numerical question is left out; a lesson holds multiple choice only</source>
+        <translation>une question numérique est laissée de côté&#xa0;; une leçon ne contient que des questions à choix multiple</translation>
+    </message>
+    <message>
+        <source>a true-false question is left out; a lesson holds multiple choice only</source>
+        <translation>une question vrai-faux est laissée de côté&#xa0;; une leçon ne contient que des questions à choix multiple</translation>
+    </message>
+    <message>
+        <source>a matching question is left out; a lesson holds multiple choice only</source>
+        <translation>une question d&apos;appariement est laissée de côté&#xa0;; une leçon ne contient que des questions à choix multiple</translation>
+    </message>
+    <message>
+        <source>a short-answer question is left out; a lesson holds multiple choice only</source>
+        <translation>une question à réponse courte est laissée de côté&#xa0;; une leçon ne contient que des questions à choix multiple</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question of %1 answers is left out; a lesson&apos;s question has 4</source>
+        <translation>une question à choix multiple de %1 réponses est laissée de côté&#xa0;; une question de leçon en a 4</translation>
+    </message>
+    <message>
+        <source>a multiple-choice question that is not one answer right and three wrong is left out</source>
+        <translation>une question à choix multiple qui n&apos;a pas une bonne réponse et trois fausses est laissée de côté</translation>
+    </message>
+    <message>
+        <source>the question&apos;s title that starts here has no closing ::</source>
+        <translation>le titre de question qui commence ici n&apos;a pas de :: fermant</translation>
+    </message>
+    <message>
+        <source>the answers that start here have no closing }</source>
+        <translation>les réponses qui commencent ici n&apos;ont pas de } fermante</translation>
+    </message>
+    <message>
+        <source>the elements here are nested more than %1 deep; a word list needs far fewer</source>
+        <translation>les éléments sont ici imbriqués sur plus de %1 niveaux ; une liste de mots en demande bien moins</translation>
+    </message>
+    <message>
+        <source>this element has more than %1 attributes; a word list&apos;s have one or two</source>
+        <translation>cet élément a plus de %1 attributs ; ceux d&apos;une liste de mots en ont un ou deux</translation>
+    </message>
+    <message>
+        <source>the sound file %1 is not found and is left out</source>
+        <translation>le fichier son %1 est introuvable et laissé de côté</translation>
+    </message>
+    <message>
+        <source>the sound file %1 cannot be read (%2) and is left out</source>
+        <translation>le fichier son %1 ne peut pas être lu (%2) et est laissé de côté</translation>
+    </message>
+    <message>
+        <source>the sound file %1 is larger than %2 bytes and is left out</source>
+        <translation>le fichier son %1 dépasse %2 octets et est laissé de côté</translation>
+    </message>
+    <message>
+        <source>GIFT carries no sound files, so the lesson&apos;s stay behind; --to moodle-xml takes them along</source>
+        <translation>GIFT ne transporte aucun fichier son, ceux de la leçon restent donc en arrière&#xa0;; --to moodle-xml les emporte</translation>
+    </message>
+    <message>
+        <source>--to takes csv, gift or moodle-xml</source>
+        <translation>--to accepte csv, gift ou moodle-xml</translation>
     </message>
 </context>
 <context>
@@ -1487,16 +1633,6 @@ refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrec
         <source>MISSED QUESTIONS</source>
         <translation>QUESTIONS MANQUÉES</translation>
     </message>
-    <message numerus="yes">
-        <source>PRACTICE OF %n MISSED QUESTION(S) OF %1
-MISSED AGAIN</source>
-        <translation>
-            <numerusform>RÉVISION DE %n QUESTION MANQUÉE DE %1
-ENCORE MANQUÉES</numerusform>
-            <numerusform>RÉVISION DE %n QUESTIONS MANQUÉES DE %1
-ENCORE MANQUÉES</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing missed</source>
         <translation>Aucune question manquée</translation>
@@ -1593,6 +1729,93 @@ Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
     <message>
         <source>%1: wrong, try again</source>
         <translation>%1&#xa0;: faux, essaie encore</translation>
+    </message>
+    <message>
+        <source>%1 is learning</source>
+        <translation>%1 apprend</translation>
+    </message>
+    <message>
+        <source>Who is learning?</source>
+        <translation>Qui apprend ?</translation>
+    </message>
+    <message>
+        <source>Choose who is learning: a click, Space or Return.</source>
+        <translation>Choisir qui apprend : un clic, Espace ou Entrée.</translation>
+    </message>
+    <message>
+        <source>The history file was damaged. It was kept as %1, and a new history was started.</source>
+        <translation>Le fichier d&apos;historique était endommagé. Il a été conservé sous le nom %1, et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged, but another runner has it open, so it was left as it is.</source>
+        <translation>Le fichier d&apos;historique %1 est endommagé, mais un autre programme de test l&apos;a ouvert ; il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the runner. Its runs can be seen, but no run is recorded in it.</source>
+        <translation>Le fichier d&apos;historique %1 a été écrit par une version plus récente du programme de test. Ses séances peuvent être consultées, mais aucune séance n&apos;y est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <extracomment>A run&apos;s point on the progress chart, for a screen reader: its date and percentage.</extracomment>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Choose a learner and a lesson to see their progress.</source>
+        <translation>Choisir un élève et une leçon pour voir ses progrès.</translation>
+    </message>
+    <message>
+        <source>This learner has not finished this lesson yet.</source>
+        <translation>Cet élève n’a pas encore terminé cette leçon.</translation>
+    </message>
+    <message>
+        <source>Choose a run to see the questions it missed.</source>
+        <translation>Choisir une séance pour voir ses questions manquées.</translation>
+    </message>
+    <message>
+        <source>MISSED AGAIN IN THIS PRACTICE</source>
+        <translation>ENCORE MANQUÉES DANS CET EXERCICE</translation>
+    </message>
+    <message>
+        <source>%1: %2 (skipped)</source>
+        <translation>%1 : %2 (passée)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (you chose: %3)</source>
+        <translation>%1 : %2 (ton choix : %3)</translation>
+    </message>
+    <message>
+        <source>%1, right answer %2, skipped</source>
+        <translation>%1, bonne réponse %2, passée</translation>
+    </message>
+    <message>
+        <source>%1, right answer %2, you chose %3</source>
+        <translation>%1, bonne réponse %2, ton choix %3</translation>
+    </message>
+    <message>
+        <source>PRACTICE OF MISSED QUESTIONS</source>
+        <translation>EXERCICE SUR LES QUESTIONS MANQUÉES</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <extracomment>Under the line a teacher signs on.</extracomment>
+        <translation>Enseignant(e)</translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <extracomment>Under the line a parent signs on.</extracomment>
+        <translation>Parent</translation>
+    </message>
+    <message>
+        <source>The certificate went to the printer %1.</source>
+        <translation>Le certificat a été envoyé à l’imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The certificate is saved as %1.</source>
+        <translation>Le certificat est enregistré sous %1.</translation>
     </message>
 </context>
 </TS>
