@@ -121,9 +121,10 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
                                           lessonFolder + QLatin1Char('/') + soundFolderName(lessonPath)}
                             : ownSoundFolder(lessonPath, soundNamesBut(records, 0, 0));
     if (!folder) {
-        writeLine(err, kProgram + QStringLiteral(": ") +
-                           texts::folderCannotBeMade(lessonFolder + QLatin1Char('/') + soundFolderName(lessonPath),
-                                                     errorText(EEXIST)));
+        writeLine(err,
+                  kProgram + QStringLiteral(": ") +
+                      texts::folderCannotBeMade(lessonFolder + QLatin1Char('/') + soundFolderName(lessonPath),
+                                                errorText(EEXIST)));
         return kExitRefused;
     }
     if (!spoken.empty()) {
@@ -144,9 +145,10 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
         if (error == kFolderNotFlushed && notFlushed.isEmpty())
             notFlushed = file->path;
         if (error != 0 && error != kFolderNotFlushed) {
-            writeLine(err, problemLine(lessonPath, {question.question + 1, field,
-                                                    texts::soundCannotBeWritten(file ? file->path : folder->path,
-                                                                                errorText(error))}));
+            writeLine(err,
+                      problemLine(lessonPath, {question.question + 1, field,
+                                               texts::soundCannotBeWritten(file ? file->path : folder->path,
+                                                                           errorText(error))}));
             return kExitRefused;
         }
         record.setText(QuestionSound, file->name);
