@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times both programs and a bare Qt window of the same size (a plain widget: the floor) from fork to
-# their first window being mapped, first drawn and done drawing (settled: its last paint), side by
-# side in one run, alternating, and prints the medians and the ratios to the bare window; and both
+# Times both programs and two bare Qt windows of the same size (a label that shows a line of text:
+# the floor for a program that shows text; and a plain widget, which draws no text and loads no
+# font) from fork to their first window being mapped, first drawn and done drawing (settled: its
+# last paint), side by side in one run, alternating, and prints the medians and the ratios to the
+# bare windows; and both
 # programs again with the German translation loaded, against themselves in English. Given another
 # build, its programs run in the same rounds (runner_o, editor_o), to compare two trees.
 #
@@ -54,21 +56,24 @@ read -r runner_w runner_h < <(size_of "$runner")
 read -r editor_w editor_h < <(size_of "$editor")
 
 # A warm-up round so that the first figures do not carry the cold page cache.
-for cmd in "$bare $runner_w $runner_h" "$runner" "$bare $editor_w $editor_h" "$editor"; do
+for cmd in "$bare $runner_w $runner_h" "$bare $runner_w $runner_h --text" "$runner" "$bare $editor_w $editor_h" \
+    "$bare $editor_w $editor_h --text" "$editor"; do
     $watch $cmd >/dev/null
 done
 
 : >"$tmp/results"
 for i in $(seq "$rounds"); do
     # Alternate the order so that neither side always runs right after the other.
-    if [ $((i % 2)) -eq 0 ]; then order=(bare_r runner ${other:+runner_o} runner_de bare_e editor ${other:+editor_o} editor_de); else
-        order=(runner_de ${other:+runner_o} runner bare_r editor_de ${other:+editor_o} editor bare_e)
+    if [ $((i % 2)) -eq 0 ]; then order=(bare_r text_r runner ${other:+runner_o} runner_de bare_e text_e editor ${other:+editor_o} editor_de); else
+        order=(runner_de ${other:+runner_o} runner text_r bare_r editor_de ${other:+editor_o} editor text_e bare_e)
     fi
     for name in "${order[@]}"; do
         case $name in
         bare_r) line=$("$watch" "$bare" "$runner_w" "$runner_h") ;;
+        text_r) line=$("$watch" "$bare" "$runner_w" "$runner_h" --text) ;;
         runner) line=$("$watch" "$runner") ;;
         bare_e) line=$("$watch" "$bare" "$editor_w" "$editor_h") ;;
+        text_e) line=$("$watch" "$bare" "$editor_w" "$editor_h" --text) ;;
         editor) line=$("$watch" "$editor") ;;
         runner_de) line=$(LANGUAGE=de "$watch" "$runner") ;;
         editor_de) line=$(LANGUAGE=de "$watch" "$editor") ;;
@@ -85,13 +90,14 @@ col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$tmp/results" | median; }
 printf "%d rounds on Xvfb %s, runner window %sx%s, editor window %sx%s\n" \
     "$rounds" "$display" "$runner_w" "$runner_h" "$editor_w" "$editor_h"
 printf "%-10s %10s %10s %10s %10s\n" "" "map ms" "drawn ms" "settled ms" "peak kB"
-for name in bare_r runner runner_de ${other:+runner_o} bare_e editor editor_de ${other:+editor_o}; do
+for name in bare_r text_r runner runner_de ${other:+runner_o} bare_e text_e editor editor_de ${other:+editor_o}; do
     printf "%-10s %10s %10s %10s %10s\n" "$name" "$(col $name 2)" "$(col $name 3)" "$(col $name 4)" "$(col $name 5)"
 done
-echo "bare_r, bare_e: a plain Qt widget of the runner's and of the editor's size; _de: in German${other:+; _o: $other}"
+echo "text_r, text_e: a label showing a line of text of the runner's and of the editor's size; bare_r, bare_e: a plain"
+echo "Qt widget of those sizes; _de: in German${other:+; _o: $other}"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
-for pair in "runner bare_r" "editor bare_e" "runner_de runner" "editor_de editor" \
-    ${other:+"runner_o bare_r" "editor_o bare_e" "runner runner_o" "editor editor_o"}; do
+for pair in "runner text_r" "editor text_e" "runner bare_r" "editor bare_e" "runner_de runner" "editor_de editor" \
+    ${other:+"runner_o text_r" "editor_o text_e" "runner runner_o" "editor editor_o"}; do
     set -- $pair
     printf "%s / %s: map %sx, first drawn %sx, settled %sx, peak memory %sx\n" "$1" "$2" \
         "$(ratio "$(col "$1" 2)" "$(col "$2" 2)")" "$(ratio "$(col "$1" 3)" "$(col "$2" 3)")" \
