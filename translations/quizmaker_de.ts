@@ -1797,10 +1797,6 @@ Sie konnte auch nicht in %2 gespeichert werden.</translation>
         <translation>%1, richtige Antwort %2, deine Wahl %3</translation>
     </message>
     <message>
-        <source>PRACTICE OF MISSED QUESTIONS</source>
-        <translation>ÜBUNG DER FEHLER</translation>
-    </message>
-    <message>
         <source>Teacher</source>
         <extracomment>Under the line a teacher signs on.</extracomment>
         <translation>Lehrkraft</translation>
@@ -1817,6 +1813,13 @@ Sie konnte auch nicht in %2 gespeichert werden.</translation>
     <message>
         <source>The certificate is saved as %1.</source>
         <translation>Die Urkunde ist gespeichert als %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>PRACTICE OF %n MISSED QUESTION(S)</source>
+        <translation>
+            <numerusform>ÜBUNG VON %n FEHLER</numerusform>
+            <numerusform>ÜBUNG VON %n FEHLERN</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

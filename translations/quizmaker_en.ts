@@ -28,4 +28,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>runner</name>
+    <message numerus="yes">
+        <source>PRACTICE OF %n MISSED QUESTION(S)</source>
+        <translation>
+            <numerusform>PRACTICE OF %n MISSED QUESTION</numerusform>
+            <numerusform>PRACTICE OF %n MISSED QUESTIONS</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

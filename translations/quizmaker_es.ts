@@ -1795,10 +1795,6 @@ Tampoco se pudo guardar en %2.</translation>
         <translation>%1, respuesta correcta %2, elegiste %3</translation>
     </message>
     <message>
-        <source>PRACTICE OF MISSED QUESTIONS</source>
-        <translation>PRÁCTICA DE LAS PREGUNTAS FALLADAS</translation>
-    </message>
-    <message>
         <source>Teacher</source>
         <extracomment>Under the line a teacher signs on.</extracomment>
         <translation>Docente</translation>
@@ -1815,6 +1811,13 @@ Tampoco se pudo guardar en %2.</translation>
     <message>
         <source>The certificate is saved as %1.</source>
         <translation>El certificado está guardado como %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>PRACTICE OF %n MISSED QUESTION(S)</source>
+        <translation>
+            <numerusform>PRÁCTICA DE %n PREGUNTA FALLADA</numerusform>
+            <numerusform>PRÁCTICA DE %n PREGUNTAS FALLADAS</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1796,10 +1796,6 @@ Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
         <translation>%1, bonne réponse %2, ton choix %3</translation>
     </message>
     <message>
-        <source>PRACTICE OF MISSED QUESTIONS</source>
-        <translation>EXERCICE SUR LES QUESTIONS MANQUÉES</translation>
-    </message>
-    <message>
         <source>Teacher</source>
         <extracomment>Under the line a teacher signs on.</extracomment>
         <translation>Enseignant(e)</translation>
@@ -1816,6 +1812,13 @@ Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
     <message>
         <source>The certificate is saved as %1.</source>
         <translation>Le certificat est enregistré sous %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>PRACTICE OF %n MISSED QUESTION(S)</source>
+        <translation>
+            <numerusform>EXERCICE SUR %n QUESTION MANQUÉE</numerusform>
+            <numerusform>EXERCICE SUR %n QUESTIONS MANQUÉES</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

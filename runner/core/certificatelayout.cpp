@@ -47,7 +47,7 @@ QString textOf(CertificateLine line, const Certificate& c)
     case CertificateLine::Title:
         return c.lessonTitle;
     case CertificateLine::Practice:
-        return c.practice ? texts::certificatePractice() : QString();
+        return c.practice ? texts::certificatePractice(c.results.questions) : QString();
     case CertificateLine::Percentage:
         return texts::percentage(c.results.percent);
     case CertificateLine::Grade:

@@ -448,9 +448,9 @@ inline QString certificateForLesson()
 {
     return QCoreApplication::translate("runner", "for the lesson");
 }
-inline QString certificatePractice()
+inline QString certificatePractice(int questions)
 {
-    return QCoreApplication::translate("runner", "PRACTICE OF MISSED QUESTIONS");
+    return QCoreApplication::translate("runner", "PRACTICE OF %n MISSED QUESTION(S)", nullptr, questions);
 }
 inline QString certificateTeacher()
 {

@@ -91,7 +91,7 @@ TEST(CertificateLayout, NamesAPracticeUnderTheTitleAndMovesNothingElse)
     ASSERT_NE(title, ofPractice.lines.end());
     const PlacedLine& heading = *(title + 1);
     EXPECT_EQ(heading.line, CertificateLine::Practice);
-    EXPECT_EQ(heading.text, QStringLiteral("PRACTICE OF MISSED QUESTIONS"));
+    EXPECT_EQ(heading.text, QStringLiteral("PRACTICE OF 4 MISSED QUESTIONS"));
     EXPECT_GE(heading.box.top(), title->box.bottom());
     for (const PlacedLine& line : ofLesson.lines) {
         const auto same = std::find_if(ofPractice.lines.begin(), ofPractice.lines.end(),

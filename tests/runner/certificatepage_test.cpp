@@ -81,7 +81,7 @@ TEST_P(CertificatePage, IsOneLandscapePageWithEveryTextWholeAndItsFontsEmbedded)
     const Certificate c = certificate();
     QStringList shown{QStringLiteral("CERTIFICATE"), c.learnerName, c.lessonTitle};
     if (c.practice)
-        shown << QStringLiteral("PRACTICE OF MISSED QUESTIONS");
+        shown << QStringLiteral("PRACTICE OF %1 MISSED QUESTIONS").arg(c.results.questions);
     shown << QStringLiteral("YOU MADE %1%, YOUR GRADE IS:").arg(c.results.percent) << c.results.grade
           << QStringLiteral("22 December 2026") << QStringLiteral("00:01:05") << QStringLiteral("10");
     qsizetype from = 0;
