@@ -147,6 +147,17 @@ inline QString answerForScreenReader(int position, const QString& answer)
 {
     return QStringLiteral("%1: %2").arg(answerCaption(position), answer);
 }
+// Said when a question comes on screen, since the focus does not move and the question itself is
+// no control: the question and its four answers as the eye reads them.
+inline QString questionAnnouncement(int question, int questions, const QString& text,
+                                    const QStringList& answers)
+{
+    //: %1 is the question's number, %2 the number asked, %3 the question, %4 its four answers.
+    return QCoreApplication::translate("runner", "Question %1 of %2: %3. %4")
+        .arg(question)
+        .arg(questions)
+        .arg(text, answers.join(QStringLiteral(". ")));
+}
 inline QString markForScreenReader(bool right)
 {
     return right ? QCoreApplication::translate("runner", "right")
@@ -177,6 +188,14 @@ inline QString resultsExitCaption()
 inline QString percentage(int percent)
 {
     return QCoreApplication::translate("runner", "YOU MADE %1%, YOUR GRADE IS:").arg(percent);
+}
+// Said when the results window opens, whose panels no focus reaches.
+inline QString resultsAnnouncement(int percent, const QString& grade, int missed)
+{
+    return QCoreApplication::translate("runner", "You made %1%, your grade is %2; questions missed: %3")
+        .arg(percent)
+        .arg(grade)
+        .arg(missed);
 }
 inline QString elapsed(const QString& time)
 {

@@ -162,15 +162,26 @@ void QuestionWindow::showQuestion()
     m_run.drawQuestion();
     m_history.questionShown();
     m_question->setText(lesson::shownLineBreaks(m_run.question()));
+    QStringList spokenAnswers;
     for (size_t i = 0; i < 4; ++i) {
         const QString answer = lesson::shownLineBreaks(m_run.answerAt(int(i) + 1));
         m_answers[i]->setText(answer);
         // A screen reader says the answer with its letter, as the eye reads the row.
-        m_buttons[i]->setAccessibleName(
-            texts::answerForScreenReader(int(i) + 1, QString(answer).replace(u'\n', u' ')));
+        spokenAnswers += texts::answerForScreenReader(int(i) + 1, QString(answer).replace(u'\n', u' '));
+        m_buttons[i]->setAccessibleName(spokenAnswers.back());
     }
+    announceQuestion(spokenAnswers);
     m_run.drawAhead();
     m_prepareAfterPaint = true;
+}
+
+// The focus stays on the button that was pressed, so nothing else would tell a screen reader that
+// a new question has come.
+void QuestionWindow::announceQuestion(const QStringList& spokenAnswers)
+{
+    const QString question = lesson::shownLineBreaks(m_run.question()).replace(u'\n', u' ');
+    ui::announce(*m_question, texts::questionAnnouncement(m_state.QuestionCounter, m_state.QuestionsToAsk,
+                                                          question, spokenAnswers));
 }
 
 // While the learner reads the question on screen, the next one is fitted and drawn out of sight,

@@ -63,6 +63,7 @@ protected:
 private:
     void showFirstQuestion();
     void showQuestion();
+    void announceQuestion(const QStringList& spokenAnswers);
     void prepareNext();
     void keepMaximised();
     void answer(int position);
