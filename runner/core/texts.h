@@ -127,6 +127,25 @@ inline QString programDescription()
     return QCoreApplication::translate("runner", "Runs a multiple-choice lesson as a test.");
 }
 
+// The runner's own options on the command line.
+inline QString scanOption()
+{
+    return QCoreApplication::translate("runner",
+                                       "Scans while the program runs: the focus moves by itself every "
+                                       "SECONDS (0.5 to 5, in steps of 0.5), and Space or Return "
+                                       "chooses.");
+}
+inline QString scanValueName()
+{
+    //: The value of the option --scan, in capitals as the help shows it.
+    return QCoreApplication::translate("runner", "SECONDS");
+}
+inline QString scanRefused()
+{
+    return QCoreApplication::translate("runner",
+                                       "--scan takes seconds from 0.5 to 5 in steps of 0.5, such as 1.5.");
+}
+
 inline QString countPrompt(int offered)
 {
     return QCoreApplication::translate("runner", "HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1")

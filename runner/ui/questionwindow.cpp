@@ -13,6 +13,7 @@
 #include "runner/ui/clickablelabel.h"
 #include "runner/ui/faces.h"
 #include "runner/ui/keypreview.h"
+#include "runner/ui/scanner.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -137,7 +138,17 @@ QuestionWindow::QuestionWindow(SessionState& state, const QuestionBank& bank, Ru
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { keyPressed(key.key(), key.modifiers()); });
     new ui::ScaledArea(*this, kDesignSize);
+    startScanning(*next);
     showFirstQuestion();
+}
+
+// EXIT is left out of the round, where one press too many would end the test; E still leaves it.
+void QuestionWindow::startScanning(QWidget& next)
+{
+    if (m_state.ScanMilliseconds <= 0)
+        return;
+    new Scanner(*this, {m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], &next},
+                m_state.ScanMilliseconds, m_services.scanTimers);
 }
 
 void QuestionWindow::showFirstQuestion()

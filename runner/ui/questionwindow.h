@@ -61,6 +61,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void startScanning(QWidget& next);
     void showFirstQuestion();
     void showQuestion();
     void announceQuestion(const QStringList& spokenAnswers);

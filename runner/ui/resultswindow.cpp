@@ -11,6 +11,7 @@
 #include "runner/core/texts.h"
 #include "runner/ui/keypreview.h"
 #include "runner/ui/missedlist.h"
+#include "runner/ui/scanner.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -155,7 +156,14 @@ void ResultsWindow::showRunResults()
     m_practise->setAccessibleDescription(description);
 
     announceResults();
+    startScanning();
     tellWhatBecameOfTheRecord();
+}
+
+void ResultsWindow::startScanning()
+{
+    if (m_state.ScanMilliseconds > 0)
+        new Scanner(*this, {m_print, m_practise, m_exit}, m_state.ScanMilliseconds, m_services.scanTimers);
 }
 
 // The focus lands on a button, which says nothing of the result: the result line is told first,

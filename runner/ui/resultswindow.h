@@ -51,6 +51,7 @@ private:
     ui::ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place,
                                 const QFont& font);
     void announceResults();
+    void startScanning();
     void tellWhatBecameOfTheRecord();
     QString askName();
     CertificatePlace printCertificate(const QString& name);
