@@ -49,7 +49,7 @@ int main(int argc, char** argv)
 
     runner::RunnerApp runnerApp(services);
     if (const auto scan = commandLine.options.find(QStringLiteral("scan")); scan != commandLine.options.end())
-        runnerApp.state().ScanMilliseconds = *runner::scanPaceMilliseconds(scan->second);
+        runnerApp.state().StartScanMilliseconds = *runner::scanPaceMilliseconds(scan->second);
     runnerApp.showWelcome();
     if (commandLine.lesson) {
         // From the event loop, as a choice in the Open dialog, so that a lesson that ends the

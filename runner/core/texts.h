@@ -91,6 +91,27 @@ inline QString learnerNameTooLong()
     return QCoreApplication::translate("runner", "A learner's name has at most %1 characters.")
         .arg(kLearnerNameLimit);
 }
+inline QString scanningItem()
+{
+    return QCoreApplication::translate("runner", "&Scanning...");
+}
+inline QString scanPacePrompt(const QString& learner)
+{
+    return QCoreApplication::translate(
+               "runner", "How many seconds should the focus stay on each control while %1 scans? "
+                         "From 0.5 to 5, in steps of 0.5; empty for no scanning.")
+        .arg(learner);
+}
+inline QString scanPaceRefused()
+{
+    return QCoreApplication::translate(
+        "runner", "The focus can stay from 0.5 to 5 seconds on each control, in steps of 0.5, such as 1.5.");
+}
+inline QString scanPaceNotKept()
+{
+    return QCoreApplication::translate("runner",
+                                       "The history could not keep this pace, so scanning stays as it was.");
+}
 inline QString historyItem()
 {
     return QCoreApplication::translate("runner", "&History...");

@@ -3,6 +3,7 @@
 #include "runner/ui/questionwindow.h"
 #include "runner/ui/resultswindow.h"
 #include "runner/ui/runnerapp.h"
+#include "runner/ui/welcomewindow.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
@@ -134,7 +135,7 @@ TEST_F(Scanning, AWholeTestWithTheSpaceBarAlone)
                          QStringLiteral("q%1.wav").arg(k));
     const support::TempLesson lesson = builder.write();
     RunnerApp app(fakes.services);
-    app.state().ScanMilliseconds = 500;
+    app.state().StartScanMilliseconds = 500; // as --scan 0.5 gives it
     app.showWelcome();
     fakes.prompts.files.push_back(lesson.path());
     fakes.prompts.inputs.push_back(QStringLiteral("3"));
@@ -166,4 +167,53 @@ TEST_F(Scanning, AWholeTestWithTheSpaceBarAlone)
     ASSERT_TRUE(scanTo(QStringLiteral("Exit")));
     press(Qt::Key_Space);
     EXPECT_EQ(fakes.ends, 1);
+}
+
+// Scanning is the learner's own: switched on in the learner menu, kept with the learner in the
+// history for the next start, off for nobody; a pace given on the command line holds over it.
+TEST_F(Scanning, IsSwitchedOnPerLearnerAndKeptWithTheLearner)
+{
+    history::RunRecord annsRun;
+    annsRun.learner = QStringLiteral("Ann");
+    ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, annsRun, {}));
+    SessionState start;
+    QuestionBank none;
+    auto welcome = std::make_unique<WelcomeWindow>(start, none, fakes.services);
+    const auto item = [&](const char* name) {
+        return welcome->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("ScanningItem") != nullptr; }));
+    EXPECT_FALSE(item("ScanningItem")->isEnabled()) << "nobody has no pace";
+    item("LearnerItem")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(item("ScanningItem")->isEnabled());
+
+    fakes.prompts.inputs = {QStringLiteral(" 1.5 ")};
+    item("ScanningItem")->trigger();
+    EXPECT_EQ(start.ScanMilliseconds, 1500);
+    fakes.prompts.inputs = {QStringLiteral("7")};
+    item("ScanningItem")->trigger();
+    EXPECT_EQ(fakes.prompts.asked.back().text,
+              QStringLiteral(
+                  "The focus can stay from 0.5 to 5 seconds on each control, in steps of 0.5, such as 1.5."));
+    EXPECT_EQ(start.ScanMilliseconds, 1500) << "a pace refused changes nothing";
+
+    item("NobodyItem")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start.ScanMilliseconds, 0);
+    item("LearnerItem")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start.ScanMilliseconds, 1500) << "Ann's again";
+
+    SessionState nextStart;
+    WelcomeWindow next(nextStart, none, fakes.services);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nextStart.Learner == QStringLiteral("Ann"); }));
+    EXPECT_EQ(nextStart.ScanMilliseconds, 1500);
+
+    SessionState givenOnTheCommandLine;
+    givenOnTheCommandLine.StartScanMilliseconds = 3000;
+    WelcomeWindow third(givenOnTheCommandLine, none, fakes.services);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return givenOnTheCommandLine.Learner == QStringLiteral("Ann"); }));
+    EXPECT_EQ(givenOnTheCommandLine.ScanMilliseconds, 3000);
+    EXPECT_EQ(fakes.ends, 0);
 }
