@@ -5,6 +5,7 @@
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
 #include "history/historypath.h"
+#include "runner/core/scanpace.h"
 #include "runner/core/texts.h"
 #include "runner/sound/systemsound.h"
 #include "runner/ui/lazyiconstyle.h"
@@ -16,8 +17,13 @@
 
 int main(int argc, char** argv)
 {
-    const startup::Program program{QStringLiteral("quizrunner"), runner::texts::programDescription,
-                                   QStringLiteral("org.quizmaker.quizrunner")};
+    const startup::Program program{
+        QStringLiteral("quizrunner"),
+        runner::texts::programDescription,
+        QStringLiteral("org.quizmaker.quizrunner"),
+        {{QStringLiteral("scan"), runner::texts::scanValueName, runner::texts::scanOption,
+          [](const QString& seconds) { return runner::scanPaceMilliseconds(seconds).has_value(); },
+          runner::texts::scanRefused}}};
     const startup::CommandLine commandLine = startup::prepare(program, argc, argv);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
@@ -42,6 +48,8 @@ int main(int argc, char** argv)
         prompts, clock, random, printer, *sound, recorder, [] { QApplication::exit(0); }};
 
     runner::RunnerApp runnerApp(services);
+    if (const auto scan = commandLine.options.find(QStringLiteral("scan")); scan != commandLine.options.end())
+        runnerApp.state().StartScanMilliseconds = *runner::scanPaceMilliseconds(scan->second);
     runnerApp.showWelcome();
     if (commandLine.lesson) {
         // From the event loop, as a choice in the Open dialog, so that a lesson that ends the

@@ -102,6 +102,8 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
                                      common::texts::versionOption());
     parser.addOption(help);
     parser.addOption(version);
+    for (const ProgramOption& own : program.options)
+        parser.addOption(QCommandLineOption(own.name, own.description(), own.valueName()));
     parser.addPositionalArgument(QStringLiteral("lesson"), common::texts::lessonArgument(),
                                  QStringLiteral("[lesson]"));
 
@@ -125,17 +127,29 @@ CommandLine readCommandLine(const Program& program, const QStringList& arguments
         print(stderr, program.name + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage);
         return {std::nullopt, 2};
     }
+    std::map<QString, QString> given;
+    for (const ProgramOption& own : program.options) {
+        if (!parser.isSet(own.name))
+            continue;
+        const QString value = parser.value(own.name);
+        if (!own.takes(value)) {
+            print(stderr,
+                  program.name + QStringLiteral(": ") + own.refusal() + QStringLiteral("\n\n") + usage);
+            return {std::nullopt, 2};
+        }
+        given[own.name] = value;
+    }
     if (lessons.isEmpty())
-        return {};
+        return {std::nullopt, std::nullopt, given};
     // Named from the folder the program was started in, before the program moves elsewhere. Joined
     // by hand: QFileInfo would lose the bytes of a name that is not UTF-8.
     const QString& lesson = lessons.first();
     if (lesson.startsWith(QLatin1Char('/')))
-        return {QDir::cleanPath(lesson), std::nullopt};
+        return {QDir::cleanPath(lesson), std::nullopt, given};
     char folder[PATH_MAX];
     const QString here =
         ::getcwd(folder, sizeof folder) ? lesson::pathFromBytes(folder) : QDir::currentPath();
-    return {QDir::cleanPath(here + QLatin1Char('/') + lesson), std::nullopt};
+    return {QDir::cleanPath(here + QLatin1Char('/') + lesson), std::nullopt, given};
 }
 
 CommandLine prepare(const Program& program, int argc, char** argv)

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -13,10 +15,21 @@ class QObject;
 // desktop to show it on, their names and icon, and where the sample lessons are.
 namespace startup {
 
+// An option that one program alone offers, with the value it takes; refused with `refusal` when
+// `takes` says no to the value given.
+struct ProgramOption {
+    QString name;
+    QString (*valueName)(); // texts are functions: the translations come after the program's start
+    QString (*description)();
+    bool (*takes)(const QString& value);
+    QString (*refusal)();
+};
+
 struct Program {
     QString name;             // the command, as in "quizrunner"
     QString (*description)(); // the first line of --help, in the language the texts are in
     QString iconName;         // the icon's name in the desktop's theme, also its desktop entry's id
+    std::vector<ProgramOption> options = {};
 };
 
 // A lesson to open at once (an absolute path), or the exit code when the command line has been
@@ -24,6 +37,8 @@ struct Program {
 struct CommandLine {
     std::optional<QString> lesson;
     std::optional<int> exitCode;
+    // The program's own options given, by name, with their values.
+    std::map<QString, QString> options = {};
 };
 CommandLine readCommandLine(const Program& program, const QStringList& arguments);
 

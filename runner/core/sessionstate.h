@@ -36,6 +36,10 @@ struct SessionState {
     std::vector<history::AskedQuestion> Asked;
     // Who is taking the test, chosen in the welcome window; empty for nobody.
     QString Learner;
+    // How long the focus stays on each control while scanning; 0 when the learner does not scan.
+    int ScanMilliseconds = 0;
+    // The pace given on the command line: it holds for every run of this start, over the learner's.
+    int StartScanMilliseconds = 0;
 };
 
 } // namespace runner

@@ -91,6 +91,27 @@ inline QString learnerNameTooLong()
     return QCoreApplication::translate("runner", "A learner's name has at most %1 characters.")
         .arg(kLearnerNameLimit);
 }
+inline QString scanningItem()
+{
+    return QCoreApplication::translate("runner", "&Scanning...");
+}
+inline QString scanPacePrompt(const QString& learner)
+{
+    return QCoreApplication::translate(
+               "runner", "How many seconds should the focus stay on each control while %1 scans? "
+                         "From 0.5 to 5, in steps of 0.5; empty for no scanning.")
+        .arg(learner);
+}
+inline QString scanPaceRefused()
+{
+    return QCoreApplication::translate(
+        "runner", "The focus can stay from 0.5 to 5 seconds on each control, in steps of 0.5, such as 1.5.");
+}
+inline QString scanPaceNotKept()
+{
+    return QCoreApplication::translate("runner",
+                                       "The history could not keep this pace, so scanning stays as it was.");
+}
 inline QString historyItem()
 {
     return QCoreApplication::translate("runner", "&History...");
@@ -127,6 +148,25 @@ inline QString programDescription()
     return QCoreApplication::translate("runner", "Runs a multiple-choice lesson as a test.");
 }
 
+// The runner's own options on the command line.
+inline QString scanOption()
+{
+    return QCoreApplication::translate("runner",
+                                       "Scans while the program runs: the focus moves by itself every "
+                                       "SECONDS (0.5 to 5, in steps of 0.5), and Space or Return "
+                                       "chooses.");
+}
+inline QString scanValueName()
+{
+    //: The value of the option --scan, in capitals as the help shows it.
+    return QCoreApplication::translate("runner", "SECONDS");
+}
+inline QString scanRefused()
+{
+    return QCoreApplication::translate("runner",
+                                       "--scan takes seconds from 0.5 to 5 in steps of 0.5, such as 1.5.");
+}
+
 inline QString countPrompt(int offered)
 {
     return QCoreApplication::translate("runner", "HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1")
@@ -146,6 +186,17 @@ inline QString firstAnswerCaption(int position)
 inline QString answerForScreenReader(int position, const QString& answer)
 {
     return QStringLiteral("%1: %2").arg(answerCaption(position), answer);
+}
+// Said when a question comes on screen, since the focus does not move and the question itself is
+// no control: the question and its four answers as the eye reads them.
+inline QString questionAnnouncement(int question, int questions, const QString& text,
+                                    const QStringList& answers)
+{
+    //: %1 is the question's number, %2 the number asked, %3 the question, %4 its four answers.
+    return QCoreApplication::translate("runner", "Question %1 of %2: %3. %4")
+        .arg(question)
+        .arg(questions)
+        .arg(text, answers.join(QStringLiteral(". ")));
 }
 inline QString markForScreenReader(bool right)
 {
@@ -177,6 +228,14 @@ inline QString resultsExitCaption()
 inline QString percentage(int percent)
 {
     return QCoreApplication::translate("runner", "YOU MADE %1%, YOUR GRADE IS:").arg(percent);
+}
+// Said when the results window opens, whose panels no focus reaches.
+inline QString resultsAnnouncement(int percent, const QString& grade, int missed)
+{
+    return QCoreApplication::translate("runner", "You made %1%, your grade is %2; questions missed: %3")
+        .arg(percent)
+        .arg(grade)
+        .arg(missed);
 }
 inline QString elapsed(const QString& time)
 {

@@ -51,6 +51,11 @@ public:
         // Scaled to a large screen the lines' glyphs are larger than the engine caches; drawn as
         // outlines every time, the list took longer to draw than the rest of the window.
         ui::drawFittedText(*painter, m_list.textArea(option.rect), kTextFlags, index.data().toString());
+        // The line a keyboard user has reached is framed, as a focused button is.
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
         painter->restore();
     }
 
@@ -66,8 +71,9 @@ MissedList::MissedList(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlternatingRowColors(true);
-    // The window takes every key first and scrolls the list for the navigation keys.
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, so that a screen reader reads its lines one by one; the window takes every
+    // key first and moves through the list for the navigation keys.
+    setFocusPolicy(Qt::TabFocus);
     m_shown = font();
 }
 
@@ -150,6 +156,19 @@ void MissedList::layOut()
 
 bool MissedList::scrollFor(int key)
 {
+    // With the focus the keys move from line to line, and the line reached is read.
+    static constexpr std::pair<int, CursorAction> kMoves[] = {
+        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown},
+        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+        {Qt::Key_Home, MoveHome},     {Qt::Key_End, MoveEnd}};
+    if (hasFocus()) {
+        for (const auto& [moveKey, move] : kMoves) {
+            if (key == moveKey) {
+                setCurrentIndex(moveCursor(move, Qt::NoModifier));
+                return true;
+            }
+        }
+    }
     static constexpr std::pair<int, QAbstractSlider::SliderAction> kKeys[] = {
         {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
         {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},

@@ -28,8 +28,8 @@ public:
     int lineWidth() const;
     // Where the text of a line is drawn within the line's place; what does not fit is cut off.
     QRect textArea(const QRect& line) const;
-    // Scrolls for a navigation key (the arrows up and down, Page Up and Down, Home, End); false
-    // for any other key.
+    // Scrolls for a navigation key (the arrows up and down, Page Up and Down, Home, End), or with
+    // the focus moves the current line; false for any other key.
     bool scrollFor(int key);
 
 protected:

@@ -13,6 +13,7 @@
 #include "runner/ui/clickablelabel.h"
 #include "runner/ui/faces.h"
 #include "runner/ui/keypreview.h"
+#include "runner/ui/scanner.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -137,7 +138,17 @@ QuestionWindow::QuestionWindow(SessionState& state, const QuestionBank& bank, Ru
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { keyPressed(key.key(), key.modifiers()); });
     new ui::ScaledArea(*this, kDesignSize);
+    startScanning(*next);
     showFirstQuestion();
+}
+
+// EXIT is left out of the round, where one press too many would end the test; E still leaves it.
+void QuestionWindow::startScanning(QWidget& next)
+{
+    if (m_state.ScanMilliseconds <= 0)
+        return;
+    new Scanner(*this, {m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], &next},
+                m_state.ScanMilliseconds, m_services.scanTimers);
 }
 
 void QuestionWindow::showFirstQuestion()
@@ -162,15 +173,26 @@ void QuestionWindow::showQuestion()
     m_run.drawQuestion();
     m_history.questionShown();
     m_question->setText(lesson::shownLineBreaks(m_run.question()));
+    QStringList spokenAnswers;
     for (size_t i = 0; i < 4; ++i) {
         const QString answer = lesson::shownLineBreaks(m_run.answerAt(int(i) + 1));
         m_answers[i]->setText(answer);
         // A screen reader says the answer with its letter, as the eye reads the row.
-        m_buttons[i]->setAccessibleName(
-            texts::answerForScreenReader(int(i) + 1, QString(answer).replace(u'\n', u' ')));
+        spokenAnswers += texts::answerForScreenReader(int(i) + 1, QString(answer).replace(u'\n', u' '));
+        m_buttons[i]->setAccessibleName(spokenAnswers.back());
     }
+    announceQuestion(spokenAnswers);
     m_run.drawAhead();
     m_prepareAfterPaint = true;
+}
+
+// The focus stays on the button that was pressed, so nothing else would tell a screen reader that
+// a new question has come.
+void QuestionWindow::announceQuestion(const QStringList& spokenAnswers)
+{
+    const QString question = lesson::shownLineBreaks(m_run.question()).replace(u'\n', u' ');
+    ui::announce(*m_question, texts::questionAnnouncement(m_state.QuestionCounter, m_state.QuestionsToAsk,
+                                                          question, spokenAnswers));
 }
 
 // While the learner reads the question on screen, the next one is fitted and drawn out of sight,

@@ -61,8 +61,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void startScanning(QWidget& next);
     void showFirstQuestion();
     void showQuestion();
+    void announceQuestion(const QStringList& spokenAnswers);
     void prepareNext();
     void keepMaximised();
     void answer(int position);

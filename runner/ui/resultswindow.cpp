@@ -1,6 +1,7 @@
 #include "runner/ui/resultswindow.h"
 
 #include "common/numbers.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
 #include "common/ui/threedbutton.h"
@@ -10,6 +11,7 @@
 #include "runner/core/texts.h"
 #include "runner/ui/keypreview.h"
 #include "runner/ui/missedlist.h"
+#include "runner/ui/scanner.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -153,7 +155,23 @@ void ResultsWindow::showRunResults()
     m_practise->setToolTip(description);
     m_practise->setAccessibleDescription(description);
 
+    announceResults();
+    startScanning();
     tellWhatBecameOfTheRecord();
+}
+
+void ResultsWindow::startScanning()
+{
+    if (m_state.ScanMilliseconds > 0)
+        new Scanner(*this, {m_print, m_practise, m_exit}, m_state.ScanMilliseconds, m_services.scanTimers);
+}
+
+// The focus lands on a button, which says nothing of the result: the result line is told first,
+// before any box about the history can come over the window.
+void ResultsWindow::announceResults()
+{
+    ui::announce(*m_percentage,
+                 texts::resultsAnnouncement(m_results.percent, m_results.grade, int(m_state.Missed.size())));
 }
 
 // The run is over whatever became of its record; the learner hears of it once, here: what the

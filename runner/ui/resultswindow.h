@@ -50,6 +50,8 @@ private:
                               const QColor& ground);
     ui::ThreeDButton* addButton(const char* name, const QString& caption, const QRect& place,
                                 const QFont& font);
+    void announceResults();
+    void startScanning();
     void tellWhatBecameOfTheRecord();
     QString askName();
     CertificatePlace printCertificate(const QString& name);

@@ -7,6 +7,7 @@
 #include "history/recorder.h"
 #include "runner/sound/commandsink.h"
 #include "runner/ui/certificateprinter.h"
+#include "runner/ui/scanner.h"
 
 namespace runner {
 
@@ -21,6 +22,8 @@ struct RunnerServices {
     // The learners' history of runs, and the learner chosen last.
     history::Recorder& history;
     common::ProgramEnd end;
+    // The pace of scanning, for the learners who scan.
+    ScanTimerFactory scanTimers = qtScanTimer;
 };
 
 } // namespace runner

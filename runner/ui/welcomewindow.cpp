@@ -6,8 +6,10 @@
 #include "common/ui/scaleddialogs.h"
 #include "common/ui/startup.h"
 #include "common/ui/threedbutton.h"
+#include "runner/core/learnersettings.h"
 #include "runner/core/lessonloader.h"
 #include "runner/core/runstart.h"
+#include "runner/core/scanpace.h"
 #include "runner/core/texts.h"
 #include "runner/ui/titleart.h"
 
@@ -129,6 +131,7 @@ void WelcomeWindow::readLearner()
         return;
     m_learnerRead = true;
     m_state.Learner = m_services.history.learner();
+    takeLearnersScanning(m_state, m_services.history);
     fillLearnerMenu();
 }
 
@@ -159,6 +162,38 @@ void WelcomeWindow::fillLearnerMenu()
     add->setObjectName(QStringLiteral("NewLearnerItem"));
     connect(add, &QAction::triggered, this, &WelcomeWindow::askForNewLearner);
     addChoice(texts::nobodyItem(), QString(), QStringLiteral("NobodyItem"));
+    addScanningItem();
+}
+
+// How the learner chosen takes a test, kept with the learner; nobody has no such choice.
+void WelcomeWindow::addScanningItem()
+{
+    m_learners->addSeparator();
+    QAction* scanning = m_learners->addAction(texts::scanningItem());
+    scanning->setObjectName(QStringLiteral("ScanningItem"));
+    scanning->setEnabled(!m_state.Learner.isEmpty());
+    connect(scanning, &QAction::triggered, this, &WelcomeWindow::askScanPace);
+}
+
+void WelcomeWindow::askScanPace()
+{
+    const int kept = learnerScanPace(m_services.history, m_state.Learner);
+    const QString given = m_services.prompts
+                              .input(texts::scanPacePrompt(m_state.Learner), windowTitle(),
+                                     kept > 0 ? QString::number(kept / 1000.0) : QString())
+                              .trimmed();
+    const std::optional<int> pace = given.isEmpty() ? std::optional(0) : scanPaceMilliseconds(given);
+    if (!pace) {
+        m_services.prompts.message(texts::scanPaceRefused(), windowTitle(), common::Buttons::Ok,
+                                   common::Icon::Warning);
+        return;
+    }
+    if (!keepLearnerScanPace(m_services.history, m_state.Learner, *pace)) {
+        m_services.prompts.message(texts::scanPaceNotKept(), windowTitle(), common::Buttons::Ok,
+                                   common::Icon::Warning);
+        return;
+    }
+    takeLearnersScanning(m_state, m_services.history);
 }
 
 void WelcomeWindow::showLearner()
@@ -184,6 +219,7 @@ void WelcomeWindow::chooseLearner(const QString& name)
     readLearner();
     m_state.Learner = name;
     m_services.history.setLearner(name);
+    takeLearnersScanning(m_state, m_services.history);
     showLearner();
     // Rebuilt from the event loop: the item that called this is one of those it replaces.
     QMetaObject::invokeMethod(this, &WelcomeWindow::fillLearnerMenu, Qt::QueuedConnection);

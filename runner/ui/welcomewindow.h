@@ -48,6 +48,8 @@ private:
     // The learner kept from the last start and the learner menu, from the history, once.
     void readLearner();
     void fillLearnerMenu();
+    void addScanningItem();
+    void askScanPace();
     void showLearner();
 
     SessionState& m_state;

@@ -53,6 +53,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"TwoLessons", {QStringLiteral("a.txt"), QStringLiteral("b.txt")}, std::nullopt, 2}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
+// A program's own option is offered in its help, taken with a value it accepts and refused with
+// its own words otherwise; the lesson beside it is still read.
+TEST(Startup, AProgramsOwnOptionIsTakenOrRefused)
+{
+    const startup::Program withOption{QStringLiteral("quizrunner"),
+                                      [] { return QStringLiteral("Runs a lesson."); },
+                                      QStringLiteral("org.quizmaker.quizrunner"),
+                                      {{QStringLiteral("scan"), [] { return QStringLiteral("SECONDS"); },
+                                        [] { return QStringLiteral("Scans."); },
+                                        [](const QString& value) { return value == QStringLiteral("1.5"); },
+                                        [] { return QStringLiteral("No such pace."); }}}};
+    const auto read = [&](const QStringList& arguments) {
+        return startup::readCommandLine(withOption, QStringList{QStringLiteral("quizrunner")} + arguments);
+    };
+    const startup::CommandLine taken =
+        read({QStringLiteral("--scan"), QStringLiteral("1.5"), QStringLiteral("a.txt")});
+    EXPECT_EQ(taken.exitCode, std::nullopt);
+    EXPECT_EQ(taken.options, (std::map<QString, QString>{{QStringLiteral("scan"), QStringLiteral("1.5")}}));
+    EXPECT_EQ(taken.lesson, QDir::current().absoluteFilePath(QStringLiteral("a.txt")));
+    EXPECT_TRUE(read({}).options.empty());
+    EXPECT_EQ(read({QStringLiteral("--scan"), QStringLiteral("7")}).exitCode, 2);
+    EXPECT_EQ(read({QStringLiteral("--scan")}).exitCode, 2) << "the value is missing";
+}
+
 // A Latin-1 name from an old USB stick reaches the program as the bytes it is.
 TEST(Startup, TheLessonArgumentKeepsItsBytes)
 {

@@ -184,6 +184,27 @@ TEST_F(MissedOnResults, TheNavigationKeysScrollTheList)
     EXPECT_GT(bar.value(), 0);
 }
 
+// Tab reaches the list after EXIT, and with the focus the arrows go from line to line, so that a
+// screen reader reads each missed question; Tab goes on to PRACTISE MISSED.
+TEST_F(MissedOnResults, TabReachesTheListAndTheArrowsGoFromLineToLine)
+{
+    open();
+    window->findChild<ui::ThreeDButton*>(QStringLiteral("Exit"))->setFocus();
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(list().hasFocus());
+    EXPECT_EQ(list().currentRow(), 0);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(list().currentRow(), 2);
+    press(Qt::Key_Down);
+    EXPECT_EQ(list().currentRow(), 2) << "the last line stays";
+    press(Qt::Key_Home);
+    EXPECT_EQ(list().currentRow(), 0);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(practise().hasFocus());
+    EXPECT_EQ(fakes.ends, 0);
+}
+
 // The lines take their heights for a new font or width at once, so that the window's next
 // picture shows them as they will stay, not once at their old heights and again at the new.
 TEST_F(MissedOnResults, LinesAreLaidOutAnewAtOnceForANewFontAndWidth)

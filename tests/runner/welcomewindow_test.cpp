@@ -210,14 +210,15 @@ TEST_F(WelcomeWindowTest, TheLearnerChosenIsListedAndRememberedForTheNextStart)
     }
     window = std::make_unique<WelcomeWindow>(state, bank, services);
     waitForFirstPaint(*window);
-    EXPECT_EQ(learnerItems(*window), (QStringList{"Ann", "Ben", "&New learner...", "N&obody *"}));
+    EXPECT_EQ(learnerItems(*window),
+              (QStringList{"Ann", "Ben", "&New learner...", "N&obody *", "&Scanning..."}));
 
     prompts.inputs = {QStringLiteral("  Cleo   Smith ")};
     action("NewLearnerItem")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(state.Learner, QStringLiteral("Cleo Smith"));
     EXPECT_EQ(learnerItems(*window),
-              (QStringList{"Ann", "Ben", "Cleo Smith *", "&New learner...", "N&obody"}));
+              (QStringList{"Ann", "Ben", "Cleo Smith *", "&New learner...", "N&obody", "&Scanning..."}));
 
     SessionState nextStart;
     WelcomeWindow next(nextStart, bank, services);
@@ -246,7 +247,7 @@ TEST_F(WelcomeWindowTest, TheHistoryIsReadAfterTheFirstPaintOrAtTheStartOfARun)
     waitForFirstPaint(*window);
     EXPECT_EQ(opens(), 1);
     EXPECT_EQ(state.Learner, QStringLiteral("Ann"));
-    EXPECT_EQ(learnerItems(*window), (QStringList{"Ann *", "&New learner...", "N&obody"}));
+    EXPECT_EQ(learnerItems(*window), (QStringList{"Ann *", "&New learner...", "N&obody", "&Scanning..."}));
 
     const auto lesson = oneQuestionLesson().write();
     SessionState commandLineStart;
@@ -262,7 +263,7 @@ TEST_F(WelcomeWindowTest, AHistoryThatCannotBeOpenedLeavesNewLearnerAndNobody)
 {
     fakes.storeFaults.failFrom(history::StoreStep::Open, 1, history::StoreError::CannotOpen);
     waitForFirstPaint(*window);
-    EXPECT_EQ(learnerItems(*window), (QStringList{"&New learner...", "N&obody *"}));
+    EXPECT_EQ(learnerItems(*window), (QStringList{"&New learner...", "N&obody *", "&Scanning..."}));
     EXPECT_TRUE(prompts.asked.empty()) << "a failure is only remembered";
     EXPECT_EQ(ends, 0);
 }
