@@ -56,22 +56,35 @@ const char* const kMigrations[] = {
     // 2: the History window and quizlesson filter by learner and by lesson.
     "CREATE INDEX runs_by_learner ON runs (learner);"
     "CREATE INDEX runs_by_lesson ON runs (lesson_sha256);",
+    // 3: a class's results are merged from many computers: whose account and which computer.
+    "ALTER TABLE runs ADD COLUMN login TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE runs ADD COLUMN computer TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE questions ADD COLUMN login TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE questions ADD COLUMN computer TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
 constexpr int kBusyTimeoutMs = 1000;
+// A rollback journal locks the whole file while a run is written, and a network answers slowly.
+constexpr int kNetworkBusyTimeoutMs = 10000;
 // No program will have taken this many steps: a version past it is a damaged header, not a newer
 // program's file.
 constexpr int kLastPlausibleVersion = 1000;
 
-// Every column of every table, as each version so far has them: a file that claims a version and
-// lacks one of them is damaged, whatever SQLite says of its pages.
-const char* const kSchemaProbes[] = {
-    "SELECT id, learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, right_answers,"
-    " percent, grade, seconds, ending, practice FROM runs WHERE 0",
-    "SELECT run, position, record, question, correct_answer, first_answer, is_right, seconds_to_answer"
-    " FROM questions WHERE 0",
-    "SELECT key, value FROM settings WHERE 0",
+// Every column of every table, with the version that made it: a file that claims a version and
+// lacks one of its columns is damaged, whatever SQLite says of its pages.
+struct SchemaProbe {
+    int since;
+    const char* select;
+};
+const SchemaProbe kSchemaProbes[] = {
+    {1, "SELECT id, learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, right_answers,"
+        " percent, grade, seconds, ending, practice FROM runs WHERE 0"},
+    {1, "SELECT run, position, record, question, correct_answer, first_answer, is_right, seconds_to_answer"
+        " FROM questions WHERE 0"},
+    {1, "SELECT key, value FROM settings WHERE 0"},
+    {3, "SELECT login, computer FROM runs WHERE 0"},
+    {3, "SELECT login, computer FROM questions WHERE 0"},
 };
 
 constexpr int kSqliteError = 1; // a statement that names what the file lacks
@@ -212,9 +225,9 @@ std::optional<StoreError> checkSchema(const QSqlDatabase& db, int version)
             return errorOf(tables.lastError());
         return tables.value(0).toInt() == 0 ? std::nullopt : std::optional(StoreError::Corrupt);
     }
-    for (const char* probe : kSchemaProbes) {
+    for (const SchemaProbe& probe : kSchemaProbes) {
         QSqlQuery query(db);
-        if (query.exec(QString::fromLatin1(probe)))
+        if (probe.since > version || query.exec(QString::fromLatin1(probe.select)))
             continue;
         const QSqlError error = query.lastError();
         return (error.nativeErrorCode().toInt() & 0xff) == kSqliteError ? StoreError::Corrupt
@@ -300,7 +313,7 @@ std::optional<StoreError> migrate(const QSqlDatabase& db)
 }
 
 // Opens the connection for recording and brings the file to this build's schema.
-std::optional<StoreError> prepare(QSqlDatabase& db)
+std::optional<StoreError> prepare(QSqlDatabase& db, FileSystemKind fileSystem)
 {
     if (!db.open())
         return errorOf(db.lastError());
@@ -311,9 +324,17 @@ std::optional<StoreError> prepare(QSqlDatabase& db)
         return version.error();
     if (auto refused = checkVersion(*version))
         return refused;
-    for (const char* pragma :
-         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
-        if (auto error = exec(db, QString::fromLatin1(pragma)))
+    const bool network = fileSystem == FileSystemKind::Network;
+    // Over a network the rollback journal is synchronised in full: a write cached on the client
+    // is not yet on the server.
+    const QString pragmas[] = {
+        network ? QStringLiteral("PRAGMA journal_mode = DELETE")
+                : QStringLiteral("PRAGMA journal_mode = WAL"),
+        network ? QStringLiteral("PRAGMA synchronous = FULL") : QStringLiteral("PRAGMA synchronous = NORMAL"),
+        QStringLiteral("PRAGMA busy_timeout = %1").arg(network ? kNetworkBusyTimeoutMs : kBusyTimeoutMs),
+        QStringLiteral("PRAGMA foreign_keys = ON")};
+    for (const QString& pragma : pragmas) {
+        if (auto error = exec(db, pragma))
             return error;
     }
     return migrate(db);
@@ -531,17 +552,21 @@ void bindRun(QSqlQuery& query, const RunRecord& run)
     query.bindValue(QStringLiteral(":seconds"), run.seconds);
     query.bindValue(QStringLiteral(":ending"), endText(run.end));
     query.bindValue(QStringLiteral(":practice"), run.practice ? 1 : 0);
+    query.bindValue(QStringLiteral(":login"), text(run.login));
+    query.bindValue(QStringLiteral(":computer"), text(run.computer));
 }
 
 const QString kInsertRun = QStringLiteral(
     "INSERT INTO runs (learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, "
-    "right_answers,"
-    " percent, grade, seconds, ending, practice) VALUES (:learner, :title, :path, :sha, :started, :ended,"
-    " :asked, :right, :percent, :grade, :seconds, :ending, :practice)");
+    "right_answers, percent, grade, seconds, ending, practice, login, computer) VALUES (:learner, :title,"
+    " :path, :sha, :started, :ended, :asked, :right, :percent, :grade, :seconds, :ending, :practice,"
+    " :login, :computer)");
 
-const QString kInsertQuestion = QStringLiteral("INSERT OR REPLACE INTO questions (run, position, record, "
-                                               "question, correct_answer, first_answer, is_right,"
-                                               " seconds_to_answer) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+// A question row takes its run's login and computer, so that it says whose it is on its own.
+const QString kInsertQuestion = QStringLiteral(
+    "INSERT OR REPLACE INTO questions (run, position, record, question, correct_answer, first_answer,"
+    " is_right, seconds_to_answer, login, computer) SELECT ?, ?, ?, ?, ?, ?, ?, ?, login, computer"
+    " FROM runs WHERE id = ?");
 
 std::optional<StoreError> insertQuestion(QSqlQuery& query, qint64 run, int position, const AskedQuestion& q)
 {
@@ -553,6 +578,7 @@ std::optional<StoreError> insertQuestion(QSqlQuery& query, qint64 run, int posit
     query.bindValue(5, q.firstAnswer ? QVariant(text(*q.firstAnswer)) : QVariant());
     query.bindValue(6, q.right ? 1 : 0);
     query.bindValue(7, q.secondsToFirstAnswer ? QVariant(*q.secondsToFirstAnswer) : QVariant());
+    query.bindValue(8, run);
     return exec(query);
 }
 
@@ -572,6 +598,8 @@ RunRecord runFrom(const QSqlQuery& row)
     run.seconds = row.value(11).toInt();
     run.end = endOf(row.value(12).toString());
     run.practice = row.value(13).toInt() != 0;
+    run.login = row.value(14).toString();
+    run.computer = row.value(15).toString();
     return run;
 }
 
@@ -679,7 +707,7 @@ std::optional<StoreError> HistoryStore::connect(bool forReading, bool immutable)
             db.setDatabaseName(m_path);
         }
         db.setConnectOptions(options);
-        error = forReading ? prepareForReading(db) : prepare(db);
+        error = forReading ? prepareForReading(db) : prepare(db, fileSystem());
         if (error)
             db.close();
     }
@@ -734,6 +762,13 @@ std::optional<StoreError> HistoryStore::reconnectIfFilesRemoved()
 QSqlDatabase HistoryStore::database() const
 {
     return QSqlDatabase::database(m_connection, false);
+}
+
+FileSystemKind HistoryStore::fileSystem() const
+{
+    const QString folder = folderOf(m_path);
+    const auto told = m_faults ? m_faults->fileSystemOf(folder) : std::nullopt;
+    return told ? *told : fileSystemKindOfFolder(folder);
 }
 
 std::optional<StoreError> HistoryStore::fault(StoreStep step)
@@ -803,7 +838,8 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
             QStringLiteral("UPDATE runs SET learner = :learner, lesson_title = :title, lesson_path = :path,"
                            " lesson_sha256 = :sha, started = :started, ended = :ended, asked = :asked,"
                            " right_answers = :right, percent = :percent, grade = :grade, seconds = :seconds,"
-                           " ending = :ending, practice = :practice WHERE id = :id"));
+                           " ending = :ending, practice = :practice, login = :login, computer = :computer"
+                           " WHERE id = :id"));
         row.bindValue(QStringLiteral(":id"), *run);
         bindRun(row, record);
         error = exec(row);
@@ -856,7 +892,7 @@ common::Result<std::vector<StoredRun>, StoreError> HistoryStore::runs(const RunF
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
         "SELECT id, learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, right_answers,"
-        " percent, grade, seconds, ending, practice FROM runs"
+        " percent, grade, seconds, ending, practice, login, computer FROM runs"
         " WHERE (:anyLearner OR learner = :learner) AND (:anyLesson OR lesson_sha256 = :sha)"
         " ORDER BY started, id"));
     query.bindValue(QStringLiteral(":anyLearner"), filter.learner ? 0 : 1);
@@ -939,6 +975,17 @@ common::Result<std::vector<KnownLesson>, StoreError> HistoryStore::lessons()
     while (query.next())
         lessons.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
     return lessons;
+}
+
+StoreError HistoryStore::nameRun(qint64 run, const QString& learner)
+{
+    if (auto error = writable())
+        return *error;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("UPDATE runs SET learner = ? WHERE id = ? AND learner = ''"));
+    query.bindValue(0, text(learner));
+    query.bindValue(1, run);
+    return exec(query).value_or(StoreError::None);
 }
 
 common::Result<int, StoreError> HistoryStore::removeLearner(const QString& learner)
