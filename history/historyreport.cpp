@@ -24,22 +24,36 @@ bool reportRuns(const QString& historyPath, lesson::FileOps& ops, const ReportRe
         filter.lessonSha256 = digest;
     }
     std::vector<StoredRun> runs;
+    std::vector<RunQuestions> asked;
     if (QFileInfo::exists(historyPath)) {
         auto store = HistoryStore::openForReading(historyPath, ops);
         auto listed = store ? (*store)->runs(filter) : common::Failure{store.error()};
-        if (!listed) {
-            err << "quizlesson: " << historyPath << ": " << errorText(listed.error()) << '\n';
+        std::optional<StoreError> error;
+        if (!listed)
+            error = listed.error();
+        for (size_t i = 0; !error && request.questions && i < listed->size(); ++i) {
+            auto questions = (*store)->questions((*listed)[i].id);
+            if (questions)
+                asked.push_back({(*listed)[i].run, std::move(*questions)});
+            else
+                error = questions.error();
+        }
+        if (error) {
+            err << "quizlesson: " << historyPath << ": " << errorText(*error) << '\n';
             return false;
         }
         runs = std::move(*listed);
     }
     const common::CsvTexts texts = request.raw ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets;
-    if (request.csv && request.toTerminal)
-        out << common::terminalLines(QString::fromUtf8(runsCsv(runs, texts)));
-    else if (request.csv)
-        out << QString::fromUtf8(runsCsv(runs, texts));
-    else
+    if (!request.csv && !request.questions && !request.moodleGrades) {
         out << runsText(runs);
+        return true;
+    }
+    const QString csv =
+        QString::fromUtf8(request.questions      ? questionsCsv(asked, texts)
+                          : request.moodleGrades ? moodleGradesCsv(runs, *request.moodleGrades, texts)
+                                                 : runsCsv(runs, texts));
+    out << (request.toTerminal ? common::terminalLines(csv) : csv);
     return true;
 }
 

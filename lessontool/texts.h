@@ -98,6 +98,80 @@ inline QString historyTakesOptionsOnly()
 {
     return QCoreApplication::translate("quizlesson", "history takes options only");
 }
+// What report says of a class's files of questions and of their questions.
+inline QString reportNeedsFiles()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "report needs one or more files written by quizlesson history --questions");
+}
+inline QString notAQuestionsLine(const QString& path, int line)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "%1: line %2 is not a line of quizlesson history --questions")
+        .arg(path)
+        .arg(line);
+}
+inline QString noQuestionsAsked()
+{
+    return QCoreApplication::translate("quizlesson", "The files hold no question asked in a run.");
+}
+inline QString reportQuestion(const QString& lesson, int record, const QString& question,
+                              const QString& right)
+{
+    return QCoreApplication::translate("quizlesson", "%1, record %2: %3 (right answer: %4)")
+        .arg(lesson)
+        .arg(record)
+        .arg(question, right);
+}
+inline QString reportAskedAndRight(int asked, int percentRight)
+{
+    return QCoreApplication::translate("quizlesson", "asked: %1, right: %2%").arg(asked).arg(percentRight);
+}
+inline QString reportEverybodyRight()
+{
+    return QCoreApplication::translate("quizlesson", "Everybody answers it right.");
+}
+inline QString reportWrongAnswer(const QString& answer, int percent)
+{
+    return QCoreApplication::translate("quizlesson", "%1: %2%").arg(answer).arg(percent);
+}
+inline QString reportHardlyChosen(const QString& answer, int percent)
+{
+    return QCoreApplication::translate("quizlesson", "%1: %2%, a wrong answer hardly anybody chooses")
+        .arg(answer)
+        .arg(percent);
+}
+inline QString reportNoAnswer(int percent)
+{
+    return QCoreApplication::translate("quizlesson", "no answer: %1%").arg(percent);
+}
+inline QStringList reportColumns()
+{
+    return {QCoreApplication::translate("quizlesson", "Lesson"),
+            QCoreApplication::translate("quizlesson", "Lesson SHA-256"),
+            QCoreApplication::translate("quizlesson", "Record"),
+            QCoreApplication::translate("quizlesson", "Question"),
+            QCoreApplication::translate("quizlesson", "Right answer"),
+            QCoreApplication::translate("quizlesson", "Asked"),
+            QCoreApplication::translate("quizlesson", "Right (%)"),
+            QCoreApplication::translate("quizlesson", "Everybody right"),
+            QCoreApplication::translate("quizlesson", "Answer"),
+            QCoreApplication::translate("quizlesson", "Chosen (%)"),
+            QCoreApplication::translate("quizlesson", "Hardly chosen")};
+}
+inline QString noAnswerCell()
+{
+    return QCoreApplication::translate("quizlesson", "(no answer)");
+}
+inline QString unknownPick(const QString& pick)
+{
+    return QCoreApplication::translate("quizlesson", "--pick takes best or last, not %1").arg(pick);
+}
+inline QString oneListingAtATime()
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "history takes one of --csv, --questions and --moodle-grades");
+}
 inline QString speakNeedsALesson()
 {
     return QCoreApplication::translate("quizlesson", "speak needs one LESSON");
