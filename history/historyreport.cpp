@@ -5,8 +5,11 @@
 #include "history/historystore.h"
 #include "history/lessondigest.h"
 #include "history/runtable.h"
+#include "history/xapistatements.h"
 
 #include <QFileInfo>
+
+#include <set>
 
 namespace history {
 
@@ -25,6 +28,7 @@ bool reportRuns(const QString& historyPath, lesson::FileOps& ops, const ReportRe
     }
     std::vector<StoredRun> runs;
     std::vector<RunQuestions> asked;
+    std::vector<QueuedStatement> statements;
     if (QFileInfo::exists(historyPath)) {
         auto store = HistoryStore::openForReading(historyPath, ops);
         auto listed = store ? (*store)->runs(filter) : common::Failure{store.error()};
@@ -38,11 +42,28 @@ bool reportRuns(const QString& historyPath, lesson::FileOps& ops, const ReportRe
             else
                 error = questions.error();
         }
+        if (!error && request.xapi) {
+            auto queued = (*store)->queuedStatements();
+            if (queued)
+                statements = std::move(*queued);
+            else
+                error = queued.error();
+        }
         if (error) {
             err << "quizlesson: " << historyPath << ": " << errorText(*error) << '\n';
             return false;
         }
         runs = std::move(*listed);
+    }
+    if (request.xapi) {
+        std::set<qint64> listed;
+        for (const StoredRun& stored : runs)
+            listed.insert(stored.id);
+        for (const QueuedStatement& queued : statements) {
+            if (listed.count(queued.run) != 0)
+                out << QString::fromUtf8(statementLine(queued.statement));
+        }
+        return true;
     }
     const common::CsvTexts texts = request.raw ? common::CsvTexts::Raw : common::CsvTexts::ForSpreadsheets;
     if (!request.csv && !request.questions && !request.moodleGrades) {

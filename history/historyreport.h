@@ -12,7 +12,7 @@ namespace history {
 
 // What `quizlesson history` lists: every run, or one learner's, or those of one lesson file as it
 // is now (its SHA-256), as aligned text or as CSV; or, as CSV, every question those runs asked, or
-// the grades Moodle's gradebook imports.
+// the grades Moodle's gradebook imports; or the statements queued for a Learning Record Store.
 struct ReportRequest {
     std::optional<QString> learner;
     std::optional<QString> lessonFile;
@@ -22,6 +22,7 @@ struct ReportRequest {
     bool toTerminal = false;
     bool raw = false; // CSV for scripts: every text as it is
     bool questions = false;
+    bool xapi = false; // the runs' statements for a Learning Record Store, as JSON lines
     std::optional<GradePick> moodleGrades = {};
 };
 

@@ -1,11 +1,13 @@
 #include "history/historystore.h"
 
 #include "common/filename.h"
+#include "history/xapistatements.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,7 +62,15 @@ const char* const kMigrations[] = {
     "ALTER TABLE runs ADD COLUMN login TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE runs ADD COLUMN computer TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE questions ADD COLUMN login TEXT NOT NULL DEFAULT '';"
-    "ALTER TABLE questions ADD COLUMN computer TEXT NOT NULL DEFAULT '';",
+    "ALTER TABLE questions ADD COLUMN computer TEXT NOT NULL DEFAULT '';"
+    // and the statements for a school's Learning Record Store, kept until they are sent.
+    "CREATE TABLE xapi_queue ("
+    " id TEXT PRIMARY KEY,"
+    " run INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " statement TEXT NOT NULL,"
+    " sent TEXT);"
+    "CREATE INDEX xapi_queue_by_run ON xapi_queue (run);",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -85,6 +95,7 @@ const SchemaProbe kSchemaProbes[] = {
     {1, "SELECT key, value FROM settings WHERE 0"},
     {3, "SELECT login, computer FROM runs WHERE 0"},
     {3, "SELECT login, computer FROM questions WHERE 0"},
+    {3, "SELECT id, run, position, statement, sent FROM xapi_queue WHERE 0"},
 };
 
 constexpr int kSqliteError = 1; // a statement that names what the file lacks
@@ -603,6 +614,32 @@ RunRecord runFrom(const QSqlQuery& row)
     return run;
 }
 
+// The run's statements go into the queue in the transaction that writes the run, so that a run is
+// never in the history without them nor they without it.
+std::optional<StoreError> queueStatements(const QSqlDatabase& db, qint64 run, const RunRecord& record,
+                                          const std::vector<AskedQuestion>& questions)
+{
+    QSqlQuery clear(db);
+    clear.prepare(QStringLiteral("DELETE FROM xapi_queue WHERE run = ? AND sent IS NULL"));
+    clear.bindValue(0, run);
+    if (auto error = exec(clear))
+        return error;
+    QSqlQuery insert(db);
+    insert.prepare(
+        QStringLiteral("INSERT INTO xapi_queue (id, run, position, statement) VALUES (?, ?, ?, ?)"));
+    const auto statements = runStatements(record, questions, [] { return QUuid::createUuid(); });
+    for (size_t i = 0; i < statements.size(); ++i) {
+        insert.bindValue(0, statements[i].id.toString(QUuid::WithoutBraces));
+        insert.bindValue(1, run);
+        insert.bindValue(2, int(i));
+        insert.bindValue(
+            3, QString::fromUtf8(QJsonDocument(statements[i].statement).toJson(QJsonDocument::Compact)));
+        if (auto error = exec(insert))
+            return error;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString runEndText(RunEnd end)
@@ -868,6 +905,8 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
             error = insertQuestion(insert, id, int(i) + 1, questions[i]);
     }
     if (!error)
+        error = queueStatements(db, id, record, questions);
+    if (!error)
         error = exec(db, QStringLiteral("COMMIT"));
     if (error) {
         exec(db, QStringLiteral("ROLLBACK"));
@@ -981,11 +1020,57 @@ StoreError HistoryStore::nameRun(qint64 run, const QString& learner)
 {
     if (auto error = writable())
         return *error;
+    QSqlDatabase db = database();
+    if (auto error = exec(db, QStringLiteral("BEGIN IMMEDIATE")))
+        return *error;
+    QSqlQuery name(db);
+    name.prepare(QStringLiteral("UPDATE runs SET learner = ? WHERE id = ? AND learner = ''"));
+    name.bindValue(0, text(learner));
+    name.bindValue(1, run);
+    std::optional<StoreError> error = exec(name);
+    // Statements not sent yet name the learner too.
+    if (!error && name.numRowsAffected() > 0) {
+        QSqlQuery queued(db);
+        queued.prepare(QStringLiteral("SELECT id, statement FROM xapi_queue WHERE run = ? AND sent IS NULL"));
+        queued.bindValue(0, run);
+        error = exec(queued);
+        std::vector<std::pair<QString, QJsonObject>> renamed;
+        while (!error && queued.next())
+            renamed.push_back(
+                {queued.value(0).toString(),
+                 withActorName(QJsonDocument::fromJson(queued.value(1).toString().toUtf8()).object(),
+                               learner)});
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE xapi_queue SET statement = ? WHERE id = ?"));
+        for (size_t i = 0; !error && i < renamed.size(); ++i) {
+            update.bindValue(
+                0, QString::fromUtf8(QJsonDocument(renamed[i].second).toJson(QJsonDocument::Compact)));
+            update.bindValue(1, renamed[i].first);
+            error = exec(update);
+        }
+    }
+    if (!error)
+        error = exec(db, QStringLiteral("COMMIT"));
+    if (error) {
+        exec(db, QStringLiteral("ROLLBACK"));
+        return *error;
+    }
+    return StoreError::None;
+}
+
+common::Result<std::vector<QueuedStatement>, StoreError> HistoryStore::queuedStatements()
+{
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("UPDATE runs SET learner = ? WHERE id = ? AND learner = ''"));
-    query.bindValue(0, text(learner));
-    query.bindValue(1, run);
-    return exec(query).value_or(StoreError::None);
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("SELECT run, statement, sent IS NOT NULL FROM xapi_queue ORDER BY run, position")))
+        return common::Failure{errorOf(query.lastError())};
+    std::vector<QueuedStatement> statements;
+    while (query.next())
+        statements.push_back({query.value(0).toLongLong(),
+                              QJsonDocument::fromJson(query.value(1).toString().toUtf8()).object(),
+                              query.value(2).toBool()});
+    return statements;
 }
 
 common::Result<int, StoreError> HistoryStore::removeLearner(const QString& learner)

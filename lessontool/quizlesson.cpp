@@ -385,13 +385,16 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         const QCommandLineOption csv(QStringLiteral("csv"));
         const QCommandLineOption questions(QStringLiteral("questions"));
         const QCommandLineOption moodleGrades(QStringLiteral("moodle-grades"));
+        const QCommandLineOption xapi(QStringLiteral("xapi"));
         const QCommandLineOption pick(QStringLiteral("pick"), QString(), QStringLiteral("best|last"),
                                       QStringLiteral("best"));
-        const Arguments parsed(rest, {learner, lesson, csv, questions, moodleGrades, pick, kRaw});
+        const Arguments parsed(rest, {learner, lesson, csv, questions, moodleGrades, xapi, pick, kRaw});
         if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
             return usageError(parsed.problem.isEmpty() ? texts::historyTakesOptionsOnly() : parsed.problem,
                               err);
-        if (int(parsed.isSet(csv)) + int(parsed.isSet(questions)) + int(parsed.isSet(moodleGrades)) > 1)
+        if (int(parsed.isSet(csv)) + int(parsed.isSet(questions)) + int(parsed.isSet(moodleGrades)) +
+                int(parsed.isSet(xapi)) >
+            1)
             return usageError(texts::oneListingAtATime(), err);
         const QString picked = parsed.value(pick);
         if (picked != QLatin1String("best") && picked != QLatin1String("last"))
@@ -402,6 +405,7 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         history::ReportRequest request{given(learner), given(lesson), parsed.isSet(csv),
                                        writesToTerminal(out), parsed.isSet(kRaw)};
         request.questions = parsed.isSet(questions);
+        request.xapi = parsed.isSet(xapi);
         if (parsed.isSet(moodleGrades))
             request.moodleGrades =
                 picked == QLatin1String("last") ? history::GradePick::Last : history::GradePick::Best;

@@ -18,7 +18,7 @@ inline QString usage()
         "                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]\n"
         "       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]\n"
         "       quizlesson history [--learner NAME] [--lesson LESSON]\n"
-        "                  [--csv | --questions | --moodle-grades [--pick best|last]] [--raw]\n"
+        "                  [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]\n"
         "       quizlesson report FILE... [--csv [--raw]]\n"
         "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
         "       quizlesson voices\n"
@@ -44,7 +44,8 @@ inline QString help()
         "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now;\n"
         "             as CSV with login, computer and the lesson's SHA-256 (--csv), one row per\n"
         "             question asked (--questions), or the grades Moodle's gradebook imports, a\n"
-        "             column per lesson (--moodle-grades)\n"
+        "             column per lesson (--moodle-grades), or the statements kept for a\n"
+        "             Learning Record Store as JSON lines (--xapi)\n"
         "  report     merges files of history --questions from many computers, a run in two\n"
         "             files counted once, and tells per question how often it was asked, the\n"
         "             share right and each wrong answer's share; --csv for a spreadsheet\n"
@@ -180,7 +181,7 @@ inline QString unknownPick(const QString& pick)
 inline QString oneListingAtATime()
 {
     return QCoreApplication::translate("quizlesson",
-                                       "history takes one of --csv, --questions and --moodle-grades");
+                                       "history takes one of --csv, --questions, --moodle-grades and --xapi");
 }
 inline QString speakNeedsALesson()
 {
