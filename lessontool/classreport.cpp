@@ -140,7 +140,11 @@ QString classReportText(const std::vector<QuestionTally>& questions)
 
 QByteArray classReportCsv(const std::vector<QuestionTally>& questions, common::CsvTexts texts)
 {
-    std::vector<QStringList> rows{texts::reportColumns()};
+    namespace shared = common::texts;
+    std::vector<QStringList> rows{QStringList{shared::lessonColumn(), shared::lessonSha256Column(),
+                                              shared::recordColumn(), shared::questionColumn(),
+                                              shared::rightAnswerColumn()} +
+                                  texts::reportCountColumns()};
     for (const QuestionTally& q : questions) {
         const QStringList question{q.lesson,
                                    q.lessonSha256,

@@ -156,14 +156,10 @@ inline QString reportNoAnswer(int percent)
 {
     return QCoreApplication::translate("quizlesson", "no answer: %1%").arg(percent);
 }
-inline QStringList reportColumns()
+// After the lesson and question columns the history's CSV files share (common::texts).
+inline QStringList reportCountColumns()
 {
-    return {QCoreApplication::translate("quizlesson", "Lesson"),
-            QCoreApplication::translate("quizlesson", "Lesson SHA-256"),
-            QCoreApplication::translate("quizlesson", "Record"),
-            QCoreApplication::translate("quizlesson", "Question"),
-            QCoreApplication::translate("quizlesson", "Right answer"),
-            QCoreApplication::translate("quizlesson", "Asked"),
+    return {QCoreApplication::translate("quizlesson", "Asked"),
             QCoreApplication::translate("quizlesson", "Right (%)"),
             QCoreApplication::translate("quizlesson", "Everybody right"),
             QCoreApplication::translate("quizlesson", "Answer"),
