@@ -166,6 +166,52 @@ inline QString endedColumn()
 {
     return QCoreApplication::translate("common", "Ended");
 }
+// The columns a class's results add: whose account, which computer, which lesson by its bytes, and
+// each question asked.
+inline QString loginColumn()
+{
+    return QCoreApplication::translate("common", "Login");
+}
+inline QString computerColumn()
+{
+    return QCoreApplication::translate("common", "Computer");
+}
+inline QString lessonSha256Column()
+{
+    return QCoreApplication::translate("common", "Lesson SHA-256");
+}
+inline QString practiceColumn()
+{
+    return QCoreApplication::translate("common", "Practice");
+}
+inline QString positionColumn()
+{
+    return QCoreApplication::translate("common", "Position");
+}
+inline QString recordColumn()
+{
+    return QCoreApplication::translate("common", "Record");
+}
+inline QString questionColumn()
+{
+    return QCoreApplication::translate("common", "Question");
+}
+inline QString rightAnswerColumn()
+{
+    return QCoreApplication::translate("common", "Right answer");
+}
+inline QString firstAnswerColumn()
+{
+    return QCoreApplication::translate("common", "First answer");
+}
+inline QString answeredRightColumn()
+{
+    return QCoreApplication::translate("common", "Right");
+}
+inline QString secondsColumn()
+{
+    return QCoreApplication::translate("common", "Seconds");
+}
 inline QString practiceEnded(const QString& end)
 {
     return QCoreApplication::translate("common", "practice, %1").arg(end);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fileops.h"
+#include "history/classcsv.h"
 
 #include <QString>
 #include <QTextStream>
@@ -10,7 +11,8 @@
 namespace history {
 
 // What `quizlesson history` lists: every run, or one learner's, or those of one lesson file as it
-// is now (its SHA-256), as aligned text or as CSV.
+// is now (its SHA-256), as aligned text or as CSV; or, as CSV, every question those runs asked, or
+// the grades Moodle's gradebook imports; or the statements queued for a Learning Record Store.
 struct ReportRequest {
     std::optional<QString> learner;
     std::optional<QString> lessonFile;
@@ -19,6 +21,9 @@ struct ReportRequest {
     // (common::terminalText); a CSV file written anywhere else keeps them as they are.
     bool toTerminal = false;
     bool raw = false; // CSV for scripts: every text as it is
+    bool questions = false;
+    bool xapi = false; // the runs' statements for a Learning Record Store, as JSON lines
+    std::optional<GradePick> moodleGrades = {};
 };
 
 // Writes the runs to out; false, with the reason on err, when the history or the lesson cannot be

@@ -1,11 +1,13 @@
 #include "history/historystore.h"
 
 #include "common/filename.h"
+#include "history/xapistatements.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,22 +58,44 @@ const char* const kMigrations[] = {
     // 2: the History window and quizlesson filter by learner and by lesson.
     "CREATE INDEX runs_by_learner ON runs (learner);"
     "CREATE INDEX runs_by_lesson ON runs (lesson_sha256);",
+    // 3: a class's results are merged from many computers: whose account and which computer.
+    "ALTER TABLE runs ADD COLUMN login TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE runs ADD COLUMN computer TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE questions ADD COLUMN login TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE questions ADD COLUMN computer TEXT NOT NULL DEFAULT '';"
+    // and the statements for a school's Learning Record Store, kept until they are sent.
+    "CREATE TABLE xapi_queue ("
+    " id TEXT PRIMARY KEY,"
+    " run INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " statement TEXT NOT NULL,"
+    " sent TEXT);"
+    "CREATE INDEX xapi_queue_by_run ON xapi_queue (run);",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
 constexpr int kBusyTimeoutMs = 1000;
+// A rollback journal locks the whole file while a run is written, and a network answers slowly.
+constexpr int kNetworkBusyTimeoutMs = 10000;
 // No program will have taken this many steps: a version past it is a damaged header, not a newer
 // program's file.
 constexpr int kLastPlausibleVersion = 1000;
 
-// Every column of every table, as each version so far has them: a file that claims a version and
-// lacks one of them is damaged, whatever SQLite says of its pages.
-const char* const kSchemaProbes[] = {
-    "SELECT id, learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, right_answers,"
-    " percent, grade, seconds, ending, practice FROM runs WHERE 0",
-    "SELECT run, position, record, question, correct_answer, first_answer, is_right, seconds_to_answer"
-    " FROM questions WHERE 0",
-    "SELECT key, value FROM settings WHERE 0",
+// Every column of every table, with the version that made it: a file that claims a version and
+// lacks one of its columns is damaged, whatever SQLite says of its pages.
+struct SchemaProbe {
+    int since;
+    const char* select;
+};
+const SchemaProbe kSchemaProbes[] = {
+    {1, "SELECT id, learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, right_answers,"
+        " percent, grade, seconds, ending, practice FROM runs WHERE 0"},
+    {1, "SELECT run, position, record, question, correct_answer, first_answer, is_right, seconds_to_answer"
+        " FROM questions WHERE 0"},
+    {1, "SELECT key, value FROM settings WHERE 0"},
+    {3, "SELECT login, computer FROM runs WHERE 0"},
+    {3, "SELECT login, computer FROM questions WHERE 0"},
+    {3, "SELECT id, run, position, statement, sent FROM xapi_queue WHERE 0"},
 };
 
 constexpr int kSqliteError = 1; // a statement that names what the file lacks
@@ -212,9 +236,9 @@ std::optional<StoreError> checkSchema(const QSqlDatabase& db, int version)
             return errorOf(tables.lastError());
         return tables.value(0).toInt() == 0 ? std::nullopt : std::optional(StoreError::Corrupt);
     }
-    for (const char* probe : kSchemaProbes) {
+    for (const SchemaProbe& probe : kSchemaProbes) {
         QSqlQuery query(db);
-        if (query.exec(QString::fromLatin1(probe)))
+        if (probe.since > version || query.exec(QString::fromLatin1(probe.select)))
             continue;
         const QSqlError error = query.lastError();
         return (error.nativeErrorCode().toInt() & 0xff) == kSqliteError ? StoreError::Corrupt
@@ -300,7 +324,7 @@ std::optional<StoreError> migrate(const QSqlDatabase& db)
 }
 
 // Opens the connection for recording and brings the file to this build's schema.
-std::optional<StoreError> prepare(QSqlDatabase& db)
+std::optional<StoreError> prepare(QSqlDatabase& db, FileSystemKind fileSystem)
 {
     if (!db.open())
         return errorOf(db.lastError());
@@ -311,9 +335,17 @@ std::optional<StoreError> prepare(QSqlDatabase& db)
         return version.error();
     if (auto refused = checkVersion(*version))
         return refused;
-    for (const char* pragma :
-         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
-        if (auto error = exec(db, QString::fromLatin1(pragma)))
+    const bool network = fileSystem == FileSystemKind::Network;
+    // Over a network the rollback journal is synchronised in full: a write cached on the client
+    // is not yet on the server.
+    const QString pragmas[] = {
+        network ? QStringLiteral("PRAGMA journal_mode = DELETE")
+                : QStringLiteral("PRAGMA journal_mode = WAL"),
+        network ? QStringLiteral("PRAGMA synchronous = FULL") : QStringLiteral("PRAGMA synchronous = NORMAL"),
+        QStringLiteral("PRAGMA busy_timeout = %1").arg(network ? kNetworkBusyTimeoutMs : kBusyTimeoutMs),
+        QStringLiteral("PRAGMA foreign_keys = ON")};
+    for (const QString& pragma : pragmas) {
+        if (auto error = exec(db, pragma))
             return error;
     }
     return migrate(db);
@@ -531,17 +563,21 @@ void bindRun(QSqlQuery& query, const RunRecord& run)
     query.bindValue(QStringLiteral(":seconds"), run.seconds);
     query.bindValue(QStringLiteral(":ending"), endText(run.end));
     query.bindValue(QStringLiteral(":practice"), run.practice ? 1 : 0);
+    query.bindValue(QStringLiteral(":login"), text(run.login));
+    query.bindValue(QStringLiteral(":computer"), text(run.computer));
 }
 
 const QString kInsertRun = QStringLiteral(
     "INSERT INTO runs (learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, "
-    "right_answers,"
-    " percent, grade, seconds, ending, practice) VALUES (:learner, :title, :path, :sha, :started, :ended,"
-    " :asked, :right, :percent, :grade, :seconds, :ending, :practice)");
+    "right_answers, percent, grade, seconds, ending, practice, login, computer) VALUES (:learner, :title,"
+    " :path, :sha, :started, :ended, :asked, :right, :percent, :grade, :seconds, :ending, :practice,"
+    " :login, :computer)");
 
-const QString kInsertQuestion = QStringLiteral("INSERT OR REPLACE INTO questions (run, position, record, "
-                                               "question, correct_answer, first_answer, is_right,"
-                                               " seconds_to_answer) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+// A question row takes its run's login and computer, so that it says whose it is on its own.
+const QString kInsertQuestion = QStringLiteral(
+    "INSERT OR REPLACE INTO questions (run, position, record, question, correct_answer, first_answer,"
+    " is_right, seconds_to_answer, login, computer) SELECT ?, ?, ?, ?, ?, ?, ?, ?, login, computer"
+    " FROM runs WHERE id = ?");
 
 std::optional<StoreError> insertQuestion(QSqlQuery& query, qint64 run, int position, const AskedQuestion& q)
 {
@@ -553,6 +589,7 @@ std::optional<StoreError> insertQuestion(QSqlQuery& query, qint64 run, int posit
     query.bindValue(5, q.firstAnswer ? QVariant(text(*q.firstAnswer)) : QVariant());
     query.bindValue(6, q.right ? 1 : 0);
     query.bindValue(7, q.secondsToFirstAnswer ? QVariant(*q.secondsToFirstAnswer) : QVariant());
+    query.bindValue(8, run);
     return exec(query);
 }
 
@@ -572,7 +609,35 @@ RunRecord runFrom(const QSqlQuery& row)
     run.seconds = row.value(11).toInt();
     run.end = endOf(row.value(12).toString());
     run.practice = row.value(13).toInt() != 0;
+    run.login = row.value(14).toString();
+    run.computer = row.value(15).toString();
     return run;
+}
+
+// The run's statements go into the queue in the transaction that writes the run, so that a run is
+// never in the history without them nor they without it.
+std::optional<StoreError> queueStatements(const QSqlDatabase& db, qint64 run, const RunRecord& record,
+                                          const std::vector<AskedQuestion>& questions)
+{
+    QSqlQuery clear(db);
+    clear.prepare(QStringLiteral("DELETE FROM xapi_queue WHERE run = ? AND sent IS NULL"));
+    clear.bindValue(0, run);
+    if (auto error = exec(clear))
+        return error;
+    QSqlQuery insert(db);
+    insert.prepare(
+        QStringLiteral("INSERT INTO xapi_queue (id, run, position, statement) VALUES (?, ?, ?, ?)"));
+    const auto statements = runStatements(record, questions, [] { return QUuid::createUuid(); });
+    for (size_t i = 0; i < statements.size(); ++i) {
+        insert.bindValue(0, statements[i].id.toString(QUuid::WithoutBraces));
+        insert.bindValue(1, run);
+        insert.bindValue(2, int(i));
+        insert.bindValue(
+            3, QString::fromUtf8(QJsonDocument(statements[i].statement).toJson(QJsonDocument::Compact)));
+        if (auto error = exec(insert))
+            return error;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -679,7 +744,7 @@ std::optional<StoreError> HistoryStore::connect(bool forReading, bool immutable)
             db.setDatabaseName(m_path);
         }
         db.setConnectOptions(options);
-        error = forReading ? prepareForReading(db) : prepare(db);
+        error = forReading ? prepareForReading(db) : prepare(db, fileSystem());
         if (error)
             db.close();
     }
@@ -734,6 +799,13 @@ std::optional<StoreError> HistoryStore::reconnectIfFilesRemoved()
 QSqlDatabase HistoryStore::database() const
 {
     return QSqlDatabase::database(m_connection, false);
+}
+
+FileSystemKind HistoryStore::fileSystem() const
+{
+    const QString folder = folderOf(m_path);
+    const auto told = m_faults ? m_faults->fileSystemOf(folder) : std::nullopt;
+    return told ? *told : fileSystemKindOfFolder(folder);
 }
 
 std::optional<StoreError> HistoryStore::fault(StoreStep step)
@@ -803,7 +875,8 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
             QStringLiteral("UPDATE runs SET learner = :learner, lesson_title = :title, lesson_path = :path,"
                            " lesson_sha256 = :sha, started = :started, ended = :ended, asked = :asked,"
                            " right_answers = :right, percent = :percent, grade = :grade, seconds = :seconds,"
-                           " ending = :ending, practice = :practice WHERE id = :id"));
+                           " ending = :ending, practice = :practice, login = :login, computer = :computer"
+                           " WHERE id = :id"));
         row.bindValue(QStringLiteral(":id"), *run);
         bindRun(row, record);
         error = exec(row);
@@ -832,6 +905,8 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
             error = insertQuestion(insert, id, int(i) + 1, questions[i]);
     }
     if (!error)
+        error = queueStatements(db, id, record, questions);
+    if (!error)
         error = exec(db, QStringLiteral("COMMIT"));
     if (error) {
         exec(db, QStringLiteral("ROLLBACK"));
@@ -856,7 +931,7 @@ common::Result<std::vector<StoredRun>, StoreError> HistoryStore::runs(const RunF
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
         "SELECT id, learner, lesson_title, lesson_path, lesson_sha256, started, ended, asked, right_answers,"
-        " percent, grade, seconds, ending, practice FROM runs"
+        " percent, grade, seconds, ending, practice, login, computer FROM runs"
         " WHERE (:anyLearner OR learner = :learner) AND (:anyLesson OR lesson_sha256 = :sha)"
         " ORDER BY started, id"));
     query.bindValue(QStringLiteral(":anyLearner"), filter.learner ? 0 : 1);
@@ -939,6 +1014,63 @@ common::Result<std::vector<KnownLesson>, StoreError> HistoryStore::lessons()
     while (query.next())
         lessons.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
     return lessons;
+}
+
+StoreError HistoryStore::nameRun(qint64 run, const QString& learner)
+{
+    if (auto error = writable())
+        return *error;
+    QSqlDatabase db = database();
+    if (auto error = exec(db, QStringLiteral("BEGIN IMMEDIATE")))
+        return *error;
+    QSqlQuery name(db);
+    name.prepare(QStringLiteral("UPDATE runs SET learner = ? WHERE id = ? AND learner = ''"));
+    name.bindValue(0, text(learner));
+    name.bindValue(1, run);
+    std::optional<StoreError> error = exec(name);
+    // Statements not sent yet name the learner too.
+    if (!error && name.numRowsAffected() > 0) {
+        QSqlQuery queued(db);
+        queued.prepare(QStringLiteral("SELECT id, statement FROM xapi_queue WHERE run = ? AND sent IS NULL"));
+        queued.bindValue(0, run);
+        error = exec(queued);
+        std::vector<std::pair<QString, QJsonObject>> renamed;
+        while (!error && queued.next())
+            renamed.push_back(
+                {queued.value(0).toString(),
+                 withActorName(QJsonDocument::fromJson(queued.value(1).toString().toUtf8()).object(),
+                               learner)});
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE xapi_queue SET statement = ? WHERE id = ?"));
+        for (size_t i = 0; !error && i < renamed.size(); ++i) {
+            update.bindValue(
+                0, QString::fromUtf8(QJsonDocument(renamed[i].second).toJson(QJsonDocument::Compact)));
+            update.bindValue(1, renamed[i].first);
+            error = exec(update);
+        }
+    }
+    if (!error)
+        error = exec(db, QStringLiteral("COMMIT"));
+    if (error) {
+        exec(db, QStringLiteral("ROLLBACK"));
+        return *error;
+    }
+    return StoreError::None;
+}
+
+common::Result<std::vector<QueuedStatement>, StoreError> HistoryStore::queuedStatements()
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("SELECT run, statement, sent IS NOT NULL FROM xapi_queue ORDER BY run, position")))
+        return common::Failure{errorOf(query.lastError())};
+    std::vector<QueuedStatement> statements;
+    while (query.next())
+        statements.push_back({query.value(0).toLongLong(),
+                              QJsonDocument::fromJson(query.value(1).toString().toUtf8()).object(),
+                              query.value(2).toBool()});
+    return statements;
 }
 
 common::Result<int, StoreError> HistoryStore::removeLearner(const QString& learner)

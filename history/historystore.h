@@ -7,6 +7,7 @@
 #include "history/storeerror.h"
 #include "history/storefaults.h"
 
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -20,7 +21,14 @@
 namespace history {
 
 // The schema version this build writes; older files are migrated on open.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
+
+// A statement for the school's Learning Record Store, as the history keeps it until it is sent.
+struct QueuedStatement {
+    qint64 run = 0;
+    QJsonObject statement;
+    bool sent = false;
+};
 
 // Which runs to list: all, or those of one learner, of one lesson, or both.
 struct RunFilter {
@@ -42,7 +50,9 @@ struct SetAsideOutcome {
 
 // The learners' history in an SQLite file: one row per run, one per question asked. The file is
 // made 0600 in a folder made 0700, in WAL mode with a busy timeout so that two runners finishing
-// at once both get their turn; its WAL is moved into the file when asked and as it closes.
+// at once both get their turn; its WAL is moved into the file when asked and as it closes. On a
+// network file system (a school's home folders), where WAL does not work, it keeps a rollback
+// journal with a longer busy timeout instead.
 // Every statement binds its values. Each store holds a shared lock on the file's folder while it
 // is open, so that a damaged file is moved aside only when no other store has it open.
 class HistoryStore {
@@ -65,7 +75,8 @@ public:
     common::Result<qint64, StoreError> beginRun(const RunRecord& run);
     // A question answered and left, as it happens, so that a killed runner still leaves it.
     StoreError appendQuestion(qint64 run, int position, const AskedQuestion& question);
-    // The run as it ended, with all its questions, in one transaction: the row begun earlier when
+    // The run as it ended, with all its questions and its statements for a Learning Record Store,
+    // in one transaction: the row begun earlier when
     // there is one (`run`), otherwise (also when that row went with a WAL another program removed)
     // a new one. Gives back the run's id.
     common::Result<qint64, StoreError> finishRun(std::optional<qint64> run, const RunRecord& record,
@@ -82,6 +93,11 @@ public:
     mostMissed(const QString& lessonSha256, const std::optional<QString>& learner = {});
     common::Result<std::vector<QString>, StoreError> learners();
     common::Result<std::vector<KnownLesson>, StoreError> lessons();
+    // Gives a run that was recorded for nobody its learner, in its statements not sent yet too; a
+    // run already someone's keeps its own.
+    StoreError nameRun(qint64 run, const QString& learner);
+    // The statements queued as runs finished (history::runStatements), run by run in their order.
+    common::Result<std::vector<QueuedStatement>, StoreError> queuedStatements();
     // Every run of the learner and its questions.
     common::Result<int, StoreError> removeLearner(const QString& learner);
 
@@ -105,6 +121,8 @@ private:
     HistoryStore(QString path, lesson::FileOps& ops, int lockFd, StoreFaults* faults);
 
     std::optional<StoreError> fault(StoreStep step);
+    // Where the file lies decides its journal: WAL on a local disk, a rollback journal on a network.
+    FileSystemKind fileSystem() const;
     // Before each write: the fault seam, a file this store may not write, files removed under it.
     std::optional<StoreError> writable();
     std::optional<StoreError> connect(bool forReading, bool immutable);

@@ -56,6 +56,7 @@ void Recorder::runStarted(const RunRecord& run)
     if (m_store && !m_store->recordsRuns())
         m_store.reset();
     m_run.reset();
+    m_lastRun.reset();
     m_asked.clear();
     m_appending = false;
     if (HistoryStore* history = store()) {
@@ -95,12 +96,22 @@ bool Recorder::runEnded(const RunRecord& run)
                 written = fresh->finishRun(std::nullopt, run, m_asked);
         }
         m_lastError = written ? StoreError::None : written.error();
+        if (written)
+            m_lastRun = *written;
         if (m_store)
             m_store->checkpoint();
     }
     m_run.reset();
     m_appending = false;
     return lastRunRecorded();
+}
+
+void Recorder::nameLastRun(const QString& learner)
+{
+    HistoryStore* history = store();
+    if (m_lastRun && history)
+        (void)history->nameRun(*m_lastRun, learner);
+    setLearner(learner);
 }
 
 QString Recorder::learner()

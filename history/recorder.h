@@ -30,6 +30,10 @@ public:
     bool lastRunRecorded() const { return m_lastError == StoreError::None; }
     StoreError lastRunError() const { return m_lastError; }
 
+    // The name given for a run that ended with nobody chosen: the run becomes that learner's, and
+    // the learner is the one chosen from then on.
+    void nameLastRun(const QString& learner);
+
     // The learner chosen last, kept for the next start; empty for nobody.
     QString learner();
     void setLearner(const QString& name);
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<HistoryStore> m_store;
     bool m_openFailed = false; // tried once for this run; the next run tries again
     std::optional<qint64> m_run;
+    std::optional<qint64> m_lastRun; // as recorded, until the next run starts
     std::vector<AskedQuestion> m_asked;
     bool m_appending = false; // until an append fails: one failure, not one wait per question
     StoreError m_lastError = StoreError::None;

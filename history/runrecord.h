@@ -44,6 +44,9 @@ struct RunRecord {
     int seconds = 0;
     RunEnd end = RunEnd::Unfinished;
     bool practice = false;
+    // The account and the computer it ran on, so that a class's files merged later tell them apart.
+    QString login;
+    QString computer;
 
     bool operator==(const RunRecord&) const = default;
 };

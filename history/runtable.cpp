@@ -75,22 +75,27 @@ QVariant runSortKey(const RunRecord& run, int column)
     }
 }
 
+QString csvLine(const QStringList& fields, common::CsvTexts texts)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted.push_back(csvField(
+            texts == common::CsvTexts::ForSpreadsheets ? common::cellForSpreadsheets(field) : field));
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
 QByteArray runsCsv(const std::vector<StoredRun>& runs, common::CsvTexts texts)
 {
-    QString csv;
-    const auto line = [&csv, texts](const QStringList& fields) {
-        QStringList quoted;
-        for (const QString& field : fields)
-            quoted.push_back(csvField(
-                texts == common::CsvTexts::ForSpreadsheets ? common::cellForSpreadsheets(field) : field));
-        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    };
-    line(runHeadings());
+    QString csv =
+        csvLine(runHeadings() + QStringList{common::texts::loginColumn(), common::texts::computerColumn(),
+                                            common::texts::lessonSha256Column()},
+                texts);
     for (const StoredRun& stored : runs) {
         QStringList fields;
         for (int column = 0; column < kRunColumns; ++column)
             fields.push_back(runCell(stored.run, column));
-        line(fields);
+        fields << stored.run.login << stored.run.computer << stored.run.lessonSha256;
+        csv += csvLine(fields, texts);
     }
     return csv.toUtf8();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "history/filesystemkind.h"
 #include "history/storeerror.h"
+
+#include <QString>
 
 #include <optional>
 
@@ -15,6 +18,13 @@ class StoreFaults {
 public:
     virtual ~StoreFaults() = default;
     virtual std::optional<StoreError> before(StoreStep step) = 0;
+    // The kind of file system the history's folder is on, for a test that says where it is; none
+    // asks the folder itself.
+    virtual std::optional<FileSystemKind> fileSystemOf(const QString& folder)
+    {
+        (void)folder;
+        return std::nullopt;
+    }
 };
 
 } // namespace history

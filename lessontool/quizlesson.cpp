@@ -6,6 +6,7 @@
 #include "common/terminaltext.h"
 #include "history/historypath.h"
 #include "history/historyreport.h"
+#include "lessontool/classreport.h"
 #include "lessontool/csv.h"
 #include "lessontool/gift.h"
 #include "lessontool/lessonexport.h"
@@ -382,19 +383,43 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         const QCommandLineOption learner(QStringLiteral("learner"), QString(), QStringLiteral("NAME"));
         const QCommandLineOption lesson(QStringLiteral("lesson"), QString(), QStringLiteral("LESSON"));
         const QCommandLineOption csv(QStringLiteral("csv"));
-        const Arguments parsed(rest, {learner, lesson, csv, kRaw});
+        const QCommandLineOption questions(QStringLiteral("questions"));
+        const QCommandLineOption moodleGrades(QStringLiteral("moodle-grades"));
+        const QCommandLineOption xapi(QStringLiteral("xapi"));
+        const QCommandLineOption pick(QStringLiteral("pick"), QString(), QStringLiteral("best|last"),
+                                      QStringLiteral("best"));
+        const Arguments parsed(rest, {learner, lesson, csv, questions, moodleGrades, xapi, pick, kRaw});
         if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
             return usageError(parsed.problem.isEmpty() ? texts::historyTakesOptionsOnly() : parsed.problem,
                               err);
+        if (int(parsed.isSet(csv)) + int(parsed.isSet(questions)) + int(parsed.isSet(moodleGrades)) +
+                int(parsed.isSet(xapi)) >
+            1)
+            return usageError(texts::oneListingAtATime(), err);
+        const QString picked = parsed.value(pick);
+        if (picked != QLatin1String("best") && picked != QLatin1String("last"))
+            return usageError(texts::unknownPick(picked), err);
         const auto given = [&](const QCommandLineOption& option) {
             return parsed.isSet(option) ? std::optional<QString>(parsed.value(option)) : std::nullopt;
         };
-        return history::reportRuns(history::defaultHistoryPath(), ops,
-                                   {given(learner), given(lesson), parsed.isSet(csv), writesToTerminal(out),
-                                    parsed.isSet(kRaw)},
-                                   out, err)
-                   ? kExitOk
-                   : kExitRefused;
+        history::ReportRequest request{given(learner), given(lesson), parsed.isSet(csv),
+                                       writesToTerminal(out), parsed.isSet(kRaw)};
+        request.questions = parsed.isSet(questions);
+        request.xapi = parsed.isSet(xapi);
+        if (parsed.isSet(moodleGrades))
+            request.moodleGrades =
+                picked == QLatin1String("last") ? history::GradePick::Last : history::GradePick::Best;
+        return history::reportRuns(history::defaultHistoryPath(), ops, request, out, err) ? kExitOk
+                                                                                          : kExitRefused;
+    }
+    if (command == QLatin1String("report")) {
+        const QCommandLineOption csv(QStringLiteral("csv"));
+        const Arguments parsed(rest, {csv, kRaw});
+        if (!parsed.problem.isEmpty())
+            return usageError(parsed.problem, err);
+        if (parsed.positional().isEmpty())
+            return usageError(texts::reportNeedsFiles(), err);
+        return reportClass(parsed.positional(), parsed.isSet(csv), parsed.isSet(kRaw), out, err);
     }
     if (command == QLatin1String("speak")) {
         const Arguments parsed(rest, {kSay, kVoice, kRate, kForce});

@@ -17,7 +17,9 @@ inline QString usage()
         "                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]\n"
         "                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]\n"
         "       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]\n"
-        "       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]\n"
+        "       quizlesson history [--learner NAME] [--lesson LESSON]\n"
+        "                  [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]\n"
+        "       quizlesson report FILE... [--csv [--raw]]\n"
         "       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]\n"
         "       quizlesson voices\n"
         "       quizlesson --help | --version\n");
@@ -39,7 +41,14 @@ inline QString help()
         "             and #help: lines (to standard output without -o); or for Moodle, as GIFT\n"
         "             or Moodle XML: a multiple-choice question each in the title's category,\n"
         "             Moodle XML with the sound files inside\n"
-        "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now\n"
+        "  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now;\n"
+        "             as CSV with login, computer and the lesson's SHA-256 (--csv), one row per\n"
+        "             question asked (--questions), or the grades Moodle's gradebook imports, a\n"
+        "             column per lesson (--moodle-grades), or the statements kept for a\n"
+        "             Learning Record Store as JSON lines (--xapi)\n"
+        "  report     merges files of history --questions from many computers, a run in two\n"
+        "             files counted once, and tells per question how often it was asked, the\n"
+        "             share right and each wrong answer's share; --csv for a spreadsheet\n"
         "  speak      speaks each question of LESSON into a WAV file in a folder beside it,\n"
         "             named after it, and names the file in the question's sound slot; a slot\n"
         "             that names a file already keeps it\n"
@@ -61,7 +70,9 @@ inline QString help()
         "  --help-text T        the help shown after the introduction\n"
         "  --truncate           keep the first 20 characters of a longer text instead of refusing\n"
         "  --blank-controls     store a blank for a control character instead of refusing it\n"
-        "  --raw                export, history --csv: every text as it is, also one that a\n"
+        "  --pick best|last     history --moodle-grades: each lesson's best (the default) or\n"
+        "                       last percentage\n"
+        "  --raw                export, history, report: every text as it is, also one that a\n"
         "                       spreadsheet would take for a formula\n"
         "  --force              replace FILE if it exists; speak: speak every question anew\n"
         "  --say WHAT           speak: the question (the default) or the correct answer\n"
@@ -97,6 +108,76 @@ inline QString exportNeedsALesson()
 inline QString historyTakesOptionsOnly()
 {
     return QCoreApplication::translate("quizlesson", "history takes options only");
+}
+// What report says of a class's files of questions and of their questions.
+inline QString reportNeedsFiles()
+{
+    return QCoreApplication::translate(
+        "quizlesson", "report needs one or more files written by quizlesson history --questions");
+}
+inline QString notAQuestionsLine(const QString& path, int line)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "%1: line %2 is not a line of quizlesson history --questions")
+        .arg(path)
+        .arg(line);
+}
+inline QString noQuestionsAsked()
+{
+    return QCoreApplication::translate("quizlesson", "The files hold no question asked in a run.");
+}
+inline QString reportQuestion(const QString& lesson, int record, const QString& question,
+                              const QString& right)
+{
+    return QCoreApplication::translate("quizlesson", "%1, record %2: %3 (right answer: %4)")
+        .arg(lesson)
+        .arg(record)
+        .arg(question, right);
+}
+inline QString reportAskedAndRight(int asked, int percentRight)
+{
+    return QCoreApplication::translate("quizlesson", "asked: %1, right: %2%").arg(asked).arg(percentRight);
+}
+inline QString reportEverybodyRight()
+{
+    return QCoreApplication::translate("quizlesson", "Everybody answers it right.");
+}
+inline QString reportWrongAnswer(const QString& answer, int percent)
+{
+    return QCoreApplication::translate("quizlesson", "%1: %2%").arg(answer).arg(percent);
+}
+inline QString reportHardlyChosen(const QString& answer, int percent)
+{
+    return QCoreApplication::translate("quizlesson", "%1: %2%, a wrong answer hardly anybody chooses")
+        .arg(answer)
+        .arg(percent);
+}
+inline QString reportNoAnswer(int percent)
+{
+    return QCoreApplication::translate("quizlesson", "no answer: %1%").arg(percent);
+}
+// After the lesson and question columns the history's CSV files share (common::texts).
+inline QStringList reportCountColumns()
+{
+    return {QCoreApplication::translate("quizlesson", "Asked"),
+            QCoreApplication::translate("quizlesson", "Right (%)"),
+            QCoreApplication::translate("quizlesson", "Everybody right"),
+            QCoreApplication::translate("quizlesson", "Answer"),
+            QCoreApplication::translate("quizlesson", "Chosen (%)"),
+            QCoreApplication::translate("quizlesson", "Hardly chosen")};
+}
+inline QString noAnswerCell()
+{
+    return QCoreApplication::translate("quizlesson", "(no answer)");
+}
+inline QString unknownPick(const QString& pick)
+{
+    return QCoreApplication::translate("quizlesson", "--pick takes best or last, not %1").arg(pick);
+}
+inline QString oneListingAtATime()
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "history takes one of --csv, --questions, --moodle-grades and --xapi");
 }
 inline QString speakNeedsALesson()
 {

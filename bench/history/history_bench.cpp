@@ -34,6 +34,9 @@ history::RunRecord runOf(int n)
     run.grade = QStringLiteral("C");
     run.seconds = 300;
     run.end = history::RunEnd::Finished;
+    // With a login, a finished run queues its statements for a Learning Record Store too.
+    run.login = QStringLiteral("learner%1").arg(n % 30);
+    run.computer = QStringLiteral("room4-pc%1").arg(n % 25);
     return run;
 }
 
@@ -63,7 +66,7 @@ void RecordRunOf99Questions(benchmark::State& state)
 }
 BENCHMARK(RecordRunOf99Questions)->Unit(benchmark::kMillisecond);
 
-// The end of a run alone: one transaction of the run and its 99 questions.
+// The end of a run alone: one transaction of the run, its 99 questions and its 100 statements.
 void FinishRunOf99Questions(benchmark::State& state)
 {
     QTemporaryDir folder;

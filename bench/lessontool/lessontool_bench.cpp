@@ -1,8 +1,9 @@
 // quizlesson on a lesson of 99 questions, a CSV file of 99 rows and a KVTML word list of 99
-// entries, beside reading the same files; and on files far too large for a lesson, with the peak
-// memory of the process.
+// entries, beside reading the same files; on files far too large for a lesson, with the peak
+// memory of the process; and report on a class's files of questions.
 #include "common/fileops.h"
 #include "common/lessoncheck.h"
+#include "history/classcsv.h"
 #include "lessontool/csv.h"
 #include "lessontool/lessonimport.h"
 #include "lessontool/quizlesson.h"
@@ -160,5 +161,54 @@ BENCHMARK(BM_QuizLessonRefusesALargeFile)
     ->Arg(100)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+
+// A class of 25, each pupil's file of history --questions holding 20 runs of a lesson of 20
+// questions, every other answer wrong.
+constexpr int kPupils = 25;
+constexpr int kRunsEach = 20;
+constexpr int kQuestionsEach = 20;
+
+QStringList classFiles()
+{
+    static QStringList paths = [] {
+        QStringList made;
+        for (int pupil = 0; pupil < kPupils; ++pupil) {
+            std::vector<history::RunQuestions> runs;
+            for (int k = 0; k < kRunsEach; ++k) {
+                history::RunQuestions run;
+                run.run.login = QStringLiteral("pupil%1").arg(pupil);
+                run.run.computer = QStringLiteral("pc%1").arg(pupil);
+                run.run.lessonTitle = QStringLiteral("Words");
+                run.run.lessonSha256 = QString(64, u'a');
+                run.run.started = history::wallClock(QDate(2027, 1, 4).addDays(k), QTime(9, 0, 0));
+                for (int q = 0; q < kQuestionsEach; ++q) {
+                    const bool right = (pupil + k + q) % 2 == 0;
+                    run.questions.push_back(
+                        {q + 2, QStringLiteral("Question %1").arg(q), QStringLiteral("right"),
+                         right ? QStringLiteral("right") : QStringLiteral("wrong %1").arg(k % 3), right, 3});
+                }
+                runs.push_back(std::move(run));
+            }
+            const QString path = files().folder.filePath(QStringLiteral("pupil-%1.csv").arg(pupil));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(history::questionsCsv(runs, common::CsvTexts::ForSpreadsheets));
+            made.push_back(path);
+        }
+        return made;
+    }();
+    return paths;
+}
+
+// The whole command: 25 files read, merged and reported; the issue asks for under a second.
+void BM_QuizLessonReportClass(benchmark::State& state)
+{
+    const QStringList arguments = QStringList{QStringLiteral("report")} + classFiles();
+    for (auto _ : state) {
+        if (Files::run(arguments) != lessontool::kExitOk)
+            state.SkipWithError("report failed");
+    }
+}
+BENCHMARK(BM_QuizLessonReportClass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

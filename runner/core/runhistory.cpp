@@ -1,5 +1,6 @@
 #include "runner/core/runhistory.h"
 
+#include "history/account.h"
 #include "history/lessondigest.h"
 #include "runner/core/results.h"
 #include "runner/core/runstart.h"
@@ -81,6 +82,9 @@ history::RunRecord RunHistory::record(history::RunEnd end, const QDateTime& at) 
     run.started = m_started;
     run.end = end;
     run.practice = isPractice(m_state);
+    const history::Account account = history::thisAccount();
+    run.login = account.login;
+    run.computer = account.computer;
     if (end == history::RunEnd::Unfinished)
         return run;
     run.ended = at;

@@ -188,9 +188,15 @@ void ResultsWindow::tellWhatBecameOfTheRecord()
                                    common::Icon::None);
 }
 
+// With nobody chosen, the name given is the learner's: the run just recorded becomes theirs.
 QString ResultsWindow::askName()
 {
-    return m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
+    const QString name = m_services.prompts.input(texts::namePrompt(), texts::nameTitle(), m_state.Learner);
+    if (!name.isEmpty() && m_state.Learner.isEmpty()) {
+        m_state.Learner = name;
+        m_services.history.nameLastRun(name);
+    }
+    return name;
 }
 
 CertificatePlace ResultsWindow::printCertificate(const QString& name)

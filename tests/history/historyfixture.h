@@ -30,6 +30,8 @@ inline history::RunRecord spellingRun(const QString& learner = QStringLiteral("A
     run.grade = QStringLiteral("F");
     run.seconds = 125;
     run.end = history::RunEnd::Finished;
+    run.login = QStringLiteral("ann");
+    run.computer = QStringLiteral("room4-pc07");
     return run;
 }
 

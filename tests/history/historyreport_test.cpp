@@ -66,8 +66,11 @@ TEST_F(HistoryReport, ListsOneLearnersRunsOfTheLessonAsItIsNowAsCsv)
 {
     const Report r = report(folder.path(), {QStringLiteral("Ann"), lessonPath, true});
     ASSERT_TRUE(r.ok) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended\r\n"
-                                    "2026-12-21 09:00,Ann,Spelling,3,33%,F,00:02:05,finished\r\n"));
+    EXPECT_EQ(r.out,
+              QStringLiteral("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended,Login,Computer,"
+                             "Lesson SHA-256\r\n"
+                             "2026-12-21 09:00,Ann,Spelling,3,33%,F,00:02:05,finished,ann,room4-pc07,") +
+                  lessonSha256(lessonPath) + QStringLiteral("\r\n"));
 }
 
 TEST_F(HistoryReport, QuotesWhatCsvNeedsQuotedAndAlignsText)
@@ -91,7 +94,9 @@ TEST_F(HistoryReport, AnUnreadableLessonOrHistoryIsAnErrorAndNoHistoryIsNoRuns)
     const QString none = folder.folder.filePath(QStringLiteral("nowhere/history.sqlite"));
     const Report empty = report(none, {std::nullopt, std::nullopt, true});
     EXPECT_TRUE(empty.ok);
-    EXPECT_EQ(empty.out, QStringLiteral("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended\r\n"));
+    EXPECT_EQ(empty.out,
+              QStringLiteral("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended,Login,Computer,"
+                             "Lesson SHA-256\r\n"));
     EXPECT_FALSE(QFileInfo::exists(none)) << "a report makes no history";
 
     HistoryFolder newer;
@@ -164,3 +169,73 @@ TEST_F(HistoryReport, CsvShowsAFormulaAsTextUnlessRaw)
     EXPECT_TRUE(raw.out.contains(QStringLiteral(",\"=HYPERLINK(\"\"http://x\"\";\"\"Stars\"\")\",")))
         << raw.out.toStdString();
 }
+
+// One row per question asked, each naming its run (start to the second, login, computer, lesson),
+// so that a class's files can be merged.
+TEST(HistoryQuestions, OneRowPerQuestionAsked)
+{
+    HistoryFolder folder;
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
+    ASSERT_TRUE(store);
+    ASSERT_TRUE((*store)->finishRun(std::nullopt, spellingRun(), spellingQuestions()));
+    store->reset();
+    ReportRequest request;
+    request.questions = true;
+    const Report r = report(folder.path(), request);
+    ASSERT_TRUE(r.ok) << r.err.toStdString();
+    const QString run =
+        QStringLiteral("2026-12-21 09:00:00,Ann,ann,room4-pc07,Spelling,") + QString(64, u'a');
+    EXPECT_EQ(r.out,
+              QStringLiteral("Date,Learner,Login,Computer,Lesson,Lesson SHA-256,Practice,Position,Record,"
+                             "Question,Right answer,First answer,Right,Seconds\r\n") +
+                  run + QStringLiteral(",0,1,2,nece_ _ary,ss,s,0,7\r\n") + run +
+                  QStringLiteral(",0,2,3,rec_ _ve,ei,ei,1,3\r\n") + run +
+                  QStringLiteral(",0,3,4,wei_ _d,er,,0,\r\n"));
+}
+
+// Moodle's gradebook: a row per login, a column per lesson (two of one title told apart), the
+// best or last percentage of finished runs; practices, unfinished runs and runs without a login
+// give none.
+struct GradeCase {
+    const char* name;
+    GradePick pick;
+    const char* ann;
+};
+
+class MoodleGrades : public testing::TestWithParam<GradeCase> {};
+
+TEST_P(MoodleGrades, PicksOnePercentagePerLoginAndLesson)
+{
+    HistoryFolder folder;
+    auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
+    ASSERT_TRUE(store);
+    const auto add = [&](const QString& login, const QString& sha, int percent, int day) {
+        RunRecord run = spellingRun();
+        run.login = login;
+        run.lessonSha256 = sha;
+        run.percent = percent;
+        run.started = run.started.addDays(day);
+        return run;
+    };
+    const QString spelling(64, u'a'), edited(64, u'b');
+    std::vector<RunRecord> runs{add("ann", spelling, 80, 0), add("ann", spelling, 50, 1),
+                                add("ben", spelling, 90, 2), add("ann", edited, 70, 3),
+                                add("", spelling, 100, 4),   add("ben", spelling, 100, 5),
+                                add("ben", spelling, 100, 6)};
+    runs[5].practice = true;
+    runs[6].end = RunEnd::EndedEarly;
+    for (const RunRecord& run : runs)
+        ASSERT_TRUE((*store)->finishRun(std::nullopt, run, {}));
+    store->reset();
+    ReportRequest request;
+    request.moodleGrades = GetParam().pick;
+    const Report r = report(folder.path(), request);
+    ASSERT_TRUE(r.ok) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("username,Spelling (aaaaaaaa),Spelling (bbbbbbbb)\r\n") +
+                         QString::fromLatin1(GetParam().ann) + QStringLiteral("\r\nben,90,\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(HistoryReport, MoodleGrades,
+                         testing::Values(GradeCase{"Best", GradePick::Best, "ann,80,70"},
+                                         GradeCase{"Last", GradePick::Last, "ann,50,70"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -97,6 +97,11 @@ TEST_P(StoredRuns, ComeBackAsWritten)
     const auto asked = store->questions(*id);
     ASSERT_TRUE(asked);
     EXPECT_EQ(*asked, questions);
+    // Each question row says on its own whose it is.
+    EXPECT_EQ(pragma(folder.path(), QStringLiteral("SELECT GROUP_CONCAT(DISTINCT login || '@' || computer)"
+                                                   " FROM questions"))
+                  .toString(),
+              QStringLiteral("ann@room4-pc07"));
 }
 
 INSTANTIATE_TEST_SUITE_P(HistoryStore, StoredRuns,
@@ -145,6 +150,74 @@ TEST(HistoryStore, NewFileIsPrivateInWalModeAtTheCurrentVersion)
     EXPECT_EQ(modeOf(QFileInfo(folder.path()).absolutePath()), 0700);
     EXPECT_EQ(pragma(folder.path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(pragma(folder.path(), QStringLiteral("PRAGMA user_version")).toInt(), kSchemaVersion);
+}
+
+// The file system as a test says it is, with nothing failing.
+class FileSystemSays final : public StoreFaults {
+public:
+    explicit FileSystemSays(FileSystemKind kind) : m_kind(kind) {}
+    std::optional<StoreError> before(StoreStep) override { return std::nullopt; }
+    std::optional<FileSystemKind> fileSystemOf(const QString&) override { return m_kind; }
+
+private:
+    FileSystemKind m_kind;
+};
+
+struct FileSystemCase {
+    const char* name;
+    unsigned long type;
+    FileSystemKind kind;
+};
+
+class FileSystemTypes : public testing::TestWithParam<FileSystemCase> {};
+
+TEST_P(FileSystemTypes, NetworkOnesAreTold)
+{
+    EXPECT_EQ(fileSystemKindOf(GetParam().type), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoryStore, FileSystemTypes,
+    testing::Values(FileSystemCase{"Nfs", 0x6969, FileSystemKind::Network},
+                    FileSystemCase{"Smb", 0x517B, FileSystemKind::Network},
+                    FileSystemCase{"Cifs", 0xFF534D42, FileSystemKind::Network},
+                    FileSystemCase{"CifsSignExtended", static_cast<unsigned long>(long(int(0xFF534D42))),
+                                   FileSystemKind::Network},
+                    FileSystemCase{"Smb2", 0xFE534D42, FileSystemKind::Network},
+                    FileSystemCase{"Ceph", 0x00C36400, FileSystemKind::Network},
+                    FileSystemCase{"Ext4", 0xEF53, FileSystemKind::Local},
+                    FileSystemCase{"Tmpfs", 0x01021994, FileSystemKind::Local},
+                    FileSystemCase{"Btrfs", 0x9123683E, FileSystemKind::Local},
+                    FileSystemCase{"Fuse", 0x65735546, FileSystemKind::Local}),
+    [](const testing::TestParamInfo<FileSystemCase>& info) { return std::string(info.param.name); });
+
+// On a network file system the history keeps a rollback journal, also in a file that was in WAL
+// mode on a local disk before, and records as it does anywhere; the test's own folder, through
+// the real statfs, is a local one and keeps WAL.
+TEST(HistoryStore, NetworkFolderKeepsARollbackJournal)
+{
+    HistoryFolder folder;
+    ASSERT_TRUE(openStore(folder.path()));
+    EXPECT_EQ(pragma(folder.path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+
+    FileSystemSays network(FileSystemKind::Network);
+    {
+        auto store = openStore(folder.path(), &network);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->finishRun(std::nullopt, spellingRun(), spellingQuestions()));
+        EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("-wal")));
+        EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("-shm")));
+    }
+    EXPECT_EQ(pragma(folder.path(), QStringLiteral("PRAGMA journal_mode")).toString(),
+              QStringLiteral("delete"));
+    auto again = openStore(folder.path(), &network);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->runs()->size(), 1u);
+
+    FileSystemSays local(FileSystemKind::Local);
+    again.reset();
+    ASSERT_TRUE(openStore(folder.path(), &local));
+    EXPECT_EQ(pragma(folder.path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
 
 // A file someone made readable to all is made the learner's alone again.

@@ -195,10 +195,14 @@ TEST_F(HistoryWindowTest, ExportsWhatIsShownAsAPrivateCsvFile)
     const QString path = fakes.historyFolder.folder.filePath(QStringLiteral("ben.csv"));
     fakes.prompts.files = {path};
     child<QPushButton>("ExportCsv").click();
+    const QByteArray sha = history::lessonSha256(lesson.path()).toLatin1();
     EXPECT_EQ(support::contentsOf(path),
-              QByteArray("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended\r\n"
-                         "2026-12-16 09:00,Ben,Spelling,2,100%,,00:00:00,finished\r\n"
-                         "2026-12-15 09:00,Ben,Spelling,2,50%,,00:00:00,finished\r\n"))
+              "Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended,Login,Computer,Lesson SHA-256\r\n"
+              "2026-12-16 09:00,Ben,Spelling,2,100%,,00:00:00,finished,,," +
+                  sha +
+                  "\r\n"
+                  "2026-12-15 09:00,Ben,Spelling,2,50%,,00:00:00,finished,,," +
+                  sha + "\r\n")
         << "in the order shown";
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);

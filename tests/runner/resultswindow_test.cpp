@@ -370,3 +370,41 @@ TEST_F(ResultsWindowTest, TheNamePromptStartsWithTheLearner)
     EXPECT_EQ(fakes.prompts.asked[0].initial, QStringLiteral("Ann"));
     EXPECT_EQ(fakes.prompts.asked[1].initial, QStringLiteral("Ann"));
 }
+
+// The name typed for the certificate is the learner's when nobody was chosen: the run just recorded
+// becomes theirs and they are the learner chosen from then on; a learner chosen keeps the run.
+struct CertificateNameCase {
+    const char* name;
+    const char* chosen;
+    const char* recordedAs;
+};
+
+class CertificateName : public ResultsWindowTest,
+                        public ::testing::WithParamInterface<CertificateNameCase> {};
+
+TEST_P(CertificateName, NamesTheRunOfNobody)
+{
+    const QString chosen = QString::fromLatin1(GetParam().chosen);
+    state.Learner = chosen;
+    history::RunRecord run;
+    run.learner = chosen;
+    run.lessonTitle = state.LessonTitle;
+    run.end = history::RunEnd::Finished;
+    fakes.history.runStarted(run);
+    ASSERT_TRUE(fakes.history.runEnded(run));
+    fakes.prompts.inputs = {QStringLiteral("Ann")};
+    open();
+    button("Print")->click();
+
+    const auto runs = fakes.history.store()->runs();
+    ASSERT_TRUE(runs);
+    ASSERT_EQ(runs->size(), 1u);
+    EXPECT_EQ(runs->front().run.learner, QString::fromLatin1(GetParam().recordedAs));
+    EXPECT_EQ(state.Learner, QString::fromLatin1(GetParam().recordedAs));
+    EXPECT_EQ(fakes.history.learner(), chosen.isEmpty() ? QStringLiteral("Ann") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultsWindow, CertificateName,
+                         ::testing::Values(CertificateNameCase{"Nobody", "", "Ann"},
+                                           CertificateNameCase{"Chosen", "Ben", "Ben"}),
+                         [](const auto& info) { return std::string(info.param.name); });
