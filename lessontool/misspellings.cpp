@@ -299,6 +299,14 @@ WordList WordList::fromDicFile(const QByteArray& bytes)
     return list;
 }
 
+std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLanguage language)
+{
+    std::vector<Misspelling> made;
+    for (const Candidate& candidate : oneChangeFrom(word.left(1) + word.mid(1).toLower(), rulesOf(language)))
+        made.push_back({candidate.text, {candidate.rule}});
+    return made;
+}
+
 std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage language, const WordList& words,
                                         quint32 seed)
 {

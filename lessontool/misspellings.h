@@ -43,6 +43,10 @@ struct Misspelling {
 inline constexpr int kWrongSpellings = 3;
 inline constexpr int kLongestSpelling = 20; // a slot of the lesson
 
+// Every spelling one of the language's rules makes of word, its first letter kept, before the
+// dictionary and the slot's width are asked; a rule's spellings say what the rule does.
+std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLanguage language);
+
 // Up to three wrong spellings of word, each one or two of the language's rules away from it: never
 // the word's first letter changed, never a word of the list, never two alike, none longer than a
 // slot. Those one change away come first, and as many different rules as can be; the same seed
