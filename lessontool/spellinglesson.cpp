@@ -151,6 +151,11 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
         return kExitRefused;
     }
 
+    // A lesson made anew over an old one speaks into the old one's sound files, question by
+    // question, so that none is left behind that the lesson no longer names.
+    std::vector<lesson::LessonRecord> before;
+    if (options.force && QFileInfo::exists(options.lessonPath))
+        before = lesson::checkLessonFile(options.lessonPath).records;
     CsvTable table;
     for (const ListedWord& listed : words) {
         const std::vector<Misspelling> spellings =
@@ -159,6 +164,9 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
         CsvRow row{{questionFor(listed), place}, {listed.word, place}};
         for (int k = 0; k < kWrongSpellings; ++k)
             row.push_back({k < int(spellings.size()) ? spellings[size_t(k)].text : QString(), place});
+        const size_t question = table.rows.size() + 1;
+        if (question < before.size())
+            row.push_back({before[question].text(lesson::QuestionSound), place});
         table.rows.push_back(std::move(row));
         if (spellings.size() < size_t(kWrongSpellings))
             writeAt(err, path, listed.line,
@@ -189,6 +197,7 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
     SpeakOptions speak;
     speak.say = SpokenText::Answer;
     speak.voice = languageCode(options.language);
+    speak.force = true;
     return speakLesson(ops, options.lessonPath, speak, out, err);
 }
 

@@ -167,7 +167,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    Outcome make(SpellingLanguage language = English)
+    Outcome make(SpellingLanguage language = English, bool force = false)
     {
         SpellingOptions options;
         options.wordsPath = words;
@@ -175,6 +175,7 @@ protected:
         options.language = language;
         options.seed = kSeed;
         options.dictionaryFolder = dictionaries;
+        options.force = force;
         Outcome run{0, {}, {}};
         QTextStream out(&run.out);
         QTextStream err(&run.err);
@@ -214,6 +215,18 @@ TEST_F(SpellingCommand, MakesASpokenLessonTheRunnerRuns)
     EXPECT_EQ(checked.warnings.size(), size_t(3));
     for (const auto& warning : checked.warnings)
         EXPECT_EQ(warning.record, 5);
+}
+
+TEST_F(SpellingCommand, MadeAnewSpeaksIntoTheOldSoundFiles)
+{
+    write(words, "because\nweight\n");
+    ASSERT_EQ(make().status, kExitOk);
+    write(words, "because\nfriend\n");
+    const Outcome again = make(English, true);
+    ASSERT_EQ(again.status, kExitOk) << again.err.toStdString();
+    const QStringList sounds =
+        QDir(folder.filePath(QStringLiteral("week1"))).entryList({QStringLiteral("*.wav")});
+    EXPECT_EQ(sounds, QStringList({QStringLiteral("01.wav"), QStringLiteral("02.wav")}));
 }
 
 TEST_F(SpellingCommand, RefusesMoreWordsThanALessonHoldsWithTheCount)
