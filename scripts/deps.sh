@@ -16,6 +16,8 @@ test_packages=(libgtest-dev libbenchmark-dev
 # The window manager the window benchmarks press their keys under: it maximises the windows, as a
 # desktop does.
 test_packages+=(openbox)
+# The dictionaries quizlesson spelling checks its wrong spellings against (its tests bring their own).
+test_packages+=(hunspell-en-us hunspell-de-de hunspell-fr hunspell-es)
 # gziptoany, the filter through which the test print server's Letter queue keeps a PDF as sent.
 test_packages+=(cups-core-drivers)
 
