@@ -1,5 +1,9 @@
 #include "lessontool/misspellings.h"
 
+#include "lessontool/texts.h"
+
+#include <QFile>
+
 #include <algorithm>
 #include <random>
 #include <utility>
@@ -227,6 +231,28 @@ void takeInto(std::vector<Misspelling>& chosen, const std::vector<Misspelling>& 
     }
 }
 
+constexpr std::pair<SpellingLanguage, const char*> kPackages[] = {
+    {SpellingLanguage::English, "hunspell-en-us"},
+    {SpellingLanguage::German, "hunspell-de-de"},
+    {SpellingLanguage::French, "hunspell-fr"},
+    {SpellingLanguage::Spanish, "hunspell-es"},
+};
+
+QStringList dictionaryNames(SpellingLanguage language)
+{
+    switch (language) {
+    case SpellingLanguage::English:
+        return {QStringLiteral("en_US.dic")};
+    case SpellingLanguage::German:
+        return {QStringLiteral("de_DE.dic")};
+    case SpellingLanguage::French:
+        return {QStringLiteral("fr_FR.dic"), QStringLiteral("fr.dic")};
+    case SpellingLanguage::Spanish:
+        return {QStringLiteral("es_ES.dic")};
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<SpellingLanguage> spellingLanguageNamed(const QString& code)
@@ -297,6 +323,23 @@ WordList WordList::fromDicFile(const QByteArray& bytes)
         list.m_words.insert(QString::fromUtf8(line.left(end)).toLower());
     }
     return list;
+}
+
+common::Result<WordList, QString> dictionaryOf(SpellingLanguage language, const QString& folder)
+{
+    const QStringList names = dictionaryNames(language);
+    for (const QString& name : names) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::ReadOnly))
+            return WordList::fromDicFile(file.readAll());
+    }
+    const char* package = "";
+    for (const auto& [known, name] : kPackages) {
+        if (known == language)
+            package = name;
+    }
+    return common::Failure{texts::noDictionary(
+        languageCode(language), folder + QLatin1Char('/') + names.front(), QString::fromLatin1(package))};
 }
 
 std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLanguage language)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/result.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,13 @@ public:
 private:
     QSet<QString> m_words;
 };
+
+// Where Debian's hunspell packages put their dictionaries.
+inline constexpr const char* kHunspellFolder = "/usr/share/hunspell";
+
+// The language's word list from its hunspell dictionary in folder, or why there is none (with the
+// package that brings it).
+common::Result<WordList, QString> dictionaryOf(SpellingLanguage language, const QString& folder);
 
 struct Misspelling {
     QString text;

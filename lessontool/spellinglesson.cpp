@@ -9,7 +9,6 @@
 #include "lessontool/texts.h"
 #include "lessontool/toolfiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -27,28 +26,6 @@ struct ListedWord {
     QString word;
     QString sentence; // empty when the line holds the word alone
 };
-
-constexpr std::pair<SpellingLanguage, const char*> kPackages[] = {
-    {SpellingLanguage::English, "hunspell-en-us"},
-    {SpellingLanguage::German, "hunspell-de-de"},
-    {SpellingLanguage::French, "hunspell-fr"},
-    {SpellingLanguage::Spanish, "hunspell-es"},
-};
-
-QStringList dictionaryNames(SpellingLanguage language)
-{
-    switch (language) {
-    case SpellingLanguage::English:
-        return {QStringLiteral("en_US.dic")};
-    case SpellingLanguage::German:
-        return {QStringLiteral("de_DE.dic")};
-    case SpellingLanguage::French:
-        return {QStringLiteral("fr_FR.dic"), QStringLiteral("fr.dic")};
-    case SpellingLanguage::Spanish:
-        return {QStringLiteral("es_ES.dic")};
-    }
-    return {};
-}
 
 std::vector<ListedWord> wordsOf(const QString& text)
 {
@@ -95,23 +72,6 @@ void writeAt(QTextStream& err, const QString& path, int line, const QString& mes
 }
 
 } // namespace
-
-common::Result<WordList, QString> dictionaryOf(SpellingLanguage language, const QString& folder)
-{
-    const QStringList names = dictionaryNames(language);
-    for (const QString& name : names) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (file.open(QIODevice::ReadOnly))
-            return WordList::fromDicFile(file.readAll());
-    }
-    const char* package = "";
-    for (const auto& [known, name] : kPackages) {
-        if (known == language)
-            package = name;
-    }
-    return common::Failure{texts::noDictionary(
-        languageCode(language), folder + QLatin1Char('/') + names.front(), QString::fromLatin1(package))};
-}
 
 int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextStream& out, QTextStream& err)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/result.h"
 #include "lessontool/misspellings.h"
 
 #include <QString>
@@ -14,9 +13,6 @@ class FileOps;
 
 namespace lessontool {
 
-// Where Debian's hunspell packages put their dictionaries.
-inline constexpr const char* kHunspellFolder = "/usr/share/hunspell";
-
 struct SpellingOptions {
     QString wordsPath;
     QString lessonPath;
@@ -27,9 +23,6 @@ struct SpellingOptions {
     bool force = false;   // replace the lesson if it exists
     QString dictionaryFolder = QString::fromLatin1(kHunspellFolder);
 };
-
-// The language's word list from its hunspell dictionary in folder, or why there is none.
-common::Result<WordList, QString> dictionaryOf(SpellingLanguage language, const QString& folder);
 
 // A spelling test from a list of words, one a line, or "word,sentence": a question a word, with
 // the word as the correct answer and three wrong spellings of it, then each word spoken into the
