@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <utility>
 
@@ -351,7 +352,7 @@ std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLan
 }
 
 std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage language, const WordList& words,
-                                        quint32 seed)
+                                        quint32 seed, const SoundOf& soundOf)
 {
     const LanguageRules& rules = rulesOf(language);
     // The rules read lower case; the first letter is never changed, so it keeps its case.
@@ -394,6 +395,15 @@ std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage la
     shuffle(oneChange, engine);
     shuffle(twoChanges, engine);
     std::vector<Misspelling> chosen;
+    const QString sound = soundOf ? soundOf(word) : QString();
+    if (!sound.isEmpty()) {
+        std::vector<Misspelling> alike;
+        for (const auto* list : {&oneChange, &twoChanges}) {
+            std::copy_if(list->begin(), list->end(), std::back_inserter(alike),
+                         [&](const Misspelling& spelling) { return soundOf(spelling.text) == sound; });
+        }
+        takeInto(chosen, alike);
+    }
     takeInto(chosen, oneChange);
     takeInto(chosen, twoChanges);
     return chosen;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,9 +59,11 @@ std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLan
 
 // Up to three wrong spellings of word, each one or two of the language's rules away from it: never
 // the word's first letter changed, never a word of the list, never two alike, none longer than a
-// slot. Those one change away come first, and as many different rules as can be; the same seed
-// makes the same spellings. Fewer than three when no more can be made.
+// slot. Those that sound like the word come first (soundOf gives a text's phonemes, or nothing
+// when it cannot tell), then those one change away, and as many different rules as can be; the
+// same seed makes the same spellings. Fewer than three when no more can be made.
+using SoundOf = std::function<QString(const QString&)>;
 std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage language, const WordList& words,
-                                        quint32 seed);
+                                        quint32 seed, const SoundOf& soundOf = {});
 
 } // namespace lessontool

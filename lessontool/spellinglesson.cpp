@@ -8,6 +8,7 @@
 #include "lessontool/speaklesson.h"
 #include "lessontool/texts.h"
 #include "lessontool/toolfiles.h"
+#include "speech/synthesiser.h"
 
 #include <QFileInfo>
 
@@ -116,10 +117,15 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
     std::vector<lesson::LessonRecord> before;
     if (options.force && QFileInfo::exists(options.lessonPath))
         before = lesson::checkLessonFile(options.lessonPath).records;
+    // Without the synthesiser nothing sounds alike; speaking the words says why it is missing.
+    SoundOf soundOf;
+    if (const auto synthesiser = speech::Synthesiser::instance();
+        synthesiser && (*synthesiser)->setVoice(languageCode(options.language)))
+        soundOf = [speaker = *synthesiser](const QString& text) { return speaker->phonemes(text); };
     CsvTable table;
     for (const ListedWord& listed : words) {
         const std::vector<Misspelling> spellings =
-            misspellingsOf(listed.word, options.language, *dictionary, options.seed);
+            misspellingsOf(listed.word, options.language, *dictionary, options.seed, soundOf);
         const CsvPlace place{listed.line, 1};
         CsvRow row{{questionFor(listed), place}, {listed.word, place}};
         for (int k = 0; k < kWrongSpellings; ++k)

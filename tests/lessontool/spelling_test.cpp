@@ -131,6 +131,23 @@ TEST(Misspellings, NeverAWordOfTheDictionaryNorLongerThanASlot)
     }
 }
 
+TEST(Misspellings, ThoseThatSoundLikeTheWordComeFirst)
+{
+    // As eSpeak would have it: "recieve" and "receeve" are said as "receive" is.
+    const SoundOf soundOf = [](const QString& text) {
+        const bool alike = text == QLatin1String("receive") || text == QLatin1String("recieve") ||
+                           text == QLatin1String("receeve");
+        return alike ? QStringLiteral("r@s'i:v") : text;
+    };
+    for (const quint32 seed : {1u, 2u, 3u}) {
+        const auto made = misspellingsOf(QStringLiteral("receive"), English, testWords(), seed, soundOf);
+        ASSERT_EQ(made.size(), size_t(kWrongSpellings));
+        QStringList first{made[0].text, made[1].text};
+        first.sort();
+        EXPECT_EQ(first, QStringList({QStringLiteral("receeve"), QStringLiteral("recieve")}));
+    }
+}
+
 TEST(Misspellings, AShortWordGetsWhatCanBeMade)
 {
     EXPECT_LT(misspellingsOf(QStringLiteral("to"), English, testWords(), kSeed).size(),
