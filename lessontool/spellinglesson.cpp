@@ -164,6 +164,11 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
     speak.say = SpokenText::Answer;
     speak.voice = languageCode(options.language);
     speak.force = true;
+    // As a teacher says it: the word, the sentence, the word again.
+    for (const ListedWord& listed : words)
+        speak.instead.push_back(listed.sentence.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("%1. %2. %1.").arg(listed.word, listed.sentence));
     return speakLesson(ops, options.lessonPath, speak, out, err);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,10 @@ TEST_F(SpellingCommand, MakesASpokenLessonTheRunnerRuns)
         EXPECT_NE(records[size_t(k)].text(lesson::WrongAnswer1), QStringLiteral("weigt"));
         EXPECT_FALSE(records[size_t(k)].text(lesson::QuestionSound).isEmpty()); // spoken
     }
+    // "weight. Your weight is. weight." says more than "because".
+    const QString sounds = folder.filePath(QStringLiteral("week1/"));
+    EXPECT_GT(QFileInfo(sounds + QStringLiteral("02.wav")).size(),
+              2 * QFileInfo(sounds + QStringLiteral("01.wav")).size());
     // The only warnings are the blanks of the word too short for three spellings.
     EXPECT_EQ(checked.warnings.size(), size_t(3));
     for (const auto& warning : checked.warnings)
