@@ -23,7 +23,7 @@ SpellingSuggestion::Outcome SpellingSuggestion::suggest(LessonEditor& editor)
     if (shown < 2 || editor.boxText(CorrectAnswer - 1).trimmed().isEmpty())
         return Outcome::NothingToFill;
     if (!m_words) {
-        auto read = lessontool::dictionaryOf(m_language, m_folder);
+        auto read = lessontool::HunspellDictionary::open(m_language, m_folder);
         if (!read) {
             m_problem = read.error();
             return Outcome::NoDictionary;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "lessontool/hunspelldictionary.h"
 #include "lessontool/misspellings.h"
 
 #include <QLocale>
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 namespace editor {
 
@@ -28,7 +29,7 @@ public:
 private:
     QString m_folder;
     lessontool::SpellingLanguage m_language;
-    std::optional<lessontool::WordList> m_words;
+    std::unique_ptr<lessontool::Dictionary> m_words;
     QString m_problem;
     quint32 m_draw = 0;
 };

@@ -1,9 +1,5 @@
 #include "lessontool/misspellings.h"
 
-#include "lessontool/texts.h"
-
-#include <QFile>
-
 #include <algorithm>
 #include <iterator>
 #include <random>
@@ -232,28 +228,6 @@ void takeInto(std::vector<Misspelling>& chosen, const std::vector<Misspelling>& 
     }
 }
 
-constexpr std::pair<SpellingLanguage, const char*> kPackages[] = {
-    {SpellingLanguage::English, "hunspell-en-us"},
-    {SpellingLanguage::German, "hunspell-de-de"},
-    {SpellingLanguage::French, "hunspell-fr"},
-    {SpellingLanguage::Spanish, "hunspell-es"},
-};
-
-QStringList dictionaryNames(SpellingLanguage language)
-{
-    switch (language) {
-    case SpellingLanguage::English:
-        return {QStringLiteral("en_US.dic")};
-    case SpellingLanguage::German:
-        return {QStringLiteral("de_DE.dic")};
-    case SpellingLanguage::French:
-        return {QStringLiteral("fr_FR.dic"), QStringLiteral("fr.dic")};
-    case SpellingLanguage::Spanish:
-        return {QStringLiteral("es_ES.dic")};
-    }
-    return {};
-}
-
 } // namespace
 
 std::optional<SpellingLanguage> spellingLanguageNamed(const QString& code)
@@ -308,41 +282,6 @@ WordList::WordList(const QStringList& words)
         m_words.insert(word.toLower());
 }
 
-WordList WordList::fromDicFile(const QByteArray& bytes)
-{
-    WordList list;
-    const QList<QByteArray> lines = bytes.split('\n');
-    // The first line is the count of words.
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const QByteArray& line = lines[k];
-        if (line.isEmpty() || line.front() == '\t' || line.front() == ' ')
-            continue;
-        qsizetype end = 0;
-        while (end < line.size() && line[end] != '/' && line[end] != '\t' && line[end] != ' ' &&
-               line[end] != '\r')
-            ++end;
-        list.m_words.insert(QString::fromUtf8(line.left(end)).toLower());
-    }
-    return list;
-}
-
-common::Result<WordList, QString> dictionaryOf(SpellingLanguage language, const QString& folder)
-{
-    const QStringList names = dictionaryNames(language);
-    for (const QString& name : names) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (file.open(QIODevice::ReadOnly))
-            return WordList::fromDicFile(file.readAll());
-    }
-    const char* package = "";
-    for (const auto& [known, name] : kPackages) {
-        if (known == language)
-            package = name;
-    }
-    return common::Failure{texts::noDictionary(
-        languageCode(language), folder + QLatin1Char('/') + names.front(), QString::fromLatin1(package))};
-}
-
 std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLanguage language)
 {
     std::vector<Misspelling> made;
@@ -351,8 +290,8 @@ std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLan
     return made;
 }
 
-std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage language, const WordList& words,
-                                        quint32 seed, const SoundOf& soundOf)
+std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage language,
+                                        const Dictionary& words, quint32 seed, const SoundOf& soundOf)
 {
     const LanguageRules& rules = rulesOf(language);
     // The rules read lower case; the first letter is never changed, so it keeps its case.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/result.h"
-
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,28 +20,22 @@ enum class SpellingRule { Double, Single, Vowel, IeEi, SilentLetter, Swap, Endin
 QString
 ruleName(SpellingRule rule); // "double", "single", "vowel", "ie/ei", "silent letter", "swap", "ending"
 
-// The words of a language, in lower case: wrong spellings are never one of them.
-class WordList {
+// The words of a language: a wrong spelling is never one of them.
+class Dictionary {
 public:
-    WordList() = default;
+    virtual ~Dictionary() = default;
+    virtual bool contains(const QString& word) const = 0;
+};
+
+// A few words, in any letter case, as a test gives them.
+class WordList final : public Dictionary {
+public:
     explicit WordList(const QStringList& words);
-    // A hunspell .dic file: a count, then a word a line with its flags after a slash; lines that
-    // start with a tab or a blank are comments. Only the stems are read, not what the flags make
-    // of them.
-    static WordList fromDicFile(const QByteArray& bytes);
-    bool contains(const QString& word) const { return m_words.contains(word.toLower()); }
-    qsizetype size() const { return m_words.size(); }
+    bool contains(const QString& word) const override { return m_words.contains(word.toLower()); }
 
 private:
     QSet<QString> m_words;
 };
-
-// Where Debian's hunspell packages put their dictionaries.
-inline constexpr const char* kHunspellFolder = "/usr/share/hunspell";
-
-// The language's word list from its hunspell dictionary in folder, or why there is none (with the
-// package that brings it).
-common::Result<WordList, QString> dictionaryOf(SpellingLanguage language, const QString& folder);
 
 struct Misspelling {
     QString text;
@@ -63,7 +55,7 @@ std::vector<Misspelling> spellingsOneChangeFrom(const QString& word, SpellingLan
 // when it cannot tell), then those one change away, and as many different rules as can be; the
 // same seed makes the same spellings. Fewer than three when no more can be made.
 using SoundOf = std::function<QString(const QString&)>;
-std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage language, const WordList& words,
-                                        quint32 seed, const SoundOf& soundOf = {});
+std::vector<Misspelling> misspellingsOf(const QString& word, SpellingLanguage language,
+                                        const Dictionary& words, quint32 seed, const SoundOf& soundOf = {});
 
 } // namespace lessontool

@@ -3,6 +3,7 @@
 #include "common/lessoncheck.h"
 #include "common/lessonrecord.h"
 #include "lessontool/csv.h"
+#include "lessontool/hunspelldictionary.h"
 #include "lessontool/lessonimport.h"
 #include "lessontool/quizlesson.h"
 #include "lessontool/speaklesson.h"
@@ -105,8 +106,7 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
     }
     if (refused)
         return kExitRefused;
-    const common::Result<WordList, QString> dictionary =
-        dictionaryOf(options.language, options.dictionaryFolder);
+    const auto dictionary = HunspellDictionary::open(options.language, options.dictionaryFolder);
     if (!dictionary) {
         writeLine(err, kProgram + QStringLiteral(": ") + dictionary.error());
         return kExitRefused;
@@ -125,7 +125,7 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
     CsvTable table;
     for (const ListedWord& listed : words) {
         const std::vector<Misspelling> spellings =
-            misspellingsOf(listed.word, options.language, *dictionary, options.seed, soundOf);
+            misspellingsOf(listed.word, options.language, **dictionary, options.seed, soundOf);
         const CsvPlace place{listed.line, 1};
         CsvRow row{{questionFor(listed), place}, {listed.word, place}};
         for (int k = 0; k < kWrongSpellings; ++k)

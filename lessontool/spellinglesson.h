@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessontool/hunspelldictionary.h"
 #include "lessontool/misspellings.h"
 
 #include <QString>

@@ -6,7 +6,8 @@
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6 libqt6sql6-sqlite libsqlite3-dev
-    libsndfile1-dev libpulse-dev libcups2-dev libespeak-ng-dev fonts-liberation librsvg2-bin qt6-l10n-tools)
+    libsndfile1-dev libpulse-dev libcups2-dev libespeak-ng-dev libhunspell-dev fonts-liberation librsvg2-bin
+    qt6-l10n-tools)
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils

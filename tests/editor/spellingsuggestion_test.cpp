@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using editor::SpellingSuggestion;
 using Outcome = editor::SpellingSuggestion::Outcome;
 
@@ -22,10 +24,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(dictionaries));
-        QFile dictionary(dictionaries + QStringLiteral("/en_US.dic"));
-        ASSERT_TRUE(dictionary.open(QIODevice::WriteOnly));
-        dictionary.write("1\nbecuase\n");
-        dictionary.close();
+        for (const auto& [name, text] :
+             {std::pair{"/en_US.aff", "SET UTF-8\n"}, std::pair{"/en_US.dic", "1\nbecuase\n"}}) {
+            QFile file(dictionaries + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
         prompts.files = {lesson.path()};
         ASSERT_EQ(editor.openFile(), editor::Outcome::Stay);
         editor.showRecord(2);

@@ -1,4 +1,4 @@
-#include "lessontool/misspellings.h"
+#include "lessontool/hunspelldictionary.h"
 #include "tests/editor/editorwindowtest.h"
 
 #include <QFile>

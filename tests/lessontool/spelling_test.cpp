@@ -1,4 +1,5 @@
 #include "common/lessoncheck.h"
+#include "lessontool/hunspelldictionary.h"
 #include "lessontool/misspellings.h"
 #include "lessontool/quizlesson.h"
 #include "lessontool/spellinglesson.h"
@@ -156,16 +157,6 @@ TEST(Misspellings, AShortWordGetsWhatCanBeMade)
     EXPECT_TRUE(misspellingsOf(QStringLiteral("a"), English, testWords(), kSeed).empty());
 }
 
-TEST(Misspellings, ReadsTheStemsOfAHunspellDictionary)
-{
-    const WordList words = WordList::fromDicFile("3\nwait/S\n\tcomment line\nWeight\r\nfriend/MS po:noun\n");
-    EXPECT_TRUE(words.contains(QStringLiteral("wait")));
-    EXPECT_TRUE(words.contains(QStringLiteral("weight")));
-    EXPECT_TRUE(words.contains(QStringLiteral("Friend")));
-    EXPECT_FALSE(words.contains(QStringLiteral("comment")));
-    EXPECT_FALSE(words.contains(QStringLiteral("3")));
-}
-
 // A word list, a small dictionary in a folder of its own, and the lesson made of them.
 class SpellingCommand : public ::testing::Test {
 protected:
@@ -177,6 +168,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(dictionaries));
+        // "becuases" as well, by the affix rule: a form is a word as its stem is.
+        write(dictionaries + QStringLiteral("/en_US.aff"), "SET UTF-8\nSFX S Y 1\nSFX S 0 s .\n");
         write(dictionaries + QStringLiteral("/en_US.dic"), "2\nweigt\nbecuase/S\n");
     }
     static void write(const QString& path, const QByteArray& bytes)
@@ -201,6 +194,16 @@ protected:
         return run;
     }
 };
+
+TEST_F(SpellingCommand, TheDictionaryKnowsTheFormsItsRulesMake)
+{
+    const auto dictionary = HunspellDictionary::open(English, dictionaries);
+    ASSERT_TRUE(dictionary) << dictionary.error().toStdString();
+    EXPECT_TRUE((*dictionary)->contains(QStringLiteral("becuase")));
+    EXPECT_TRUE((*dictionary)->contains(QStringLiteral("becuases")));
+    EXPECT_FALSE((*dictionary)->contains(QStringLiteral("weigts")));
+    EXPECT_FALSE((*dictionary)->contains(QStringLiteral("because")));
+}
 
 TEST_F(SpellingCommand, MakesASpokenLessonTheRunnerRuns)
 {
