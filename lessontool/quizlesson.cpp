@@ -14,6 +14,7 @@
 #include "lessontool/moodlexml.h"
 #include "lessontool/sourcefile.h"
 #include "lessontool/speaklesson.h"
+#include "lessontool/spellinglesson.h"
 #include "lessontool/texts.h"
 #include "lessontool/toolfiles.h"
 #include "speech/synthesiser.h"
@@ -428,6 +429,33 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         if (parsed.positional().size() != 1)
             return usageError(texts::speakNeedsALesson(), err);
         return speak(ops, parsed, out, err);
+    }
+    if (command == QLatin1String("spelling")) {
+        const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("CODE"));
+        const QCommandLineOption explain(QStringLiteral("explain"));
+        const Arguments parsed(rest, {kOutput, kTitle, language, kSeed, explain, kForce});
+        if (!parsed.problem.isEmpty())
+            return usageError(parsed.problem, err);
+        if (parsed.positional().size() != 1 || !parsed.isSet(kOutput))
+            return usageError(texts::spellingNeedsWordsAndLesson(), err);
+        SpellingOptions options;
+        options.wordsPath = parsed.positional().front();
+        options.lessonPath = parsed.value(kOutput);
+        if (parsed.isSet(kTitle))
+            options.title = parsed.value(kTitle);
+        if (parsed.isSet(language)) {
+            const auto named = spellingLanguageNamed(parsed.value(language));
+            if (!named)
+                return usageError(texts::languageTakes(), err);
+            options.language = *named;
+        }
+        bool seeded = true;
+        options.seed = parsed.isSet(kSeed) ? parsed.value(kSeed).toUInt(&seeded) : std::random_device{}();
+        if (!seeded)
+            return usageError(texts::seedTakes(), err);
+        options.explain = parsed.isSet(explain);
+        options.force = parsed.isSet(kForce);
+        return spellingLesson(ops, options, out, err);
     }
     if (command == QLatin1String("voices")) {
         if (!rest.isEmpty())

@@ -103,7 +103,9 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
             ++kept;
             continue;
         }
-        const QString text = record.text(answer ? CorrectAnswer : Question);
+        const bool given = size_t(k) <= options.instead.size() && !options.instead[size_t(k - 1)].isEmpty();
+        const QString text =
+            given ? options.instead[size_t(k - 1)] : record.text(answer ? CorrectAnswer : Question);
         QByteArray wav = speech::encodeWav(speaker.speak(text), speaker.sampleRate());
         if (wav.size() <= 44) {
             writeLine(err, problemLine(lessonPath, {k + 1, field, texts::nothingToSpeak()}));

@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include <optional>
+#include <vector>
 
 namespace lesson {
 class FileOps;
@@ -18,6 +19,9 @@ struct SpeakOptions {
     QString voice; // the synthesiser's own when empty
     std::optional<int> wordsPerMinute;
     bool force = false; // speak anew where the sound slot already names a file
+    // What question k + 1 says instead of its slot's text, where given and not empty: a spelling
+    // test's word with its sentence.
+    std::vector<QString> instead;
 };
 
 // Speaks each question's text into a WAV file and names it in the question's sound slot; the

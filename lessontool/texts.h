@@ -536,6 +536,62 @@ inline QString noSuchVoice(const QString& path, const QString& voice)
     return QCoreApplication::translate("quizlesson", "%1: there is no voice %2; quizlesson voices lists them")
         .arg(path, voice);
 }
+// What spelling says of its word list.
+inline QString spellingNeedsWordsAndLesson()
+{
+    return QCoreApplication::translate("quizlesson", "spelling needs one WORDS file and -o LESSON");
+}
+inline QString languageTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--language takes en, de, fr or es");
+}
+inline QString tooManyWords(const QString& path, qsizetype words, int most)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "%1 holds %2 words, and a lesson holds at most %3 questions: split the "
+                             "list into lists of %3 words or fewer")
+        .arg(path)
+        .arg(words)
+        .arg(most);
+}
+inline QString holdsNoWords()
+{
+    return QCoreApplication::translate("quizlesson", "holds no words");
+}
+inline QString lineWithoutWord()
+{
+    return QCoreApplication::translate("quizlesson", "the line has no word before its comma");
+}
+inline QString wordTooLong(const QString& word, int longest)
+{
+    return QCoreApplication::translate("quizlesson", "%1 is longer than the %2 characters of an answer")
+        .arg(word)
+        .arg(longest);
+}
+inline QString noDictionary(const QString& language, const QString& path, const QString& package)
+{
+    return QCoreApplication::translate("quizlesson",
+                                       "there is no dictionary of the language %1 at %2, so a wrong spelling "
+                                       "could be a real word: install the package %3")
+        .arg(language, path, package);
+}
+inline QString whichIsRight()
+{
+    return QCoreApplication::translate("quizlesson", "Which is right?");
+}
+inline QString fewerSpellings(const QString& word, int made, int wanted)
+{
+    return QCoreApplication::translate(
+               "quizlesson", "only %1 of the %2 wrong spellings of %3 could be made; the rest of its "
+                             "row is blank")
+        .arg(made)
+        .arg(wanted)
+        .arg(word);
+}
+inline QString spellingsMade(const QString& word, const QString& spellings)
+{
+    return QCoreApplication::translate("quizlesson", "the wrong spellings of %1: %2").arg(word, spellings);
+}
 inline QString folderCannotBeMade(const QString& folder, const QString& error)
 {
     return QCoreApplication::translate("quizlesson", "%1: cannot be made: %2").arg(folder, error);

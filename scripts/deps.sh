@@ -6,7 +6,8 @@
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libqt6svg6 libqt6sql6-sqlite libsqlite3-dev
-    libsndfile1-dev libpulse-dev libcups2-dev libespeak-ng-dev fonts-liberation librsvg2-bin qt6-l10n-tools)
+    libsndfile1-dev libpulse-dev libcups2-dev libespeak-ng-dev libhunspell-dev fonts-liberation librsvg2-bin
+    qt6-l10n-tools)
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox cups-daemon cups-client cups-filters-core-drivers poppler-utils
@@ -16,6 +17,8 @@ test_packages=(libgtest-dev libbenchmark-dev
 # The window manager the window benchmarks press their keys under: it maximises the windows, as a
 # desktop does.
 test_packages+=(openbox)
+# The dictionaries quizlesson spelling checks its wrong spellings against (its tests bring their own).
+test_packages+=(hunspell-en-us hunspell-de-de hunspell-fr hunspell-es)
 # gziptoany, the filter through which the test print server's Letter queue keeps a PDF as sent.
 test_packages+=(cups-core-drivers)
 

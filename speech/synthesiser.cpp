@@ -17,6 +17,7 @@ struct Espeak {
     decltype(&espeak_SetParameter) setParameter = nullptr;
     decltype(&espeak_Synth) synth = nullptr;
     decltype(&espeak_ListVoices) listVoices = nullptr;
+    decltype(&espeak_TextToPhonemes) textToPhonemes = nullptr; // none in a library that lacks it
 };
 
 Espeak g_espeak;
@@ -55,6 +56,7 @@ common::Result<int, QString> start()
         !resolve(library, "espeak_SetParameter", e.setParameter) ||
         !resolve(library, "espeak_Synth", e.synth) || !resolve(library, "espeak_ListVoices", e.listVoices))
         return common::Failure{common::texts::speechLibraryLacks(library.errorString())};
+    resolve(library, "espeak_TextToPhonemes", e.textToPhonemes);
     // Without DONT_EXIT the library ends the process when its voice data is missing.
     const int rate = e.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0)
@@ -111,6 +113,23 @@ Samples Synthesiser::speak(const QString& text)
                        nullptr, &samples) != EE_OK)
         return {};
     return trimSilence(samples);
+}
+
+QString Synthesiser::phonemes(const QString& text)
+{
+    if (g_espeak.textToPhonemes == nullptr)
+        return {};
+    const QByteArray utf8 = text.toUtf8();
+    const void* rest = utf8.constData();
+    QString phonemes;
+    // A clause at a time, until the library has read the whole text.
+    while (rest != nullptr) {
+        const char* clause = g_espeak.textToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (clause == nullptr)
+            break;
+        phonemes += QString::fromUtf8(clause);
+    }
+    return phonemes.trimmed();
 }
 
 } // namespace speech

@@ -32,6 +32,10 @@ public:
     // has nothing to say.
     Samples speak(const QString& text);
 
+    // How the voice would say the text, in eSpeak's phoneme names; empty when the library cannot
+    // tell. Two spellings that sound alike have the same.
+    QString phonemes(const QString& text);
+
     // The words a minute that setRate takes.
     static constexpr int kSlowest = 80;
     static constexpr int kFastest = 450;

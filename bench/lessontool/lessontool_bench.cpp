@@ -212,3 +212,69 @@ void BM_QuizLessonReportClass(benchmark::State& state)
 BENCHMARK(BM_QuizLessonReportClass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+// A week's words, as many as a lesson holds, for spelling and for speaking the same words.
+struct SpellingFiles {
+    QTemporaryDir folder;
+    QString words = folder.filePath(QStringLiteral("spelling.txt"));
+    QString lesson = folder.filePath(QStringLiteral("spelling.les"));
+
+    SpellingFiles()
+    {
+        const QStringList list =
+            QStringLiteral("because beautiful necessary receive friend weight separate believe "
+                           "accommodate address argument beginning business calendar cemetery "
+                           "colleague committee conscience definitely desperate different "
+                           "disappear embarrass environment exaggerate existence familiar "
+                           "February finally foreign forty government grammar guarantee height "
+                           "humorous immediately independent island knowledge library license "
+                           "lightning maintenance medicine millennium minute mischievous "
+                           "misspell neighbour noticeable occasion occurred opportunity "
+                           "parallel particular peculiar persuade possession potatoes "
+                           "preferred privilege probably pronunciation publicly question "
+                           "recommend relevant religious restaurant rhythm ridiculous schedule "
+                           "scissors secretary sentence sincerely special straight strength "
+                           "successful surprise temperature thorough tomorrow tongue truly "
+                           "twelfth unusual vacuum vegetable weird whether which writing "
+                           "yesterday answer autumn bicycle breathe")
+                .split(QLatin1Char(' '));
+        QFile file(words);
+        file.open(QIODevice::WriteOnly);
+        file.write(list.mid(0, kQuestions).join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+};
+
+SpellingFiles& spellingFiles()
+{
+    static SpellingFiles made;
+    return made;
+}
+
+// The whole command with the system's dictionary: the wrong spellings, the lesson written and every
+// word spoken into its sound folder.
+void BM_QuizLessonSpelling(benchmark::State& state)
+{
+    const QStringList arguments = {QStringLiteral("spelling"), spellingFiles().words,    QStringLiteral("-o"),
+                                   spellingFiles().lesson,     QStringLiteral("--seed"), QStringLiteral("1"),
+                                   QStringLiteral("--force")};
+    for (auto _ : state) {
+        if (Files::run(arguments) != lessontool::kExitOk)
+            state.SkipWithError("spelling failed (is hunspell-en-us installed?)");
+    }
+}
+BENCHMARK(BM_QuizLessonSpelling)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Speaking the same words alone, the floor under the one above.
+void BM_QuizLessonSpeakSameWords(benchmark::State& state)
+{
+    const QStringList arguments = {QStringLiteral("speak"), spellingFiles().lesson, QStringLiteral("--say"),
+                                   QStringLiteral("answer"), QStringLiteral("--force")};
+    if (!QFile::exists(spellingFiles().lesson))
+        Files::run({QStringLiteral("spelling"), spellingFiles().words, QStringLiteral("-o"),
+                    spellingFiles().lesson, QStringLiteral("--seed"), QStringLiteral("1")});
+    for (auto _ : state) {
+        if (Files::run(arguments) != lessontool::kExitOk)
+            state.SkipWithError("speak failed");
+    }
+}
+BENCHMARK(BM_QuizLessonSpeakSameWords)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -216,6 +216,9 @@ void EditorWindow::createButtons()
     m_moveDown = button(this, "MoveDown", QT_TRANSLATE_NOOP("editor", "Move Do&wn"),
                         ui::twipsRect(6240, 6900, 1335, 420));
     connect(m_moveDown, &QPushButton::clicked, this, [this] { moveChosen(+1); });
+    connect(button(this, "SuggestSpellings", QT_TRANSLATE_NOOP("editor", "Su&ggest"),
+                   ui::twipsRect(8040, 7020, 1515, 375)),
+            &QPushButton::clicked, this, &EditorWindow::suggestChosen);
     m_undo->setToolTip(QStringLiteral("Ctrl+Z"));
     m_redo->setToolTip(QStringLiteral("Ctrl+Shift+Z"));
     // The boxes' own undo would take these keys first; the lesson's undo takes back their typing too.
@@ -426,6 +429,14 @@ void EditorWindow::moveChosen(int by)
 void EditorWindow::setTotalChosen()
 {
     m_editor.setTotalToQuestions();
+    showEditor();
+}
+
+void EditorWindow::suggestChosen()
+{
+    if (m_suggestion.suggest(m_editor) == SpellingSuggestion::Outcome::NoDictionary)
+        m_prompts.message(m_suggestion.problem(), texts::programTitle(), common::Buttons::Ok,
+                          common::Icon::Warning);
     showEditor();
 }
 

@@ -3,6 +3,7 @@
 #include "common/programend.h"
 #include "editor/lessoneditor.h"
 #include "editor/soundslots.h"
+#include "editor/spellingsuggestion.h"
 
 #include <QWidget>
 
@@ -81,6 +82,8 @@ private:
     void previousChosen();
     void nextChosen();
     void setTotalChosen();
+    // Suggest (Alt+G): wrong spellings of the correct answer in the three wrong answers.
+    void suggestChosen();
     // Switches between the record view and the table view.
     void switchView();
     // F1: the editor's keys.
@@ -126,6 +129,7 @@ private:
     QPushButton* m_insert = nullptr;
     QPushButton* m_moveUp = nullptr;
     QPushButton* m_moveDown = nullptr;
+    SpellingSuggestion m_suggestion{QString::fromLatin1(lessontool::kHunspellFolder), QLocale()};
     SoundSlotRows* m_soundSlots = nullptr; // Speak, Record and Play under a question's texts
     QFileSystemWatcher* m_watcher = nullptr;
     QString m_watched;         // the lesson whose file and folder are watched

@@ -72,3 +72,16 @@ TEST_F(Synthesis, TakesAVoiceByIdentifierFileNameOrLanguageAndRefusesAnUnknownOn
 }
 
 } // namespace
+
+namespace {
+
+// What spelling orders its wrong spellings by: two spellings of one sound, and a third that differs.
+TEST_F(Synthesis, GivesTheSamePhonemesForSpellingsThatSoundAlike)
+{
+    const QString weight = m_speaker->phonemes(QStringLiteral("weight"));
+    ASSERT_FALSE(weight.isEmpty());
+    EXPECT_EQ(m_speaker->phonemes(QStringLiteral("wait")), weight);
+    EXPECT_NE(m_speaker->phonemes(QStringLiteral("white")), weight);
+}
+
+} // namespace
