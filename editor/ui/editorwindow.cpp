@@ -266,6 +266,8 @@ void EditorWindow::createTable()
     m_table->hide();
     connect(m_table, &LessonTable::headerChanged, this, &EditorWindow::showEditor);
     connect(m_table, &LessonTable::pasteNotMade, this, &EditorWindow::showEditor);
+    connect(&m_table->model(), &LessonTableModel::cellsWritten, this, &EditorWindow::tableWritten);
+    connect(m_table, &LessonTable::questionAsked, this, &EditorWindow::addChosen);
     connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
         switchView();
         m_editor.showRecord(recordNumber);
@@ -289,6 +291,29 @@ void EditorWindow::switchView()
     for (QShortcut* keys : m_pageKeys)
         keys->setEnabled(!table);
     showEditor();
+    focusTableRow();
+}
+
+void EditorWindow::showTableRow()
+{
+    const int row = m_table->isVisibleTo(this) ? m_table->currentRow() : -1;
+    if (row >= 0 && LessonTableModel::recordOf(row) != m_editor.state().RecordNumber)
+        m_editor.showRecord(LessonTableModel::recordOf(row));
+}
+
+void EditorWindow::focusTableRow()
+{
+    if (!m_table->isVisibleTo(this) || m_table->model().rowCount() == 0)
+        return;
+    const qint64 shown = m_editor.state().RecordNumber;
+    m_table->focusQuestion(shown >= 2 ? int(shown - 2) : 0);
+}
+
+void EditorWindow::tableWritten()
+{
+    setWindowTitle(m_editor.layout().caption);
+    m_redo->setEnabled(m_editor.canRedo());
+    showUnstoredText();
 }
 
 void EditorWindow::createStatusLine()
@@ -380,6 +405,7 @@ void EditorWindow::addChosen()
 {
     m_editor.addRecord();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::deleteChosen()
@@ -403,24 +429,30 @@ void EditorWindow::undoChosen()
 {
     m_editor.undo();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::redoChosen()
 {
     m_editor.redo();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::insertChosen()
 {
+    showTableRow();
     m_editor.insertQuestion();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::moveChosen(int by)
 {
+    showTableRow();
     m_editor.moveQuestion(by);
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::setTotalChosen()
@@ -516,6 +548,9 @@ void EditorWindow::showUnstoredText()
         if (typing.isEmpty())
             typing = typingStatus(unstored, text.size(), width);
     }
+    // The boxes are hidden behind the table, which tells of its own cells.
+    if (m_table->isVisibleTo(this))
+        typing = m_table->model().changeStatus();
     const QStringList changes = m_editor.ruleChanges();
     if (typing.isEmpty() && !changes.isEmpty())
         typing = changes.join(QStringLiteral("; "));

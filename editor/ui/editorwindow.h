@@ -83,6 +83,12 @@ private:
     void setTotalChosen();
     // Switches between the record view and the table view.
     void switchView();
+    // In the table view, the record shown follows the current row, so that Insert and Move act on it.
+    void showTableRow();
+    // In the table view, puts the cursor in the Question cell of the record shown.
+    void focusTableRow();
+    // The table wrote cells: the status line and buttons follow the lesson as it is now.
+    void tableWritten();
     // F1: the editor's keys.
     void showKeysHelp();
     void undoChosen();

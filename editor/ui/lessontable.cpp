@@ -30,6 +30,38 @@ protected:
     }
 };
 
+// Tab goes along a row and on to the next row's question, skipping the number the table writes
+// itself; past the last row it asks for a new question. Shift+Tab goes back the same way.
+class QuestionView final : public QTableView {
+public:
+    QuestionView(LessonTable& table, QWidget* parent) : QTableView(parent), m_table(table) {}
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || (action != MoveNext && action != MovePrevious))
+            return QTableView::moveCursor(action, modifiers);
+        const QAbstractItemModel& rows = *model();
+        const int last = LessonTableModel::ColumnCount - 1;
+        const int first = LessonTableModel::Question;
+        if (action == MoveNext) {
+            if (current.column() < last)
+                return rows.index(current.row(), std::max(current.column() + 1, first));
+            if (current.row() + 1 < rows.rowCount())
+                return rows.index(current.row() + 1, first);
+            emit m_table.questionAsked();
+            return {};
+        }
+        if (current.column() > first)
+            return rows.index(current.row(), current.column() - 1);
+        return current.row() > 0 ? rows.index(current.row() - 1, last) : current;
+    }
+
+private:
+    LessonTable& m_table;
+};
+
 struct HeaderField {
     const char* name;
     const char* label;
@@ -65,7 +97,7 @@ LessonTable::LessonTable(LessonEditor& editor, QWidget* parent)
         });
         m_headerFields[i] = field;
     }
-    m_view = new QTableView(this);
+    m_view = new QuestionView(*this, this);
     m_view->setObjectName(QStringLiteral("QuestionTable"));
     m_view->setModel(&m_model);
     m_view->setItemDelegate(new MarkingDelegate(m_view));
@@ -94,6 +126,18 @@ void LessonTable::reload()
     const bool read = m_editor.readRecord(1, header) == 0;
     for (size_t i = 0; i < m_headerFields.size(); ++i)
         m_headerFields[i]->setText(read ? header.text(kHeaderFields[i].slot) : QString());
+}
+
+void LessonTable::focusQuestion(int row)
+{
+    m_view->setCurrentIndex(m_model.index(row, LessonTableModel::Question));
+    m_view->scrollTo(m_view->currentIndex());
+    m_view->setFocus();
+}
+
+int LessonTable::currentRow() const
+{
+    return m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
 }
 
 void LessonTable::paste()
