@@ -143,8 +143,8 @@ std::vector<RecordChange> historyOf(const AuthorsVersion& version, const LessonI
                          {records - 1, {}, std::min(n, records - 1), {{1, n - 1, 1}, {n + 1, later, n}}}});
     }
     if (version.blankAdded)
-        steps.push_back(
-            {{records, {}, shown, {}}, {records + 1, {{records + 1, blankQuestion(records + 1)}}, records + 1, {}}});
+        steps.push_back({{records, {}, shown, {}},
+                         {records + 1, {{records + 1, blankQuestion(records + 1)}}, records + 1, {}}});
     return steps;
 }
 

@@ -175,11 +175,9 @@ void LessonEditor::addRecord()
     if (changed(version, Then::Reopen, append) != Change::Made)
         return;
     const qint64 shown = m_state.RecordNumber;
-    m_history.add({{m_state.RecordsInFile, {}, shown, {}},
-                   {m_state.RecordsInFile + 1,
-                    {{m_state.RecordsInFile + 1, blank}},
-                    m_state.RecordsInFile + 1,
-                    {}}});
+    m_history.add(
+        {{m_state.RecordsInFile, {}, shown, {}},
+         {m_state.RecordsInFile + 1, {{m_state.RecordsInFile + 1, blank}}, m_state.RecordsInFile + 1, {}}});
     ++m_state.RecordsInFile;
     m_state.RecordNumber = m_state.RecordsInFile;
     showRecordInsteadOf(shown);

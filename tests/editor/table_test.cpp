@@ -1,11 +1,17 @@
+#include "common/lessoncheck.h"
 #include "editor/lessontablemodel.h"
+#include "editor/statusline.h"
 #include "editor/ui/lessontable.h"
+#include "runner/core/lessonloader.h"
 #include "tests/editor/editorwindowtest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <ostream>
@@ -200,5 +206,113 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"two\nlines \"here\"", "b"}}},
                       PastedText{"AQuoteInsideACellIsText", "5\" nail\tx", {{"5\" nail", "x"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The table driven by keys alone, as an author at the keyboard drives it.
+class TableKeys : public EditorWindowTest {
+protected:
+    void start(const QString& path)
+    {
+        startWith(path);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        alt(Qt::Key_T, "TableButton");
+        table = window->findChild<editor::LessonTable*>(QStringLiteral("LessonTable"));
+        ASSERT_TRUE(table->isVisible());
+    }
+    // Keys go where the focus is, which moves to a cell's editor once a key opens it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // A button's Alt letter: the button is pressed down, and clicked once it is let up.
+    void alt(Qt::Key key, const char* button)
+    {
+        QSignalSpy clicked(window->findChild<QAbstractButton*>(QString::fromLatin1(button)),
+                           &QAbstractButton::clicked);
+        press(key, Qt::AltModifier);
+        ASSERT_TRUE(clicked.wait()) << button;
+    }
+    void typeKeys(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    // Texts typed cell after cell, Tab between them, then Tab on to the sound cell.
+    void typeRow(const QStringList& cells)
+    {
+        for (const QString& cell : cells) {
+            typeKeys(cell);
+            press(Qt::Key_Tab);
+        }
+    }
+    QString status() const { return window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text(); }
+
+    editor::LessonTable* table = nullptr;
+};
+
+enum class NewRow { Add, TabPastTheLastRow };
+
+struct TypedLesson {
+    const char* name;
+    NewRow newRow;
+};
+
+void PrintTo(const TypedLesson& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeyboardLesson : public TableKeys, public ::testing::WithParamInterface<TypedLesson> {};
+
+TEST_P(KeyboardLesson, IsOneTheRunnerRunsAndTheCheckPasses)
+{
+    support::TempLesson folder{QByteArray()};
+    const QString path = folder.folder() + QStringLiteral("/words.txt");
+    prompts.answers = {common::Answer::Ok};
+    ASSERT_NO_FATAL_FAILURE(start(path));
+    const QStringList words = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("hen")};
+    alt(Qt::Key_A, "AddRecord");
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0 && GetParam().newRow == NewRow::Add)
+            alt(Qt::Key_A, "AddRecord");
+        typeRow({QStringLiteral("Spell %1").arg(i + 1), words[i], QStringLiteral("x") + words[i],
+                 QStringLiteral("y") + words[i], QStringLiteral("z") + words[i]});
+        if (i + 1 < words.size() && GetParam().newRow == NewRow::TabPastTheLastRow)
+            press(Qt::Key_Tab);
+    }
+    // The header last, so that its total is not cut to the questions there were.
+    for (const auto& [name, text] : {std::pair{"HeaderTitle", "Words"}, std::pair{"HeaderFontSize", "14"},
+                                     std::pair{"HeaderTotal", "3"}}) {
+        window->findChild<QLineEdit*>(QString::fromLatin1(name))->setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
+        typeKeys(QString::fromLatin1(text));
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 3 questions"));
+    alt(Qt::Key_X, "ExitButton");
+
+    const CheckedLesson checked = checkLessonFile(path);
+    EXPECT_TRUE(checked.problems.empty() && checked.warnings.empty())
+        << editor::lessonStatus(checked).toStdString();
+    runner::SessionState session;
+    runner::QuestionBank bank;
+    support::ScriptedPrompts runnerPrompts;
+    runnerPrompts.inputs.push_back(QStringLiteral("3"));
+    session.LessonPath = path;
+    ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts), runner::LoadOutcome::Loaded);
+    ASSERT_EQ(bank.rowCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bank.cell(i, runner::CorrectAnswerText), words[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardLesson,
+                         ::testing::Values(TypedLesson{"AddThenKeys", NewRow::Add},
+                                           TypedLesson{"TabPastTheLastRow", NewRow::TabPastTheLastRow}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
