@@ -703,8 +703,9 @@ bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& 
     const auto replaced = readRecords(first, std::min(last, m_state.RecordsInFile));
     if (!replaced)
         return false;
-    RecordChange change{{m_state.RecordsInFile, *replaced, m_state.RecordNumber, {}},
-                        {std::max(m_state.RecordsInFile, last), {}, m_state.RecordNumber, {}}};
+    // Either way the first row written is shown, so that the table's cursor goes back to it.
+    RecordChange change{{m_state.RecordsInFile, *replaced, std::min(first, m_state.RecordsInFile), {}},
+                        {std::max(m_state.RecordsInFile, last), {}, first, {}}};
     for (size_t i = 0; i < records.size(); ++i)
         change.after.written.emplace_back(first + qint64(i), records[i]);
     if (!apply(change.after))

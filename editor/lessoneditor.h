@@ -55,7 +55,8 @@ public:
     // Record n as the editor last left the file: 0, an errno value or kPastEndOfFile.
     int readRecord(qint64 n, lesson::LessonRecord& into) const;
     // Writes the records from `first` on, appending those past the end, as one change that can be
-    // undone; the record shown is saved first and shown again after. False when nothing changed.
+    // undone; the record shown is saved first, and record `first` is shown after it, and after its
+    // undo and redo. False when nothing changed.
     bool changeRecords(qint64 first, const std::vector<lesson::LessonRecord>& records);
     // Sets a slot of the header, with the header rules, as one change that can be undone.
     bool changeHeader(int slot, const QString& text);

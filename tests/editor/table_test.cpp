@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 using Op = support::FailingFileOps::Call;
@@ -213,7 +214,7 @@ namespace {
 
 // The table driven by keys alone, as an author at the keyboard drives it.
 class TableKeys : public EditorWindowTest {
-protected:
+public:
     void start(const QString& path)
     {
         startWith(path);
@@ -236,6 +237,12 @@ protected:
                            &QAbstractButton::clicked);
         press(key, Qt::AltModifier);
         ASSERT_TRUE(clicked.wait()) << button;
+    }
+    // Return ends the typing in a cell; the cell's editor gives its text once the events are handled.
+    void enter()
+    {
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
     void typeKeys(const QString& text)
     {
@@ -314,5 +321,66 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyboardLesson,
                          ::testing::Values(TypedLesson{"AddThenKeys", NewRow::Add},
                                            TypedLesson{"TabPastTheLastRow", NewRow::TabPastTheLastRow}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct CursorCase {
+    const char* name;
+    std::function<void(TableKeys&)> command; // from the second row's question, record 3
+    int record;                              // where the next text typed lands
+};
+
+void PrintTo(const CursorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CursorAfter : public TableKeys, public ::testing::WithParamInterface<CursorCase> {
+protected:
+    support::TempLesson lesson = colourLesson("Pick one", "Click").write();
+};
+
+TEST_P(CursorAfter, TheNextTextTypedLandsInTheQuestionOfTheRowItChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(start(lesson.path()));
+    press(Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(GetParam().command(*this));
+    typeKeys(QStringLiteral("Zed"));
+    enter();
+    EXPECT_EQ(recordOf(lesson.contents(), GetParam().record).text(Question), QStringLiteral("Zed"));
+}
+
+// Types a question into the current row, then goes two rows down, away from it.
+void typeAndLeave(TableKeys& keys)
+{
+    keys.typeKeys(QStringLiteral("Xyz"));
+    keys.enter();
+    keys.press(Qt::Key_Down);
+    keys.press(Qt::Key_Down);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CursorAfter,
+    ::testing::Values(CursorCase{"Add", [](TableKeys& keys) { keys.alt(Qt::Key_A, "AddRecord"); }, 6},
+                      CursorCase{"Insert", [](TableKeys& keys) { keys.alt(Qt::Key_I, "InsertRecord"); }, 4},
+                      CursorCase{"Undo",
+                                 [](TableKeys& keys) {
+                                     typeAndLeave(keys);
+                                     keys.press(Qt::Key_Z, Qt::ControlModifier);
+                                 },
+                                 3},
+                      CursorCase{"Redo",
+                                 [](TableKeys& keys) {
+                                     typeAndLeave(keys);
+                                     keys.press(Qt::Key_Z, Qt::ControlModifier);
+                                     keys.press(Qt::Key_Down);
+                                     keys.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                                 },
+                                 3},
+                      CursorCase{"AltTTwice",
+                                 [](TableKeys& keys) {
+                                     keys.alt(Qt::Key_R, "TableButton");
+                                     keys.alt(Qt::Key_T, "TableButton");
+                                 },
+                                 2}), // the header was shown: the first question
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
