@@ -24,7 +24,8 @@ using editor::LessonTableModel;
 namespace {
 
 class Table : public EditorWindowTest {
-protected:
+public:
+    using EditorWindowTest::click;
     void SetUp() override
     {
         startWith(lesson.path());
@@ -381,6 +382,62 @@ INSTANTIATE_TEST_SUITE_P(
                                      keys.alt(Qt::Key_T, "TableButton");
                                  },
                                  2}), // the header was shown: the first question
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StatusCase {
+    const char* name;
+    std::function<void(Table&)> action;
+    const char* status; // nullptr: what the check of the saved file says
+    bool runs;          // the check's verdict on the saved file
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TableStatus : public Table, public ::testing::WithParamInterface<StatusCase> {};
+
+// After each change the status line says what the check says of the file as it is saved then.
+TEST_P(TableStatus, SaysWhatTheCheckSaysOfTheSavedFile)
+{
+    GetParam().action(*this);
+    const CheckedLesson checked = checkLessonFile(lesson.path());
+    EXPECT_EQ(checked.runs(), GetParam().runs);
+    const QString status = window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text();
+    EXPECT_EQ(status,
+              GetParam().status ? QString::fromUtf8(GetParam().status) : editor::lessonStatus(checked));
+}
+
+void pasteWithoutAnswer(Table& table)
+{
+    table.pasteAt(2, LessonTableModel::Question, QStringLiteral("Snow is\t\tred\tblue\tgreen\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TableStatus,
+    ::testing::Values(
+        StatusCase{"APasteOfARowWithoutItsAnswer", pasteWithoutAnswer,
+                   "Ready for the runner: 4 questions; but record 4, Correct Ans.: is blank", true},
+        StatusCase{"AnUndoOfThePaste",
+                   [](Table& table) {
+                       pasteWithoutAnswer(table);
+                       table.click("UndoButton");
+                   },
+                   "Ready for the runner: 4 questions", true},
+        StatusCase{"ACutCell",
+                   [](Table& table) {
+                       table.table->model().setData(table.table->model().index(1, LessonTableModel::Wrong2),
+                                                    QStringLiteral("abcdefghijklmnopqrstuvwx"));
+                   },
+                   "Wrong Ans2. of record 3 holds 24 characters: 20 are kept", true},
+        StatusCase{"TypingIntoAnAddedRow",
+                   [](Table& table) {
+                       table.click("AddRecord");
+                       table.table->model().setData(table.table->model().index(4, LessonTableModel::Question),
+                                                    QStringLiteral("Fog is"));
+                   },
+                   nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
