@@ -345,7 +345,7 @@ std::optional<qint64> LessonEditor::totalToSet() const
         header = storedFromBoxes().record;
     else if (readAsLeft(1, header) != 0)
         return std::nullopt;
-    const qint64 questions = m_state.RecordsInFile - 1;
+    const qint64 questions = std::min(m_state.RecordsInFile - 1, kMostTotal);
     if (questions < 1 || header.text(TotalQuestions) == QString::number(questions))
         return std::nullopt;
     return questions;

@@ -75,9 +75,12 @@ public:
     // the author was told, and another lesson may be open.
     bool changedOnDisk();
 
-    // The number of question records, when the header's total differs from it.
+    // The most questions a header's total names: its slot holds two characters.
+    static constexpr qint64 kMostTotal = 99;
+    // The number of question records, or kMostTotal when there are more, when the header's total
+    // differs from it.
     std::optional<qint64> totalToSet() const;
-    // Sets the header's total to the number of question records.
+    // Sets the header's total to totalToSet().
     void setTotalToQuestions();
 
     const EditorState& state() const { return m_state; }

@@ -565,7 +565,20 @@ void EditorWindow::showUnstoredText()
     const std::optional<qint64> total = m_editor.totalToSet();
     m_setTotal->setVisible(total.has_value());
     if (total)
-        m_setTotal->setText(QCoreApplication::translate("editor", "Set Total to %1").arg(*total));
+        showSetTotal(*total);
+}
+
+void EditorWindow::showSetTotal(qint64 total)
+{
+    m_setTotal->setText(QCoreApplication::translate("editor", "Set Total to %1").arg(total));
+    const qint64 questions = m_editor.state().RecordsInFile - 1;
+    const QString more = questions > total
+                             ? QCoreApplication::translate(
+                                   "editor", "The lesson holds %1 questions, but the total names at most %2.")
+                                   .arg(QString::number(questions), QString::number(total))
+                             : QString();
+    m_setTotal->setToolTip(more);
+    m_setTotal->setAccessibleDescription(more);
 }
 
 QString EditorWindow::boxText(int index) const
