@@ -4,8 +4,10 @@
 #include "editor/ui/lessontable.h"
 #include "runner/core/lessonloader.h"
 #include "tests/editor/editorwindowtest.h"
+#include "tests/editor/numberedlesson.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -439,5 +441,47 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Accessible objects under an interface, itself included, counted up to `most`.
+int accessibleObjects(QAccessibleInterface* interface, int most)
+{
+    int count = 1;
+    for (int i = 0; i < interface->childCount() && count < most; ++i) {
+        if (QAccessibleInterface* child = interface->child(i))
+            count += accessibleObjects(child, most - count);
+    }
+    return count;
+}
+
+class TableAccessibility : public EditorWindowTest {
+protected:
+    support::TempLesson lesson{numberedByPlace(100000, QStringLiteral("q"))};
+};
+
+// A screen reader that walks the window meets what it shows: the table's column names and shown
+// rows, and nothing of it while it is hidden, however long the lesson.
+TEST_F(TableAccessibility, OffersOnlyTheRowsShown)
+{
+    startWith(lesson.path());
+    window->resize(1024, 768);
+    window->show();
+    auto* view = window->findChild<QTableView*>(QStringLiteral("QuestionTable"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(table->childCount(), 0);
+    const int hidden = accessibleObjects(whole, 100000);
+    EXPECT_LT(hidden, 1000);
+
+    click("TableButton");
+    ASSERT_TRUE(view->isVisible());
+    const int rowsShown = view->rowAt(view->viewport()->height() - 1) - view->rowAt(0) + 1;
+    ASSERT_GT(rowsShown, 5);
+    EXPECT_EQ(table->childCount(), (rowsShown + 1) * LessonTableModel::ColumnCount);
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("No."));
+    EXPECT_EQ(
+        table->child(LessonTableModel::ColumnCount + LessonTableModel::Question)->text(QAccessible::Name),
+        view->model()->index(view->rowAt(0), LessonTableModel::Question).data().toString());
+    EXPECT_LT(accessibleObjects(whole, 100000), hidden + table->childCount() + 100);
+}
 
 } // namespace
