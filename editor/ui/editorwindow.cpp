@@ -531,6 +531,7 @@ void EditorWindow::showEditor()
         else
             m_table->reload();
     }
+    allowLineBreaks();
     showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
@@ -566,6 +567,16 @@ void EditorWindow::showUnstoredText()
     m_setTotal->setVisible(total.has_value());
     if (total)
         showSetTotal(*total);
+}
+
+void EditorWindow::allowLineBreaks()
+{
+    // The runner shows a lesson's title on one line, and every other text of the boxes on several.
+    const bool header = m_editor.state().RecordNumber == 1;
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        if (auto* box = qobject_cast<MultiLineBox*>(m_boxes[size_t(i)]))
+            box->setLineBreaksAllowed(!(header && i == 0));
+    }
 }
 
 void EditorWindow::showSetTotal(qint64 total)
