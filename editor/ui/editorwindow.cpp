@@ -556,7 +556,7 @@ void EditorWindow::showUnstoredText()
     if (typing.isEmpty() && !changes.isEmpty())
         typing = changes.join(QStringLiteral("; "));
     if (typing.isEmpty() && m_editor.state().LessonHandle)
-        typing = lessonStatus(m_editor.checkAsStored());
+        typing = withLineBreakNamed(lessonStatus(m_editor.checkAsStored()));
     if (typing != m_status->text()) {
         m_status->setText(typing);
         // A refusal matters most while the author types elsewhere, so it is told, not waited for.
@@ -567,6 +567,17 @@ void EditorWindow::showUnstoredText()
     m_setTotal->setVisible(total.has_value());
     if (total)
         showSetTotal(*total);
+}
+
+QString EditorWindow::withLineBreakNamed(const QString& status) const
+{
+    // A line break is easily typed unseen: the first box shown that holds one is named.
+    for (int i = 0; i < kQuestionNumberBox && !m_table->isVisibleTo(this); ++i) {
+        if (m_boxes[size_t(i)]->isVisibleTo(this) && boxText(i).contains(QLatin1Char('\n')))
+            return QCoreApplication::translate("editor", "%1; %2 holds a line break")
+                .arg(status, m_labels[size_t(i)]->text());
+    }
+    return status;
 }
 
 void EditorWindow::allowLineBreaks()

@@ -115,6 +115,8 @@ private:
     // line, which otherwise says what the header rules change, or else the status of the lesson as
     // it would be stored now.
     void showUnstoredText();
+    // The status of the lesson, naming the first box shown whose text holds a line break.
+    QString withLineBreakNamed(const QString& status) const;
     // Shift+Return makes a line break only in the boxes whose texts the runner shows on several lines.
     void allowLineBreaks();
     // The Set Total button, which says when the lesson holds more questions than the total names.

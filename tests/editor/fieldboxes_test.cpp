@@ -48,6 +48,10 @@ TEST_P(ReturnInABox, MovesOnOrBreaksTheLineWhereTheRunnerShowsLines)
     QTest::keyClick(box, Qt::Key_Return, c.modifiers);
     EXPECT_EQ(QApplication::focusWidget() != box, c.movesOn);
     QTest::keyClicks(box, QStringLiteral("Blue"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusLine"))
+                  ->text()
+                  .endsWith(QStringLiteral("; Introduction #1 holds a line break")),
+              QByteArray(c.stored).contains('\n'));
     click("NextRecord");
 
     const int slot = c.box + 1;
