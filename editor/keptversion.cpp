@@ -73,11 +73,18 @@ int writeVersion(const LessonImage& from, LessonFile& to, const AuthorsVersion& 
         written += after;
     }
     if (error == 0 && version.blankAdded)
-        error = to.write(++written, lesson::LessonRecord(), LessonFile::Durability::Deferred);
+        error = to.write(written + 1, blankQuestion(written + 1), LessonFile::Durability::Deferred);
     return error == 0 ? to.flush() : error;
 }
 
 } // namespace
+
+lesson::LessonRecord blankQuestion(long long n)
+{
+    lesson::LessonRecord blank;
+    blank.setText(lesson::kSlotCount, QString::number(n - 1));
+    return blank;
+}
 
 QString freeKeptName(FileOps& ops, const QString& path)
 {
@@ -136,8 +143,8 @@ std::vector<RecordChange> historyOf(const AuthorsVersion& version, const LessonI
                          {records - 1, {}, std::min(n, records - 1), {{1, n - 1, 1}, {n + 1, later, n}}}});
     }
     if (version.blankAdded)
-        steps.push_back(
-            {{records, {}, shown, {}}, {records + 1, {{records + 1, LessonRecord()}}, records + 1, {}}});
+        steps.push_back({{records, {}, shown, {}},
+                         {records + 1, {{records + 1, blankQuestion(records + 1)}}, records + 1, {}}});
     return steps;
 }
 

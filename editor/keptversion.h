@@ -21,6 +21,10 @@ struct AuthorsVersion {
     bool blankAdded = false;        // the command appends a blank record
 };
 
+// The blank question that Add appends as record n: numbered by its place at once, as every question
+// record is whole.
+lesson::LessonRecord blankQuestion(long long n);
+
 // The first name beside path that leads to nothing: "words (edited).txt", "words (edited 2).txt"...
 // A lesson's name is shortened as far as the file system's limit on a name requires.
 QString freeKeptName(lesson::FileOps& ops, const QString& path);

@@ -166,19 +166,18 @@ void LessonEditor::addRecord()
     // The blank record goes to the file before anything leaves the boxes, so that a failed write
     // keeps the author on the record shown with all of it still there.
     const AuthorsVersion version{.records = m_state.RecordsInFile, .blankAdded = true};
-    const auto append = [this] {
+    const LessonRecord blank = blankQuestion(m_state.RecordsInFile + 1);
+    const auto append = [this, &blank] {
         if (const int error = atItsName())
             return error;
-        return m_state.LessonHandle->write(m_state.RecordsInFile + 1, LessonRecord());
+        return m_state.LessonHandle->write(m_state.RecordsInFile + 1, blank);
     };
     if (changed(version, Then::Reopen, append) != Change::Made)
         return;
     const qint64 shown = m_state.RecordNumber;
-    m_history.add({{m_state.RecordsInFile, {}, shown, {}},
-                   {m_state.RecordsInFile + 1,
-                    {{m_state.RecordsInFile + 1, LessonRecord()}},
-                    m_state.RecordsInFile + 1,
-                    {}}});
+    m_history.add(
+        {{m_state.RecordsInFile, {}, shown, {}},
+         {m_state.RecordsInFile + 1, {{m_state.RecordsInFile + 1, blank}}, m_state.RecordsInFile + 1, {}}});
     ++m_state.RecordsInFile;
     m_state.RecordNumber = m_state.RecordsInFile;
     showRecordInsteadOf(shown);
@@ -346,7 +345,7 @@ std::optional<qint64> LessonEditor::totalToSet() const
         header = storedFromBoxes().record;
     else if (readAsLeft(1, header) != 0)
         return std::nullopt;
-    const qint64 questions = m_state.RecordsInFile - 1;
+    const qint64 questions = std::min(m_state.RecordsInFile - 1, kMostTotal);
     if (questions < 1 || header.text(TotalQuestions) == QString::number(questions))
         return std::nullopt;
     return questions;
@@ -503,7 +502,7 @@ void LessonEditor::keepImageInStep(const AuthorsVersion& version, bool made,
     bool inStep = made && (version.changedNumber != 0 || version.blankAdded);
     if (inStep)
         m_image.write(version.changedNumber != 0 ? version.changedNumber : version.records + 1,
-                      version.changedNumber != 0 ? version.changed : LessonRecord());
+                      version.changedNumber != 0 ? version.changed : blankQuestion(version.records + 1));
     // The size tells a change that wrote more than its version says.
     inStep = inStep && file.left() && file.left()->size == m_image.size();
     if (!inStep)
@@ -670,8 +669,7 @@ void LessonEditor::insertQuestion()
     });
     if (!read)
         return;
-    LessonRecord blank;
-    blank.setText(kSlotCount, QString::number(at - 1));
+    const LessonRecord blank = blankQuestion(at);
     RecordChange change{
         {m_state.RecordsInFile,
          std::move(numberedElsewhere),
@@ -705,8 +703,9 @@ bool LessonEditor::changeRecords(qint64 first, const std::vector<LessonRecord>& 
     const auto replaced = readRecords(first, std::min(last, m_state.RecordsInFile));
     if (!replaced)
         return false;
-    RecordChange change{{m_state.RecordsInFile, *replaced, m_state.RecordNumber, {}},
-                        {std::max(m_state.RecordsInFile, last), {}, m_state.RecordNumber, {}}};
+    // Either way the first row written is shown, so that the table's cursor goes back to it.
+    RecordChange change{{m_state.RecordsInFile, *replaced, std::min(first, m_state.RecordsInFile), {}},
+                        {std::max(m_state.RecordsInFile, last), {}, first, {}}};
     for (size_t i = 0; i < records.size(); ++i)
         change.after.written.emplace_back(first + qint64(i), records[i]);
     if (!apply(change.after))

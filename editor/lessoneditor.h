@@ -55,7 +55,8 @@ public:
     // Record n as the editor last left the file: 0, an errno value or kPastEndOfFile.
     int readRecord(qint64 n, lesson::LessonRecord& into) const;
     // Writes the records from `first` on, appending those past the end, as one change that can be
-    // undone; the record shown is saved first and shown again after. False when nothing changed.
+    // undone; the record shown is saved first, and record `first` is shown after it, and after its
+    // undo and redo. False when nothing changed.
     bool changeRecords(qint64 first, const std::vector<lesson::LessonRecord>& records);
     // Sets a slot of the header, with the header rules, as one change that can be undone.
     bool changeHeader(int slot, const QString& text);
@@ -74,9 +75,12 @@ public:
     // the author was told, and another lesson may be open.
     bool changedOnDisk();
 
-    // The number of question records, when the header's total differs from it.
+    // The most questions a header's total names: its slot holds two characters.
+    static constexpr qint64 kMostTotal = 99;
+    // The number of question records, or kMostTotal when there are more, when the header's total
+    // differs from it.
     std::optional<qint64> totalToSet() const;
-    // Sets the header's total to the number of question records.
+    // Sets the header's total to totalToSet().
     void setTotalToQuestions();
 
     const EditorState& state() const { return m_state; }

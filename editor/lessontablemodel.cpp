@@ -67,12 +67,15 @@ QVariant LessonTableModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags LessonTableModel::flags(const QModelIndex& index) const
 {
+    // The number is the row's place, which the table writes itself.
+    if (index.column() == Number)
+        return QAbstractTableModel::flags(index);
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
 bool LessonTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (!index.isValid() || role != Qt::EditRole || index.column() == Number)
         return false;
     return paste(index.row(), index.column(), {QStringList{value.toString()}});
 }
@@ -81,6 +84,7 @@ bool LessonTableModel::paste(int row, int column, const std::vector<QStringList>
 {
     if (cells.empty() || !m_editor.state().LessonHandle)
         return false;
+    m_changeStatus.clear();
     std::vector<LessonRecord> records;
     for (size_t i = 0; i < cells.size(); ++i) {
         const int at = row + int(i);
@@ -90,11 +94,13 @@ bool LessonTableModel::paste(int row, int column, const std::vector<QStringList>
             if (!read)
                 return false;
             record = *read;
-        } else {
-            record.setText(kSlotCount, QString::number(at + 1));
         }
-        for (int c = 0; c < cells[i].size() && column + c < ColumnCount; ++c)
-            setCell(record, at, column + c, cells[i][c]);
+        for (int c = 0; c < cells[i].size() && column + c < ColumnCount; ++c) {
+            if (column + c != Number)
+                setCell(record, at, column + c, cells[i][c]);
+        }
+        // Whichever way the row was made, its number is its place.
+        record.setText(kSlotCount, QString::number(at + 1));
         records.push_back(record);
     }
     const int before = rowCount();
@@ -110,6 +116,7 @@ bool LessonTableModel::paste(int row, int column, const std::vector<QStringList>
     }
     m_cache.clear();
     emit dataChanged(index(row, 0), index(row + int(cells.size()) - 1, ColumnCount - 1));
+    emit cellsWritten();
     return written;
 }
 
@@ -122,6 +129,9 @@ void LessonTableModel::setCell(LessonRecord& record, int row, int column, const 
         m_marks.remove({row, column});
     else
         m_marks.insert({row, column}, why + QStringLiteral(": ") + text);
+    if (!why.isEmpty() && m_changeStatus.isEmpty())
+        m_changeStatus = cellStatus(headerData(column, Qt::Horizontal).toString(), recordOf(row), unstored,
+                                    text.size(), slotWidth(slot));
     const QString kept = withoutControlCharacters(text);
     record.setText(slot, slot == kSlotCount ? kept : storedLineBreaks(kept));
 }
@@ -131,6 +141,7 @@ void LessonTableModel::reload()
     beginResetModel();
     m_cache.clear();
     m_marks.clear();
+    m_changeStatus.clear();
     endResetModel();
 }
 

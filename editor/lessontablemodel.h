@@ -44,6 +44,13 @@ public:
     void reload();
     // Why a cell is marked; empty when it is stored whole.
     QString mark(int row, int column) const { return m_marks.value({row, column}); }
+    // What the status line says of the first cell the last change did not store whole; empty when it
+    // stored every cell whole.
+    const QString& changeStatus() const { return m_changeStatus; }
+
+signals:
+    // Cells were written to the lesson.
+    void cellsWritten();
 
 private:
     // Nothing when the record cannot be read.
@@ -54,6 +61,7 @@ private:
     LessonEditor& m_editor;
     mutable QCache<int, lesson::LessonRecord> m_cache{512};
     QHash<QPair<int, int>, QString> m_marks;
+    QString m_changeStatus;
 };
 
 // Rows of cells as spreadsheets put them on the clipboard: tab-separated, a row a line, a cell

@@ -61,4 +61,17 @@ QString typingStatus(const UnstoredText& unstored, qsizetype shownLength, int sl
     return parts.join(QStringLiteral("; "));
 }
 
+QString cellStatus(const QString& field, qint64 record, const UnstoredText& unstored, qsizetype shownLength,
+                   int slotWidth)
+{
+    if (unstored.keptLength < shownLength)
+        return QCoreApplication::translate("editor", "%1 of record %2 holds %3 characters: %4 are kept")
+            .arg(field, QString::number(record), QString::number(shownLength),
+                 QString::number(unstored.keptLength));
+    const QString why = typingStatus(unstored, shownLength, slotWidth);
+    return why.isEmpty() ? why
+                         : QCoreApplication::translate("editor", "%1 of record %2: %3")
+                               .arg(field, QString::number(record), why);
+}
+
 } // namespace editor

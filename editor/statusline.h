@@ -24,4 +24,8 @@ UnstoredText unstoredText(const QString& shown, int slotWidth);
 // What the status line says while the author types such a text; empty when it is stored whole.
 QString typingStatus(const UnstoredText& unstored, qsizetype shownLength, int slotWidth);
 
+// What the status line says of a table cell whose text is not stored whole; empty when it is.
+QString cellStatus(const QString& field, qint64 record, const UnstoredText& unstored, qsizetype shownLength,
+                   int slotWidth);
+
 } // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/ui/editorwindow.h"
 #include "editor/ui/lessontable.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -452,6 +453,37 @@ void BM_TableView(benchmark::State& state, bool big)
 }
 BENCHMARK_CAPTURE(BM_TableView, NinetyNineQuestions, false)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_TableView, HundredThousandRecords, true)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Accessible objects under an interface, itself included.
+int accessibleObjects(QAccessibleInterface* interface)
+{
+    int count = 1;
+    for (int i = 0; i < interface->childCount(); ++i) {
+        if (QAccessibleInterface* child = interface->child(i))
+            count += accessibleObjects(child);
+    }
+    return count;
+}
+
+// A walk of the window's accessible tree, as a screen reader makes, on the 100,000-record lesson,
+// with the table hidden behind the record view or shown.
+void BM_AccessibleWalk(benchmark::State& state, bool tableShown)
+{
+    lessons().restore(lessons().pristine);
+    PickingPrompts prompts(lessons().lesson);
+    editor::EditorWindow window(lesson::posixFileOps(), prompts, [] {});
+    window.resize(1024, 768);
+    window.show();
+    window.start();
+    if (tableShown)
+        click(window, "TableButton");
+    int objects = 0;
+    for (auto _ : state)
+        objects = accessibleObjects(QAccessible::queryAccessibleInterface(&window));
+    state.counters["accessible_objects"] = objects;
+}
+BENCHMARK_CAPTURE(BM_AccessibleWalk, TableHidden, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AccessibleWalk, TableShown, true)->Unit(benchmark::kMillisecond);
 
 // A paste of 99 rows over a 99-question lesson: the records written, then one flush, which is
 // counted apart so that the disk's speed does not hide the editor's.

@@ -269,6 +269,8 @@ void EditorWindow::createTable()
     m_table->hide();
     connect(m_table, &LessonTable::headerChanged, this, &EditorWindow::showEditor);
     connect(m_table, &LessonTable::pasteNotMade, this, &EditorWindow::showEditor);
+    connect(&m_table->model(), &LessonTableModel::cellsWritten, this, &EditorWindow::tableWritten);
+    connect(m_table, &LessonTable::questionAsked, this, &EditorWindow::addChosen);
     connect(m_table, &LessonTable::recordAsked, this, [this](qint64 recordNumber) {
         switchView();
         m_editor.showRecord(recordNumber);
@@ -292,6 +294,29 @@ void EditorWindow::switchView()
     for (QShortcut* keys : m_pageKeys)
         keys->setEnabled(!table);
     showEditor();
+    focusTableRow();
+}
+
+void EditorWindow::showTableRow()
+{
+    const int row = m_table->isVisibleTo(this) ? m_table->currentRow() : -1;
+    if (row >= 0 && LessonTableModel::recordOf(row) != m_editor.state().RecordNumber)
+        m_editor.showRecord(LessonTableModel::recordOf(row));
+}
+
+void EditorWindow::focusTableRow()
+{
+    if (!m_table->isVisibleTo(this) || m_table->model().rowCount() == 0)
+        return;
+    const qint64 shown = m_editor.state().RecordNumber;
+    m_table->focusQuestion(shown >= 2 ? int(shown - 2) : 0);
+}
+
+void EditorWindow::tableWritten()
+{
+    setWindowTitle(m_editor.layout().caption);
+    m_redo->setEnabled(m_editor.canRedo());
+    showUnstoredText();
 }
 
 void EditorWindow::createStatusLine()
@@ -383,6 +408,7 @@ void EditorWindow::addChosen()
 {
     m_editor.addRecord();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::deleteChosen()
@@ -406,24 +432,30 @@ void EditorWindow::undoChosen()
 {
     m_editor.undo();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::redoChosen()
 {
     m_editor.redo();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::insertChosen()
 {
+    showTableRow();
     m_editor.insertQuestion();
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::moveChosen(int by)
 {
+    showTableRow();
     m_editor.moveQuestion(by);
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::setTotalChosen()
@@ -510,6 +542,7 @@ void EditorWindow::showEditor()
         else
             m_table->reload();
     }
+    allowLineBreaks();
     showUnstoredText();
     if (m_editor.takeFocusRequest())
         m_boxes[0]->setFocus();
@@ -527,11 +560,14 @@ void EditorWindow::showUnstoredText()
         if (typing.isEmpty())
             typing = typingStatus(unstored, text.size(), width);
     }
+    // The boxes are hidden behind the table, which tells of its own cells.
+    if (m_table->isVisibleTo(this))
+        typing = m_table->model().changeStatus();
     const QStringList changes = m_editor.ruleChanges();
     if (typing.isEmpty() && !changes.isEmpty())
         typing = changes.join(QStringLiteral("; "));
     if (typing.isEmpty() && m_editor.state().LessonHandle)
-        typing = lessonStatus(m_editor.checkAsStored());
+        typing = withLineBreakNamed(lessonStatus(m_editor.checkAsStored()));
     if (typing != m_status->text()) {
         m_status->setText(typing);
         // A refusal matters most while the author types elsewhere, so it is told, not waited for.
@@ -541,7 +577,41 @@ void EditorWindow::showUnstoredText()
     const std::optional<qint64> total = m_editor.totalToSet();
     m_setTotal->setVisible(total.has_value());
     if (total)
-        m_setTotal->setText(QCoreApplication::translate("editor", "Set Total to %1").arg(*total));
+        showSetTotal(*total);
+}
+
+QString EditorWindow::withLineBreakNamed(const QString& status) const
+{
+    // A line break is easily typed unseen: the first box shown that holds one is named.
+    for (int i = 0; i < kQuestionNumberBox && !m_table->isVisibleTo(this); ++i) {
+        if (m_boxes[size_t(i)]->isVisibleTo(this) && boxText(i).contains(QLatin1Char('\n')))
+            return QCoreApplication::translate("editor", "%1; %2 holds a line break")
+                .arg(status, m_labels[size_t(i)]->text());
+    }
+    return status;
+}
+
+void EditorWindow::allowLineBreaks()
+{
+    // The runner shows a lesson's title on one line, and every other text of the boxes on several.
+    const bool header = m_editor.state().RecordNumber == 1;
+    for (int i = 0; i < kFieldBoxCount; ++i) {
+        if (auto* box = qobject_cast<MultiLineBox*>(m_boxes[size_t(i)]))
+            box->setLineBreaksAllowed(!(header && i == 0));
+    }
+}
+
+void EditorWindow::showSetTotal(qint64 total)
+{
+    m_setTotal->setText(QCoreApplication::translate("editor", "Set Total to %1").arg(total));
+    const qint64 questions = m_editor.state().RecordsInFile - 1;
+    const QString more = questions > total
+                             ? QCoreApplication::translate(
+                                   "editor", "The lesson holds %1 questions, but the total names at most %2.")
+                                   .arg(QString::number(questions), QString::number(total))
+                             : QString();
+    m_setTotal->setToolTip(more);
+    m_setTotal->setAccessibleDescription(more);
 }
 
 QString EditorWindow::boxText(int index) const

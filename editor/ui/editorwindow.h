@@ -86,6 +86,12 @@ private:
     void suggestChosen();
     // Switches between the record view and the table view.
     void switchView();
+    // In the table view, the record shown follows the current row, so that Insert and Move act on it.
+    void showTableRow();
+    // In the table view, puts the cursor in the Question cell of the record shown.
+    void focusTableRow();
+    // The table wrote cells: the status line and buttons follow the lesson as it is now.
+    void tableWritten();
     // F1: the editor's keys.
     void showKeysHelp();
     void undoChosen();
@@ -112,6 +118,12 @@ private:
     // line, which otherwise says what the header rules change, or else the status of the lesson as
     // it would be stored now.
     void showUnstoredText();
+    // The status of the lesson, naming the first box shown whose text holds a line break.
+    QString withLineBreakNamed(const QString& status) const;
+    // Shift+Return makes a line break only in the boxes whose texts the runner shows on several lines.
+    void allowLineBreaks();
+    // The Set Total button, which says when the lesson holds more questions than the total names.
+    void showSetTotal(qint64 total);
 
     SessionPrompts m_prompts; // before m_editor, which asks through it
     LessonEditor m_editor;

@@ -21,9 +21,14 @@ private:
     int m_limit;
 };
 
+bool isReturn(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 bool insertsText(const QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isReturn(event))
         return true;
     return !event->text().isEmpty() && event->text().front().isPrint() &&
            !(event->modifiers() & Qt::ControlModifier);
@@ -49,8 +54,21 @@ MultiLineBox::MultiLineBox(int typingLimit, QWidget* parent)
     setTabChangesFocus(true);
 }
 
+void SingleLineBox::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (isReturn(event) && event->modifiers() == Qt::NoModifier)
+        focusNextChild();
+}
+
 void MultiLineBox::keyPressEvent(QKeyEvent* event)
 {
+    if (isReturn(event) && (!m_lineBreaks || !(event->modifiers() & Qt::ShiftModifier))) {
+        event->accept();
+        if (!(event->modifiers() & Qt::ShiftModifier))
+            focusNextChild();
+        return;
+    }
     if (insertsText(event) && room() < 1) {
         event->accept();
         return;

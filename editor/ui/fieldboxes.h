@@ -6,7 +6,8 @@
 namespace editor {
 
 // A one-line field box. Its typing limit holds back the author only: the editor itself may put a
-// longer text in, as it does with a three-digit question number. Gaining the focus selects all.
+// longer text in, as it does with a three-digit question number. Gaining the focus selects all;
+// Return moves on, as Tab does.
 class SingleLineBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -14,14 +15,17 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A multi-line field box: Enter makes a line break, Tab moves on, typing and pasting stop at the
-// limit. Gaining the focus selects all.
+// A multi-line field box: Return and Tab move on, Shift+Return makes a line break where line breaks
+// are allowed, typing and pasting stop at the limit. Gaining the focus selects all.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     MultiLineBox(int typingLimit, QWidget* parent);
+    // Only texts that the runner shows on several lines take a line break.
+    void setLineBreaksAllowed(bool allowed) { m_lineBreaks = allowed; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,6 +37,7 @@ private:
     int room() const;
 
     int m_typingLimit;
+    bool m_lineBreaks = true;
 };
 
 } // namespace editor

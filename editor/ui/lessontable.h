@@ -25,6 +25,11 @@ public:
     void reload();
     // Pastes the clipboard's rows at the current cell.
     void paste();
+    // Makes the row's Question cell current and gives the table the focus, so that what is typed or
+    // pasted next goes there.
+    void focusQuestion(int row);
+    // The row of the current cell; -1 when none is current.
+    int currentRow() const;
 
 signals:
     void recordAsked(qint64 recordNumber);
@@ -32,6 +37,8 @@ signals:
     void headerChanged();
     // A paste was not made: the lesson is as the file holds it.
     void pasteNotMade();
+    // Tab from the last row's last cell asks for a question after it.
+    void questionAsked();
 
 private:
     LessonEditor& m_editor;

@@ -155,9 +155,14 @@ void SoundSlotRows::speakChosen(int slot)
         return;
     const SlotOutcome outcome =
         speakIntoSlot(*m_services.speech, m_voice->voice(), placeOf(slot), m_editor.boxText(textBoxOf(slot)));
-    if (outcome.name)
-        m_editor.changeBox(soundBoxOf(slot), *outcome.name);
-    emit changed(outcome.message);
+    if (!outcome.name) {
+        emit changed(outcome.message);
+        return;
+    }
+    m_editor.changeBox(soundBoxOf(slot), *outcome.name);
+    // The author hears what was made, as Play plays it; a failure to play is told after the file.
+    const QString played = playSlot(*m_services.playback, *outcome.name, m_editor.state().WorkingFolder);
+    emit changed(played.isEmpty() ? outcome.message : outcome.message + QStringLiteral(" ") + played);
 }
 
 void SoundSlotRows::recordChosen(int slot)
@@ -234,9 +239,14 @@ void SoundSlotRows::finishRecording()
     const int slot = m_recordingSlot;
     stopRecording();
     const SlotOutcome outcome = saveIntoSlot(placeOf(slot), samples, SlotRecording::kRate);
-    if (outcome.name)
-        m_editor.changeBox(soundBoxOf(slot), *outcome.name);
-    emit changed(outcome.message);
+    if (!outcome.name) {
+        emit changed(outcome.message);
+        return;
+    }
+    m_editor.changeBox(soundBoxOf(slot), *outcome.name);
+    // The author hears what was made, as Play plays it; a failure to play is told after the file.
+    const QString played = playSlot(*m_services.playback, *outcome.name, m_editor.state().WorkingFolder);
+    emit changed(played.isEmpty() ? outcome.message : outcome.message + QStringLiteral(" ") + played);
 }
 
 void SoundSlotRows::stopRecording()

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <ostream>
+
 using namespace lesson;
 
 namespace {
@@ -17,18 +19,53 @@ protected:
     support::TempLesson lesson = support::LessonBuilder().header("Colours", "12", "", "", "1").write();
 };
 
-TEST_F(FieldBoxes, EnterMakesALineBreakStoredAsCrLf)
+struct ReturnCase {
+    const char* name;
+    int box;
+    Qt::KeyboardModifiers modifiers;
+    const char* stored;
+    bool movesOn;
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* out)
 {
-    QWidget* title = boxWidget(0);
-    qobject_cast<QPlainTextEdit*>(title)->clear();
-    QTest::keyClicks(title, QStringLiteral("Red"));
-    QTest::keyClick(title, Qt::Key_Return);
-    QTest::keyClicks(title, QStringLiteral("Blue"));
+    *out << c.name;
+}
+
+class ReturnInABox : public FieldBoxes, public ::testing::WithParamInterface<ReturnCase> {};
+
+// Return moves on and stores nothing; Shift+Return stores a line break, as CR LF, only where the
+// runner shows the text on several lines: not in the title, which is a window's caption.
+TEST_P(ReturnInABox, MovesOnOrBreaksTheLineWhereTheRunnerShowsLines)
+{
+    const ReturnCase& c = GetParam();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* box = boxWidget(c.box);
+    qobject_cast<QPlainTextEdit*>(box)->clear();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Red"));
+    QTest::keyClick(box, Qt::Key_Return, c.modifiers);
+    EXPECT_EQ(QApplication::focusWidget() != box, c.movesOn);
+    QTest::keyClicks(box, QStringLiteral("Blue"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusLine"))
+                  ->text()
+                  .endsWith(QStringLiteral("; Introduction #1 holds a line break")),
+              QByteArray(c.stored).contains('\n'));
     click("NextRecord");
 
-    EXPECT_EQ(storedTitle(), QByteArray("Red\r\nBlue").leftJustified(20, ' '));
-    EXPECT_EQ(box(0), QStringLiteral("Red\nBlue")) << "shown again from the file";
+    const int slot = c.box + 1;
+    EXPECT_EQ(recordOf(lesson.contents(), 1).raw(slot),
+              QByteArray(c.stored).leftJustified(slotWidth(slot), ' '));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, ReturnInABox,
+    ::testing::Values(ReturnCase{"TitleReturn", 0, Qt::NoModifier, "RedBlue", true},
+                      ReturnCase{"TitleShiftReturn", 0, Qt::ShiftModifier, "RedBlue", false},
+                      ReturnCase{"IntroductionReturn", 2, Qt::NoModifier, "RedBlue", true},
+                      ReturnCase{"IntroductionShiftReturn", 2, Qt::ShiftModifier, "Red\r\nBlue", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FieldBoxes, WhatTheSlotCannotHoldIsCutOrReplaced)
 {

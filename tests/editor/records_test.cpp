@@ -77,7 +77,8 @@ TEST_F(Records, AddAppendsABlankQuestionNumberedByItsPlace)
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray(200, ' ') + "1 " + QByteArray(202, ' '));
+    // Numbered on the disk at once, so that a row typed in the table is whole.
+    EXPECT_EQ(file.readAll(), QByteArray(200, ' ') + "1 " + QByteArray(200, ' ') + "1 ");
     EXPECT_EQ(window->windowTitle(), path + QStringLiteral(": Record  2 of  2"));
     EXPECT_EQ(box(10), QStringLiteral("1"));
     const std::pair<int, const char*> questionLabels[] = {{1, "Question"},    {3, "Correct Ans."},

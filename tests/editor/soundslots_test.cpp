@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -116,6 +117,8 @@ TEST_P(SpeakSlot, SpeaksItsTextIntoAFileTheSlotNamesAndTheRecordKeeps)
     EXPECT_EQ(box(soundBox), name);
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("SoundName%1").arg(c.slot))->text(), name);
     EXPECT_EQ(status(), editor::texts::spokenInto(name));
+    EXPECT_EQ(playback->opened, std::vector<QString>{QFileInfo(QString::fromLatin1(c.file)).fileName()})
+        << "what was made is played";
     EXPECT_NEAR(
         support::zeroCrossingFrequency(decoded(inLesson(QString::fromLatin1(c.file))), FakeSpeech::kRate),
         FakeSpeech::kHertz, 3);
@@ -224,6 +227,7 @@ TEST_F(SoundSlots, PlayPlaysTheSlotsFileThroughTheSoundLayer)
 {
     EXPECT_FALSE(button("PlaySound", 0)->isEnabled()) << "an empty slot has nothing to play";
     button("SpeakSound", 0)->click();
+    playback->opened.clear(); // Speak played it as it made it
     const QString before = status();
     button("PlaySound", 0)->click();
     EXPECT_EQ(playback->opened, std::vector<QString>{QStringLiteral("01.wav")});

@@ -1,5 +1,6 @@
 #include "editor/statusline.h"
 #include "tests/editor/editorwindowtest.h"
+#include "tests/editor/numberedlesson.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>
@@ -134,6 +135,22 @@ TEST_F(StatusLineWindow, OneClickSetsTheTotalToTheQuestions)
     click("SetTotal");
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::TotalQuestions), QStringLiteral("3"));
     EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 3 questions"));
+    EXPECT_FALSE(setTotal->isVisible());
+}
+
+// The total's two characters name at most 99 questions, and the button says why it offers no more.
+TEST_F(StatusLineWindow, SetTotalOffersAtMost99)
+{
+    const support::TempLesson lesson{numberedByPlace(201, QStringLiteral("q"))};
+    startWith(lesson.path());
+    auto* setTotal = window->findChild<QPushButton*>(QStringLiteral("SetTotal"));
+    ASSERT_TRUE(setTotal->isVisible());
+    EXPECT_EQ(setTotal->text(), QStringLiteral("Set Total to 99"));
+    EXPECT_EQ(setTotal->toolTip(),
+              QStringLiteral("The lesson holds 200 questions, but the total names at most 99."));
+    click("SetTotal");
+    EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::TotalQuestions), QStringLiteral("99"));
+    EXPECT_TRUE(lesson::checkLessonFile(lesson.path()).runs());
     EXPECT_FALSE(setTotal->isVisible());
 }
 

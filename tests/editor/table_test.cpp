@@ -1,13 +1,22 @@
+#include "common/lessoncheck.h"
 #include "editor/lessontablemodel.h"
+#include "editor/statusline.h"
 #include "editor/ui/lessontable.h"
+#include "runner/core/lessonloader.h"
 #include "tests/editor/editorwindowtest.h"
+#include "tests/editor/numberedlesson.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 using Op = support::FailingFileOps::Call;
@@ -17,7 +26,8 @@ using editor::LessonTableModel;
 namespace {
 
 class Table : public EditorWindowTest {
-protected:
+public:
+    using EditorWindowTest::click;
     void SetUp() override
     {
         startWith(lesson.path());
@@ -200,5 +210,278 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"two\nlines \"here\"", "b"}}},
                       PastedText{"AQuoteInsideACellIsText", "5\" nail\tx", {{"5\" nail", "x"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The table driven by keys alone, as an author at the keyboard drives it.
+class TableKeys : public EditorWindowTest {
+public:
+    void start(const QString& path)
+    {
+        startWith(path);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        alt(Qt::Key_T, "TableButton");
+        table = window->findChild<editor::LessonTable*>(QStringLiteral("LessonTable"));
+        ASSERT_TRUE(table->isVisible());
+    }
+    // Keys go where the focus is, which moves to a cell's editor once a key opens it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // A button's Alt letter: the button is pressed down, and clicked once it is let up.
+    void alt(Qt::Key key, const char* button)
+    {
+        QSignalSpy clicked(window->findChild<QAbstractButton*>(QString::fromLatin1(button)),
+                           &QAbstractButton::clicked);
+        press(key, Qt::AltModifier);
+        ASSERT_TRUE(clicked.wait()) << button;
+    }
+    // Return ends the typing in a cell; the cell's editor gives its text once the events are handled.
+    void enter()
+    {
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void typeKeys(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    // Texts typed cell after cell, Tab between them, then Tab on to the sound cell.
+    void typeRow(const QStringList& cells)
+    {
+        for (const QString& cell : cells) {
+            typeKeys(cell);
+            press(Qt::Key_Tab);
+        }
+    }
+    QString status() const { return window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text(); }
+
+    editor::LessonTable* table = nullptr;
+};
+
+enum class NewRow { Add, TabPastTheLastRow };
+
+struct TypedLesson {
+    const char* name;
+    NewRow newRow;
+};
+
+void PrintTo(const TypedLesson& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeyboardLesson : public TableKeys, public ::testing::WithParamInterface<TypedLesson> {};
+
+TEST_P(KeyboardLesson, IsOneTheRunnerRunsAndTheCheckPasses)
+{
+    support::TempLesson folder{QByteArray()};
+    const QString path = folder.folder() + QStringLiteral("/words.txt");
+    prompts.answers = {common::Answer::Ok};
+    ASSERT_NO_FATAL_FAILURE(start(path));
+    const QStringList words = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("hen")};
+    alt(Qt::Key_A, "AddRecord");
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0 && GetParam().newRow == NewRow::Add)
+            alt(Qt::Key_A, "AddRecord");
+        typeRow({QStringLiteral("Spell %1").arg(i + 1), words[i], QStringLiteral("x") + words[i],
+                 QStringLiteral("y") + words[i], QStringLiteral("z") + words[i]});
+        if (i + 1 < words.size() && GetParam().newRow == NewRow::TabPastTheLastRow)
+            press(Qt::Key_Tab);
+    }
+    // The header last, so that its total is not cut to the questions there were.
+    for (const auto& [name, text] : {std::pair{"HeaderTitle", "Words"}, std::pair{"HeaderFontSize", "14"},
+                                     std::pair{"HeaderTotal", "3"}}) {
+        window->findChild<QLineEdit*>(QString::fromLatin1(name))->setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
+        typeKeys(QString::fromLatin1(text));
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 3 questions"));
+    alt(Qt::Key_X, "ExitButton");
+
+    const CheckedLesson checked = checkLessonFile(path);
+    EXPECT_TRUE(checked.problems.empty() && checked.warnings.empty())
+        << editor::lessonStatus(checked).toStdString();
+    runner::SessionState session;
+    runner::QuestionBank bank;
+    support::ScriptedPrompts runnerPrompts;
+    runnerPrompts.inputs.push_back(QStringLiteral("3"));
+    session.LessonPath = path;
+    ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts), runner::LoadOutcome::Loaded);
+    ASSERT_EQ(bank.rowCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bank.cell(i, runner::CorrectAnswerText), words[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardLesson,
+                         ::testing::Values(TypedLesson{"AddThenKeys", NewRow::Add},
+                                           TypedLesson{"TabPastTheLastRow", NewRow::TabPastTheLastRow}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CursorCase {
+    const char* name;
+    std::function<void(TableKeys&)> command; // from the second row's question, record 3
+    int record;                              // where the next text typed lands
+};
+
+void PrintTo(const CursorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CursorAfter : public TableKeys, public ::testing::WithParamInterface<CursorCase> {
+protected:
+    support::TempLesson lesson = colourLesson("Pick one", "Click").write();
+};
+
+TEST_P(CursorAfter, TheNextTextTypedLandsInTheQuestionOfTheRowItChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(start(lesson.path()));
+    press(Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(GetParam().command(*this));
+    typeKeys(QStringLiteral("Zed"));
+    enter();
+    EXPECT_EQ(recordOf(lesson.contents(), GetParam().record).text(Question), QStringLiteral("Zed"));
+}
+
+// Types a question into the current row, then goes two rows down, away from it.
+void typeAndLeave(TableKeys& keys)
+{
+    keys.typeKeys(QStringLiteral("Xyz"));
+    keys.enter();
+    keys.press(Qt::Key_Down);
+    keys.press(Qt::Key_Down);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CursorAfter,
+    ::testing::Values(CursorCase{"Add", [](TableKeys& keys) { keys.alt(Qt::Key_A, "AddRecord"); }, 6},
+                      CursorCase{"Insert", [](TableKeys& keys) { keys.alt(Qt::Key_I, "InsertRecord"); }, 4},
+                      CursorCase{"Undo",
+                                 [](TableKeys& keys) {
+                                     typeAndLeave(keys);
+                                     keys.press(Qt::Key_Z, Qt::ControlModifier);
+                                 },
+                                 3},
+                      CursorCase{"Redo",
+                                 [](TableKeys& keys) {
+                                     typeAndLeave(keys);
+                                     keys.press(Qt::Key_Z, Qt::ControlModifier);
+                                     keys.press(Qt::Key_Down);
+                                     keys.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                                 },
+                                 3},
+                      CursorCase{"AltTTwice",
+                                 [](TableKeys& keys) {
+                                     keys.alt(Qt::Key_R, "TableButton");
+                                     keys.alt(Qt::Key_T, "TableButton");
+                                 },
+                                 2}), // the header was shown: the first question
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StatusCase {
+    const char* name;
+    std::function<void(Table&)> action;
+    const char* status; // nullptr: what the check of the saved file says
+    bool runs;          // the check's verdict on the saved file
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TableStatus : public Table, public ::testing::WithParamInterface<StatusCase> {};
+
+// After each change the status line says what the check says of the file as it is saved then.
+TEST_P(TableStatus, SaysWhatTheCheckSaysOfTheSavedFile)
+{
+    GetParam().action(*this);
+    const CheckedLesson checked = checkLessonFile(lesson.path());
+    EXPECT_EQ(checked.runs(), GetParam().runs);
+    const QString status = window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text();
+    EXPECT_EQ(status,
+              GetParam().status ? QString::fromUtf8(GetParam().status) : editor::lessonStatus(checked));
+}
+
+void pasteWithoutAnswer(Table& table)
+{
+    table.pasteAt(2, LessonTableModel::Question, QStringLiteral("Snow is\t\tred\tblue\tgreen\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TableStatus,
+    ::testing::Values(
+        StatusCase{"APasteOfARowWithoutItsAnswer", pasteWithoutAnswer,
+                   "Ready for the runner: 4 questions; but record 4, Correct Ans.: is blank", true},
+        StatusCase{"AnUndoOfThePaste",
+                   [](Table& table) {
+                       pasteWithoutAnswer(table);
+                       table.click("UndoButton");
+                   },
+                   "Ready for the runner: 4 questions", true},
+        StatusCase{"ACutCell",
+                   [](Table& table) {
+                       table.table->model().setData(table.table->model().index(1, LessonTableModel::Wrong2),
+                                                    QStringLiteral("abcdefghijklmnopqrstuvwx"));
+                   },
+                   "Wrong Ans2. of record 3 holds 24 characters: 20 are kept", true},
+        StatusCase{"TypingIntoAnAddedRow",
+                   [](Table& table) {
+                       table.click("AddRecord");
+                       table.table->model().setData(table.table->model().index(4, LessonTableModel::Question),
+                                                    QStringLiteral("Fog is"));
+                   },
+                   nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Accessible objects under an interface, itself included, counted up to `most`.
+int accessibleObjects(QAccessibleInterface* interface, int most)
+{
+    int count = 1;
+    for (int i = 0; i < interface->childCount() && count < most; ++i) {
+        if (QAccessibleInterface* child = interface->child(i))
+            count += accessibleObjects(child, most - count);
+    }
+    return count;
+}
+
+class TableAccessibility : public EditorWindowTest {
+protected:
+    support::TempLesson lesson{numberedByPlace(100000, QStringLiteral("q"))};
+};
+
+// A screen reader that walks the window meets what it shows: the table's column names and shown
+// rows, and nothing of it while it is hidden, however long the lesson.
+TEST_F(TableAccessibility, OffersOnlyTheRowsShown)
+{
+    startWith(lesson.path());
+    window->resize(1024, 768);
+    window->show();
+    auto* view = window->findChild<QTableView*>(QStringLiteral("QuestionTable"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(table->childCount(), 0);
+    const int hidden = accessibleObjects(whole, 100000);
+    EXPECT_LT(hidden, 1000);
+
+    click("TableButton");
+    ASSERT_TRUE(view->isVisible());
+    const int rowsShown = view->rowAt(view->viewport()->height() - 1) - view->rowAt(0) + 1;
+    ASSERT_GT(rowsShown, 5);
+    EXPECT_EQ(table->childCount(), (rowsShown + 1) * LessonTableModel::ColumnCount);
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("No."));
+    EXPECT_EQ(
+        table->child(LessonTableModel::ColumnCount + LessonTableModel::Question)->text(QAccessible::Name),
+        view->model()->index(view->rowAt(0), LessonTableModel::Question).data().toString());
+    EXPECT_LT(accessibleObjects(whole, 100000), hidden + table->childCount() + 100);
+}
 
 } // namespace
