@@ -56,6 +56,18 @@ const char* const kMigrations[] = {
     // 2: the History window and quizlesson filter by learner and by lesson.
     "CREATE INDEX runs_by_learner ON runs (learner);"
     "CREATE INDEX runs_by_lesson ON runs (lesson_sha256);",
+    // 3: each learner's schedule of questions, so that what is due is read without replaying runs.
+    "CREATE TABLE schedule ("
+    " learner TEXT NOT NULL,"
+    " lesson_path TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " correct_answer TEXT NOT NULL,"
+    " stability REAL NOT NULL,"
+    " difficulty REAL NOT NULL,"
+    " last_review TEXT NOT NULL,"
+    " due TEXT NOT NULL,"
+    " PRIMARY KEY (learner, lesson_path, question, correct_answer));"
+    "CREATE INDEX schedule_by_due ON schedule (learner, due);",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -556,6 +568,63 @@ std::optional<StoreError> insertQuestion(QSqlQuery& query, qint64 run, int posit
     return exec(query);
 }
 
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+std::optional<QuestionSchedule> scheduleOf(const QSqlDatabase& db, const QString& learner,
+                                           const QString& lessonPath, const AskedQuestion& asked,
+                                           std::optional<StoreError>& error)
+{
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("SELECT stability, difficulty, last_review, due FROM schedule"
+                       " WHERE learner = ? AND lesson_path = ? AND question = ? AND correct_answer = ?"));
+    query.bindValue(0, learner);
+    query.bindValue(1, lessonPath);
+    query.bindValue(2, text(asked.question));
+    query.bindValue(3, text(asked.correctAnswer));
+    error = exec(query);
+    if (error || !query.next())
+        return std::nullopt;
+    return QuestionSchedule{{query.value(0).toDouble(), query.value(1).toDouble()},
+                            QDate::fromString(query.value(2).toString(), kDateFormat),
+                            QDate::fromString(query.value(3).toString(), kDateFormat)};
+}
+
+// Each question's first answer in the run is one review of it on the day the run began; a
+// question asked again in the same run was already reviewed.
+std::optional<StoreError> scheduleReviews(const QSqlDatabase& db, const RunRecord& run,
+                                          const std::vector<AskedQuestion>& questions)
+{
+    if (run.learner.isEmpty())
+        return std::nullopt;
+    std::set<std::pair<QString, QString>> reviewed;
+    QSqlQuery store(db);
+    store.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO schedule (learner, lesson_path, question, correct_answer,"
+                       " stability, difficulty, last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const AskedQuestion& asked : questions) {
+        if (!reviewed.insert({asked.question, asked.correctAnswer}).second)
+            continue;
+        std::optional<StoreError> error;
+        const auto before = scheduleOf(db, run.learner, run.lessonPath, asked, error);
+        if (error)
+            return error;
+        const QuestionSchedule after = scheduleAfterReview(
+            before, {run.started.date(), asked.right ? ReviewGrade::Good : ReviewGrade::Again});
+        store.bindValue(0, run.learner);
+        store.bindValue(1, text(run.lessonPath));
+        store.bindValue(2, text(asked.question));
+        store.bindValue(3, text(asked.correctAnswer));
+        store.bindValue(4, after.memory.stability);
+        store.bindValue(5, after.memory.difficulty);
+        store.bindValue(6, after.lastReview.toString(kDateFormat));
+        store.bindValue(7, after.due.toString(kDateFormat));
+        if (auto failed = exec(store))
+            return failed;
+    }
+    return std::nullopt;
+}
+
 RunRecord runFrom(const QSqlQuery& row)
 {
     RunRecord run;
@@ -832,6 +901,8 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
             error = insertQuestion(insert, id, int(i) + 1, questions[i]);
     }
     if (!error)
+        error = scheduleReviews(db, record, questions);
+    if (!error)
         error = exec(db, QStringLiteral("COMMIT"));
     if (error) {
         exec(db, QStringLiteral("ROLLBACK"));
@@ -945,12 +1016,59 @@ common::Result<int, StoreError> HistoryStore::removeLearner(const QString& learn
 {
     if (auto error = writable())
         return common::Failure{*error};
+    QSqlQuery schedule(database());
+    schedule.prepare(QStringLiteral("DELETE FROM schedule WHERE learner = ?"));
+    schedule.bindValue(0, learner);
+    if (auto error = exec(schedule))
+        return common::Failure{*error};
     QSqlQuery query(database());
     query.prepare(QStringLiteral("DELETE FROM runs WHERE learner = ?"));
     query.bindValue(0, learner);
     if (auto error = exec(query))
         return common::Failure{*error};
     return query.numRowsAffected();
+}
+
+common::Result<std::vector<ScheduledQuestion>, StoreError>
+HistoryStore::dueQuestions(const std::optional<QString>& learner, const QDate& day)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT learner, lesson_path, question, correct_answer, stability, difficulty,"
+                       " last_review, due FROM schedule"
+                       " WHERE (:anyLearner OR learner = :learner) AND due <= :day"
+                       " ORDER BY due, learner, lesson_path, rowid"));
+    query.bindValue(QStringLiteral(":anyLearner"), learner ? 0 : 1);
+    query.bindValue(QStringLiteral(":learner"), learner.value_or(QString()));
+    query.bindValue(QStringLiteral(":day"), day.toString(kDateFormat));
+    if (auto error = exec(query))
+        return common::Failure{*error};
+    std::vector<ScheduledQuestion> due;
+    while (query.next())
+        due.push_back({query.value(0).toString(),
+                       query.value(1).toString(),
+                       query.value(2).toString(),
+                       query.value(3).toString(),
+                       {{query.value(4).toDouble(), query.value(5).toDouble()},
+                        QDate::fromString(query.value(6).toString(), kDateFormat),
+                        QDate::fromString(query.value(7).toString(), kDateFormat)}});
+    return due;
+}
+
+StoreError HistoryStore::dropFromSchedule(const ScheduledQuestion& question)
+{
+    if (auto error = writable())
+        return *error;
+    QSqlQuery query(database());
+    query.prepare(
+        QStringLiteral("DELETE FROM schedule"
+                       " WHERE learner = ? AND lesson_path = ? AND question = ? AND correct_answer = ?"));
+    query.bindValue(0, question.learner);
+    query.bindValue(1, question.lessonPath);
+    query.bindValue(2, question.question);
+    query.bindValue(3, question.correctAnswer);
+    return exec(query).value_or(StoreError::None);
 }
 
 std::optional<QString> HistoryStore::setting(const QString& key)

@@ -4,6 +4,7 @@
 #include "common/result.h"
 #include "history/historynotice.h"
 #include "history/runrecord.h"
+#include "history/scheduledquestion.h"
 #include "history/storeerror.h"
 #include "history/storefaults.h"
 
@@ -20,7 +21,7 @@
 namespace history {
 
 // The schema version this build writes; older files are migrated on open.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // Which runs to list: all, or those of one learner, of one lesson, or both.
 struct RunFilter {
@@ -67,7 +68,8 @@ public:
     StoreError appendQuestion(qint64 run, int position, const AskedQuestion& question);
     // The run as it ended, with all its questions, in one transaction: the row begun earlier when
     // there is one (`run`), otherwise (also when that row went with a WAL another program removed)
-    // a new one. Gives back the run's id.
+    // a new one. Gives back the run's id. Each question's first answer is a review of it on the
+    // learner's schedule: right is Good, wrong or none is Again.
     common::Result<qint64, StoreError> finishRun(std::optional<qint64> run, const RunRecord& record,
                                                  const std::vector<AskedQuestion>& questions);
 
@@ -82,6 +84,11 @@ public:
     mostMissed(const QString& lessonSha256, const std::optional<QString>& learner = {});
     common::Result<std::vector<QString>, StoreError> learners();
     common::Result<std::vector<KnownLesson>, StoreError> lessons();
+    // The questions due on `day` or before, of one learner or of all, most overdue first.
+    common::Result<std::vector<ScheduledQuestion>, StoreError>
+    dueQuestions(const std::optional<QString>& learner, const QDate& day);
+    // A question whose lesson is gone or changed leaves the schedule.
+    StoreError dropFromSchedule(const ScheduledQuestion& question);
     // Every run of the learner and its questions.
     common::Result<int, StoreError> removeLearner(const QString& learner);
 
