@@ -166,6 +166,22 @@ inline QString endedColumn()
 {
     return QCoreApplication::translate("common", "Ended");
 }
+inline QString questionColumn()
+{
+    return QCoreApplication::translate("common", "Question");
+}
+inline QString rightAnswerColumn()
+{
+    return QCoreApplication::translate("common", "Right answer");
+}
+inline QString dueColumn()
+{
+    return QCoreApplication::translate("common", "Due");
+}
+inline QString daysOverdueColumn()
+{
+    return QCoreApplication::translate("common", "Days overdue");
+}
 inline QString practiceEnded(const QString& end)
 {
     return QCoreApplication::translate("common", "practice, %1").arg(end);

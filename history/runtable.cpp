@@ -1,11 +1,9 @@
 #include "history/runtable.h"
 
-#include "common/terminaltext.h"
 #include "common/texts.h"
+#include "history/texttable.h"
 
 #include <QVariant>
-
-#include <algorithm>
 
 namespace history {
 namespace {
@@ -16,15 +14,6 @@ QString clockTime(int seconds)
         .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
 }
 
 } // namespace
@@ -75,47 +64,30 @@ QVariant runSortKey(const RunRecord& run, int column)
     }
 }
 
-QByteArray runsCsv(const std::vector<StoredRun>& runs, common::CsvTexts texts)
-{
-    QString csv;
-    const auto line = [&csv, texts](const QStringList& fields) {
-        QStringList quoted;
-        for (const QString& field : fields)
-            quoted.push_back(csvField(
-                texts == common::CsvTexts::ForSpreadsheets ? common::cellForSpreadsheets(field) : field));
-        csv += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    };
-    line(runHeadings());
-    for (const StoredRun& stored : runs) {
-        QStringList fields;
-        for (int column = 0; column < kRunColumns; ++column)
-            fields.push_back(runCell(stored.run, column));
-        line(fields);
-    }
-    return csv.toUtf8();
-}
+namespace {
 
-QString runsText(const std::vector<StoredRun>& runs)
+std::vector<QStringList> runRows(const std::vector<StoredRun>& runs)
 {
     std::vector<QStringList> rows{runHeadings()};
     for (const StoredRun& stored : runs) {
         QStringList row;
         for (int column = 0; column < kRunColumns; ++column)
-            row.push_back(common::terminalText(runCell(stored.run, column)));
+            row.push_back(runCell(stored.run, column));
         rows.push_back(row);
     }
-    std::vector<qsizetype> widths(kRunColumns, 0);
-    for (const QStringList& row : rows)
-        for (int column = 0; column < kRunColumns; ++column)
-            widths[size_t(column)] = std::max(widths[size_t(column)], row[column].size());
-    QString text;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (int column = 0; column < kRunColumns; ++column)
-            line += row[column].leftJustified(widths[size_t(column)] + 2);
-        text += line.trimmed() + QLatin1Char('\n');
-    }
-    return text;
+    return rows;
+}
+
+} // namespace
+
+QByteArray runsCsv(const std::vector<StoredRun>& runs, common::CsvTexts texts)
+{
+    return tableCsv(runRows(runs), texts);
+}
+
+QString runsText(const std::vector<StoredRun>& runs)
+{
+    return tableText(runRows(runs));
 }
 
 } // namespace history

@@ -98,6 +98,14 @@ inline QString historyTakesOptionsOnly()
 {
     return QCoreApplication::translate("quizlesson", "history takes options only");
 }
+inline QString dueTakesOptionsOnly()
+{
+    return QCoreApplication::translate("quizlesson", "due takes options only");
+}
+inline QString dateTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--date takes a day as YYYY-MM-DD, such as 2026-12-22");
+}
 inline QString speakNeedsALesson()
 {
     return QCoreApplication::translate("quizlesson", "speak needs one LESSON");

@@ -1,3 +1,4 @@
+#include "history/duereport.h"
 #include "history/historystore.h"
 #include "history/stillasked.h"
 #include "tests/history/historyfixture.h"
@@ -34,7 +35,7 @@ AskedQuestion asked(int record, const char* question, const char* right, bool an
             2};
 }
 
-class Schedule : public ::testing::Test {
+class LearnerSchedule : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,7 +74,7 @@ protected:
 
 // Two words missed on Monday come back on Tuesday; the two known ones only some days later, and a
 // review that gets the missed ones right sends them further on.
-TEST_F(Schedule, MissedWordsComeBackFirstAndARightReviewMovesThemOn)
+TEST_F(LearnerSchedule, MissedWordsComeBackFirstAndARightReviewMovesThemOn)
 {
     const support::TempLesson lesson = animals().write();
     run(lesson.path(), {asked(2, "cat", "Katze", false), asked(3, "dog", "Hund", true),
@@ -104,7 +105,7 @@ TEST_F(Schedule, MissedWordsComeBackFirstAndARightReviewMovesThemOn)
 
 // A run without a learner, or another learner's, puts nothing on Ann's schedule; removing a
 // learner takes their schedule too.
-TEST_F(Schedule, BelongsToItsLearner)
+TEST_F(LearnerSchedule, BelongsToItsLearner)
 {
     const support::TempLesson lesson = animals().write();
     RunRecord nobody = spellingRun(QString());
@@ -134,7 +135,7 @@ void overwrite(const support::TempLesson& lesson, const QByteArray& bytes)
     file.write(bytes);
 }
 
-class ScheduleOfChangedLesson : public Schedule, public ::testing::WithParamInterface<LessonChange> {};
+class ScheduleOfChangedLesson : public LearnerSchedule, public ::testing::WithParamInterface<LessonChange> {};
 
 // The changed lesson's questions that it no longer asks leave the schedule; the rest stay due.
 TEST_P(ScheduleOfChangedLesson, DropsOutAndNothingElse)
@@ -185,5 +186,42 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("mouse")}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a parent sees: each learner's due questions with their lesson and days overdue, for one
+// learner or all, on the day asked.
+TEST_F(LearnerSchedule, ReportListsTheDueQuestionsOfADay)
+{
+    const support::TempLesson lesson = animals().write();
+    run(lesson.path(), {asked(2, "cat", "Katze", false), asked(3, "dog", "Hund", true)});
+    RunRecord ben = spellingRun(QStringLiteral("Ben"));
+    ben.lessonPath = lesson.path();
+    ben.started = wallClock(clock.date.addDays(2), clock.now);
+    ASSERT_TRUE(store->finishRun(std::nullopt, ben, {asked(4, "mouse", "Maus", false)}));
+    store.reset();
+
+    const auto report = [&](const DueRequest& request) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        EXPECT_TRUE(reportDue(folder.path(), lesson::posixFileOps(), request, outStream, errStream));
+        outStream.flush();
+        errStream.flush();
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+        return out;
+    };
+    const QDate day = clock.date.addDays(3);
+    EXPECT_EQ(report({QStringLiteral("Ann"), day, true}),
+              QStringLiteral("Learner,Lesson,Question,Right answer,Due,Days overdue\r\n"
+                             "Ann,%1,cat,Katze,2026-12-23,2\r\n"
+                             "Ann,%1,dog,Hund,2026-12-24,1\r\n")
+                  .arg(lesson.path()));
+    const QStringList lines = report({std::nullopt, day, false}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Ben"))) << "the least overdue last";
+    EXPECT_EQ(lines[0].indexOf(QStringLiteral("Due")), lines[3].indexOf(QStringLiteral("2026-12-25")));
+    EXPECT_EQ(report({std::nullopt, clock.date, true}),
+              QStringLiteral("Learner,Lesson,Question,Right answer,Due,Days overdue\r\n"));
+}
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/csvcell.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+// The lists quizlesson writes from the history: rows of cells, the headings first.
+namespace history {
+
+// As CSV: the fields quoted where they need it, CRLF line ends; for spreadsheets, a field that would
+// be taken for a formula as common::cellForSpreadsheets has it.
+QByteArray tableCsv(const std::vector<QStringList>& rows, common::CsvTexts texts);
+// As text in aligned columns for a terminal; every cell but the headings shows its control
+// characters escaped (common::terminalText), so that a name cannot steer the terminal.
+QString tableText(const std::vector<QStringList>& rows);
+
+} // namespace history
