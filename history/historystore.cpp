@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace history {
@@ -568,26 +569,27 @@ std::optional<StoreError> insertQuestion(QSqlQuery& query, qint64 run, int posit
     return exec(query);
 }
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+using ScheduleKey = std::pair<QString, QString>; // the question's text and its right answer's
 
-std::optional<QuestionSchedule> scheduleOf(const QSqlDatabase& db, const QString& learner,
-                                           const QString& lessonPath, const AskedQuestion& asked,
-                                           std::optional<StoreError>& error)
+// The learner's schedule of one lesson, read once for a run's questions of it.
+common::Result<std::map<ScheduleKey, QuestionSchedule>, StoreError>
+scheduleOfLesson(const QSqlDatabase& db, const QString& learner, const QString& lessonPath)
 {
     QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("SELECT stability, difficulty, last_review, due FROM schedule"
-                       " WHERE learner = ? AND lesson_path = ? AND question = ? AND correct_answer = ?"));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT question, correct_answer, stability, difficulty, last_review, due"
+                                 " FROM schedule WHERE learner = ? AND lesson_path = ?"));
     query.bindValue(0, learner);
     query.bindValue(1, lessonPath);
-    query.bindValue(2, text(asked.question));
-    query.bindValue(3, text(asked.correctAnswer));
-    error = exec(query);
-    if (error || !query.next())
-        return std::nullopt;
-    return QuestionSchedule{{query.value(0).toDouble(), query.value(1).toDouble()},
-                            QDate::fromString(query.value(2).toString(), kDateFormat),
-                            QDate::fromString(query.value(3).toString(), kDateFormat)};
+    if (auto error = exec(query))
+        return common::Failure{*error};
+    std::map<ScheduleKey, QuestionSchedule> schedule;
+    while (query.next())
+        schedule[{query.value(0).toString(), query.value(1).toString()}] = {
+            {query.value(2).toDouble(), query.value(3).toDouble()},
+            QDate::fromString(query.value(4).toString(), Qt::ISODate),
+            QDate::fromString(query.value(5).toString(), Qt::ISODate)};
+    return schedule;
 }
 
 // Each question's first answer in the run is one review of it on the day the run began; a
@@ -595,30 +597,41 @@ std::optional<QuestionSchedule> scheduleOf(const QSqlDatabase& db, const QString
 std::optional<StoreError> scheduleReviews(const QSqlDatabase& db, const RunRecord& run,
                                           const std::vector<AskedQuestion>& questions)
 {
-    if (run.learner.isEmpty())
+    // Nobody's run is on no one's schedule, and a run of no known day cannot place its reviews.
+    if (run.learner.isEmpty() || !run.started.date().isValid())
         return std::nullopt;
-    std::set<std::pair<QString, QString>> reviewed;
+    std::map<QString, std::map<ScheduleKey, QuestionSchedule>> lessons;
+    std::set<std::pair<QString, ScheduleKey>> reviewed;
     QSqlQuery store(db);
-    store.prepare(
-        QStringLiteral("INSERT OR REPLACE INTO schedule (learner, lesson_path, question, correct_answer,"
-                       " stability, difficulty, last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    store.prepare(QStringLiteral("INSERT INTO schedule (learner, lesson_path, question, correct_answer,"
+                                 " stability, difficulty, last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
+                                 " ON CONFLICT (learner, lesson_path, question, correct_answer) DO UPDATE SET"
+                                 " stability = excluded.stability, difficulty = excluded.difficulty,"
+                                 " last_review = excluded.last_review, due = excluded.due"));
     for (const AskedQuestion& asked : questions) {
-        if (!reviewed.insert({asked.question, asked.correctAnswer}).second)
+        const QString lessonPath = text(asked.lessonPath.isEmpty() ? run.lessonPath : asked.lessonPath);
+        const ScheduleKey key{text(asked.question), text(asked.correctAnswer)};
+        if (!reviewed.insert({lessonPath, key}).second)
             continue;
-        std::optional<StoreError> error;
-        const auto before = scheduleOf(db, run.learner, run.lessonPath, asked, error);
-        if (error)
-            return error;
-        const QuestionSchedule after = scheduleAfterReview(
-            before, {run.started.date(), asked.right ? ReviewGrade::Good : ReviewGrade::Again});
+        auto lesson = lessons.find(lessonPath);
+        if (lesson == lessons.end()) {
+            auto read = scheduleOfLesson(db, run.learner, lessonPath);
+            if (!read)
+                return read.error();
+            lesson = lessons.emplace(lessonPath, std::move(*read)).first;
+        }
+        const auto before = lesson->second.find(key);
+        const QuestionSchedule after =
+            scheduleAfterReview(before == lesson->second.end() ? std::nullopt : std::optional(before->second),
+                                {run.started.date(), asked.right ? ReviewGrade::Good : ReviewGrade::Again});
         store.bindValue(0, run.learner);
-        store.bindValue(1, text(run.lessonPath));
-        store.bindValue(2, text(asked.question));
-        store.bindValue(3, text(asked.correctAnswer));
+        store.bindValue(1, lessonPath);
+        store.bindValue(2, key.first);
+        store.bindValue(3, key.second);
         store.bindValue(4, after.memory.stability);
         store.bindValue(5, after.memory.difficulty);
-        store.bindValue(6, after.lastReview.toString(kDateFormat));
-        store.bindValue(7, after.due.toString(kDateFormat));
+        store.bindValue(6, after.lastReview.toString(Qt::ISODate));
+        store.bindValue(7, after.due.toString(Qt::ISODate));
         if (auto failed = exec(store))
             return failed;
     }
@@ -1041,7 +1054,7 @@ HistoryStore::dueQuestions(const std::optional<QString>& learner, const QDate& d
                        " ORDER BY due, learner, lesson_path, rowid"));
     query.bindValue(QStringLiteral(":anyLearner"), learner ? 0 : 1);
     query.bindValue(QStringLiteral(":learner"), learner.value_or(QString()));
-    query.bindValue(QStringLiteral(":day"), day.toString(kDateFormat));
+    query.bindValue(QStringLiteral(":day"), day.toString(Qt::ISODate));
     if (auto error = exec(query))
         return common::Failure{*error};
     std::vector<ScheduledQuestion> due;
@@ -1051,8 +1064,8 @@ HistoryStore::dueQuestions(const std::optional<QString>& learner, const QDate& d
                        query.value(2).toString(),
                        query.value(3).toString(),
                        {{query.value(4).toDouble(), query.value(5).toDouble()},
-                        QDate::fromString(query.value(6).toString(), kDateFormat),
-                        QDate::fromString(query.value(7).toString(), kDateFormat)}});
+                        QDate::fromString(query.value(6).toString(), Qt::ISODate),
+                        QDate::fromString(query.value(7).toString(), Qt::ISODate)}});
     return due;
 }
 

@@ -383,6 +383,15 @@ inline QString missedForScreenReader(const QString& question, const QString& cor
     return QCoreApplication::translate("runner", "%1, right answer %2, you chose %3")
         .arg(question, correctAnswer, *chosen);
 }
+inline QString todaysWordsTitle()
+{
+    return QCoreApplication::translate("runner", "TODAY'S WORDS");
+}
+// The menu item with how many questions are due today.
+inline QString todaysWordsItem(int due)
+{
+    return QCoreApplication::translate("runner", "&Today's Words (%1)").arg(due);
+}
 inline QString practiseMissedCaption()
 {
     return QCoreApplication::translate("runner", "PRACTISE &MISSED");

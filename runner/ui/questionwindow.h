@@ -63,6 +63,7 @@ protected:
 private:
     void showFirstQuestion();
     void showQuestion();
+    void showReviewFont();
     void prepareNext();
     void keepMaximised();
     void answer(int position);
