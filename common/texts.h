@@ -212,6 +212,14 @@ inline QString secondsColumn()
 {
     return QCoreApplication::translate("common", "Seconds");
 }
+inline QString dueColumn()
+{
+    return QCoreApplication::translate("common", "Due");
+}
+inline QString daysOverdueColumn()
+{
+    return QCoreApplication::translate("common", "Days overdue");
+}
 inline QString practiceEnded(const QString& end)
 {
     return QCoreApplication::translate("common", "practice, %1").arg(end);

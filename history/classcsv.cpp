@@ -2,6 +2,7 @@
 
 #include "common/texts.h"
 #include "history/runtable.h"
+#include "history/texttable.h"
 
 #include <QStringList>
 

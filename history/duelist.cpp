@@ -4,17 +4,21 @@
 
 namespace history {
 
+QuestionSchedule scheduleAfterReview(const std::optional<QuestionSchedule>& before, const DatedReview& review)
+{
+    const MemoryState memory =
+        before ? memoryAfterReview(before->memory, int(before->lastReview.daysTo(review.date)), review.grade)
+               : memoryAfterFirstReview(review.grade);
+    const QDate last = before ? std::max(before->lastReview, review.date) : review.date;
+    return QuestionSchedule{memory, last, last.addDays(nextIntervalDays(memory.stability))};
+}
+
 std::optional<QuestionSchedule> scheduleAfter(std::span<const DatedReview> reviews)
 {
-    if (reviews.empty())
-        return std::nullopt;
-    MemoryState memory = memoryAfterFirstReview(reviews.front().grade);
-    QDate last = reviews.front().date;
-    for (const DatedReview& review : reviews.subspan(1)) {
-        memory = memoryAfterReview(memory, int(last.daysTo(review.date)), review.grade);
-        last = std::max(last, review.date);
-    }
-    return QuestionSchedule{memory, last, last.addDays(nextIntervalDays(memory.stability))};
+    std::optional<QuestionSchedule> schedule;
+    for (const DatedReview& review : reviews)
+        schedule = scheduleAfterReview(schedule, review);
+    return schedule;
 }
 
 std::vector<DueQuestion> dueQuestions(std::span<const std::vector<DatedReview>> histories, const QDate& today,

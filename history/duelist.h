@@ -23,6 +23,10 @@ struct QuestionSchedule {
     QDate due;
 };
 
+// The schedule once one more review is made; `before` is none for a question's first review.
+QuestionSchedule scheduleAfterReview(const std::optional<QuestionSchedule>& before,
+                                     const DatedReview& review);
+
 // reviews are in the order they were made, several on one day included; nullopt when there are none.
 std::optional<QuestionSchedule> scheduleAfter(std::span<const DatedReview> reviews);
 

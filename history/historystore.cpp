@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace history {
@@ -58,7 +59,19 @@ const char* const kMigrations[] = {
     // 2: the History window and quizlesson filter by learner and by lesson.
     "CREATE INDEX runs_by_learner ON runs (learner);"
     "CREATE INDEX runs_by_lesson ON runs (lesson_sha256);",
-    // 3: a class's results are merged from many computers: whose account and which computer.
+    // 3: each learner's schedule of questions, so that what is due is read without replaying runs.
+    "CREATE TABLE schedule ("
+    " learner TEXT NOT NULL,"
+    " lesson_path TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " correct_answer TEXT NOT NULL,"
+    " stability REAL NOT NULL,"
+    " difficulty REAL NOT NULL,"
+    " last_review TEXT NOT NULL,"
+    " due TEXT NOT NULL,"
+    " PRIMARY KEY (learner, lesson_path, question, correct_answer));"
+    "CREATE INDEX schedule_by_due ON schedule (learner, due);",
+    // 4: a class's results are merged from many computers: whose account and which computer.
     "ALTER TABLE runs ADD COLUMN login TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE runs ADD COLUMN computer TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE questions ADD COLUMN login TEXT NOT NULL DEFAULT '';"
@@ -93,9 +106,11 @@ const SchemaProbe kSchemaProbes[] = {
     {1, "SELECT run, position, record, question, correct_answer, first_answer, is_right, seconds_to_answer"
         " FROM questions WHERE 0"},
     {1, "SELECT key, value FROM settings WHERE 0"},
-    {3, "SELECT login, computer FROM runs WHERE 0"},
-    {3, "SELECT login, computer FROM questions WHERE 0"},
-    {3, "SELECT id, run, position, statement, sent FROM xapi_queue WHERE 0"},
+    {3, "SELECT learner, lesson_path, question, correct_answer, stability, difficulty, last_review, due"
+        " FROM schedule WHERE 0"},
+    {4, "SELECT login, computer FROM runs WHERE 0"},
+    {4, "SELECT login, computer FROM questions WHERE 0"},
+    {4, "SELECT id, run, position, statement, sent FROM xapi_queue WHERE 0"},
 };
 
 constexpr int kSqliteError = 1; // a statement that names what the file lacks
@@ -593,6 +608,75 @@ std::optional<StoreError> insertQuestion(QSqlQuery& query, qint64 run, int posit
     return exec(query);
 }
 
+using ScheduleKey = std::pair<QString, QString>; // the question's text and its right answer's
+
+// The learner's schedule of one lesson, read once for a run's questions of it.
+common::Result<std::map<ScheduleKey, QuestionSchedule>, StoreError>
+scheduleOfLesson(const QSqlDatabase& db, const QString& learner, const QString& lessonPath)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT question, correct_answer, stability, difficulty, last_review, due"
+                                 " FROM schedule WHERE learner = ? AND lesson_path = ?"));
+    query.bindValue(0, learner);
+    query.bindValue(1, lessonPath);
+    if (auto error = exec(query))
+        return common::Failure{*error};
+    std::map<ScheduleKey, QuestionSchedule> schedule;
+    while (query.next())
+        schedule[{query.value(0).toString(), query.value(1).toString()}] = {
+            {query.value(2).toDouble(), query.value(3).toDouble()},
+            QDate::fromString(query.value(4).toString(), Qt::ISODate),
+            QDate::fromString(query.value(5).toString(), Qt::ISODate)};
+    return schedule;
+}
+
+// Each question's first answer in the run is one review of it on the day the run began; a
+// question asked again in the same run was already reviewed.
+std::optional<StoreError> scheduleReviews(const QSqlDatabase& db, const RunRecord& run,
+                                          const std::vector<AskedQuestion>& questions)
+{
+    // Nobody's run is on no one's schedule, and a run of no known day cannot place its reviews.
+    if (run.learner.isEmpty() || !run.started.date().isValid())
+        return std::nullopt;
+    std::map<QString, std::map<ScheduleKey, QuestionSchedule>> lessons;
+    std::set<std::pair<QString, ScheduleKey>> reviewed;
+    QSqlQuery store(db);
+    store.prepare(QStringLiteral("INSERT INTO schedule (learner, lesson_path, question, correct_answer,"
+                                 " stability, difficulty, last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
+                                 " ON CONFLICT (learner, lesson_path, question, correct_answer) DO UPDATE SET"
+                                 " stability = excluded.stability, difficulty = excluded.difficulty,"
+                                 " last_review = excluded.last_review, due = excluded.due"));
+    for (const AskedQuestion& asked : questions) {
+        const QString lessonPath = text(asked.lessonPath.isEmpty() ? run.lessonPath : asked.lessonPath);
+        const ScheduleKey key{text(asked.question), text(asked.correctAnswer)};
+        if (!reviewed.insert({lessonPath, key}).second)
+            continue;
+        auto lesson = lessons.find(lessonPath);
+        if (lesson == lessons.end()) {
+            auto read = scheduleOfLesson(db, run.learner, lessonPath);
+            if (!read)
+                return read.error();
+            lesson = lessons.emplace(lessonPath, std::move(*read)).first;
+        }
+        const auto before = lesson->second.find(key);
+        const QuestionSchedule after =
+            scheduleAfterReview(before == lesson->second.end() ? std::nullopt : std::optional(before->second),
+                                {run.started.date(), asked.right ? ReviewGrade::Good : ReviewGrade::Again});
+        store.bindValue(0, run.learner);
+        store.bindValue(1, lessonPath);
+        store.bindValue(2, key.first);
+        store.bindValue(3, key.second);
+        store.bindValue(4, after.memory.stability);
+        store.bindValue(5, after.memory.difficulty);
+        store.bindValue(6, after.lastReview.toString(Qt::ISODate));
+        store.bindValue(7, after.due.toString(Qt::ISODate));
+        if (auto failed = exec(store))
+            return failed;
+    }
+    return std::nullopt;
+}
+
 RunRecord runFrom(const QSqlQuery& row)
 {
     RunRecord run;
@@ -905,6 +989,8 @@ common::Result<qint64, StoreError> HistoryStore::finishRun(std::optional<qint64>
             error = insertQuestion(insert, id, int(i) + 1, questions[i]);
     }
     if (!error)
+        error = scheduleReviews(db, record, questions);
+    if (!error)
         error = queueStatements(db, id, record, questions);
     if (!error)
         error = exec(db, QStringLiteral("COMMIT"));
@@ -1077,12 +1163,59 @@ common::Result<int, StoreError> HistoryStore::removeLearner(const QString& learn
 {
     if (auto error = writable())
         return common::Failure{*error};
+    QSqlQuery schedule(database());
+    schedule.prepare(QStringLiteral("DELETE FROM schedule WHERE learner = ?"));
+    schedule.bindValue(0, learner);
+    if (auto error = exec(schedule))
+        return common::Failure{*error};
     QSqlQuery query(database());
     query.prepare(QStringLiteral("DELETE FROM runs WHERE learner = ?"));
     query.bindValue(0, learner);
     if (auto error = exec(query))
         return common::Failure{*error};
     return query.numRowsAffected();
+}
+
+common::Result<std::vector<ScheduledQuestion>, StoreError>
+HistoryStore::dueQuestions(const std::optional<QString>& learner, const QDate& day)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT learner, lesson_path, question, correct_answer, stability, difficulty,"
+                       " last_review, due FROM schedule"
+                       " WHERE (:anyLearner OR learner = :learner) AND due <= :day"
+                       " ORDER BY due, learner, lesson_path, rowid"));
+    query.bindValue(QStringLiteral(":anyLearner"), learner ? 0 : 1);
+    query.bindValue(QStringLiteral(":learner"), learner.value_or(QString()));
+    query.bindValue(QStringLiteral(":day"), day.toString(Qt::ISODate));
+    if (auto error = exec(query))
+        return common::Failure{*error};
+    std::vector<ScheduledQuestion> due;
+    while (query.next())
+        due.push_back({query.value(0).toString(),
+                       query.value(1).toString(),
+                       query.value(2).toString(),
+                       query.value(3).toString(),
+                       {{query.value(4).toDouble(), query.value(5).toDouble()},
+                        QDate::fromString(query.value(6).toString(), Qt::ISODate),
+                        QDate::fromString(query.value(7).toString(), Qt::ISODate)}});
+    return due;
+}
+
+StoreError HistoryStore::dropFromSchedule(const ScheduledQuestion& question)
+{
+    if (auto error = writable())
+        return *error;
+    QSqlQuery query(database());
+    query.prepare(
+        QStringLiteral("DELETE FROM schedule"
+                       " WHERE learner = ? AND lesson_path = ? AND question = ? AND correct_answer = ?"));
+    query.bindValue(0, question.learner);
+    query.bindValue(1, question.lessonPath);
+    query.bindValue(2, question.question);
+    query.bindValue(3, question.correctAnswer);
+    return exec(query).value_or(StoreError::None);
 }
 
 std::optional<QString> HistoryStore::setting(const QString& key)

@@ -4,6 +4,7 @@
 #include "common/result.h"
 #include "history/historynotice.h"
 #include "history/runrecord.h"
+#include "history/scheduledquestion.h"
 #include "history/storeerror.h"
 #include "history/storefaults.h"
 
@@ -21,7 +22,7 @@
 namespace history {
 
 // The schema version this build writes; older files are migrated on open.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // A statement for the school's Learning Record Store, as the history keeps it until it is sent.
 struct QueuedStatement {
@@ -78,7 +79,8 @@ public:
     // The run as it ended, with all its questions and its statements for a Learning Record Store,
     // in one transaction: the row begun earlier when
     // there is one (`run`), otherwise (also when that row went with a WAL another program removed)
-    // a new one. Gives back the run's id.
+    // a new one. Gives back the run's id. Each question's first answer is a review of it on the
+    // learner's schedule: right is Good, wrong or none is Again.
     common::Result<qint64, StoreError> finishRun(std::optional<qint64> run, const RunRecord& record,
                                                  const std::vector<AskedQuestion>& questions);
 
@@ -98,6 +100,11 @@ public:
     StoreError nameRun(qint64 run, const QString& learner);
     // The statements queued as runs finished (history::runStatements), run by run in their order.
     common::Result<std::vector<QueuedStatement>, StoreError> queuedStatements();
+    // The questions due on `day` or before, of one learner or of all, most overdue first.
+    common::Result<std::vector<ScheduledQuestion>, StoreError>
+    dueQuestions(const std::optional<QString>& learner, const QDate& day);
+    // A question whose lesson is gone or changed leaves the schedule.
+    StoreError dropFromSchedule(const ScheduledQuestion& question);
     // Every run of the learner and its questions.
     common::Result<int, StoreError> removeLearner(const QString& learner);
 

@@ -25,6 +25,9 @@ struct AskedQuestion {
     std::optional<QString> firstAnswer; // none when the learner moved on without answering
     bool right = false;
     std::optional<int> secondsToFirstAnswer;
+    // In a review of several lessons' questions, the lesson this one came from, whose schedule it
+    // brings on; empty for the run's own lesson. Not kept with the run's questions.
+    QString lessonPath{};
 
     bool operator==(const AskedQuestion&) const = default;
 };

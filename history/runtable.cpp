@@ -1,11 +1,9 @@
 #include "history/runtable.h"
 
-#include "common/terminaltext.h"
 #include "common/texts.h"
+#include "history/texttable.h"
 
 #include <QVariant>
-
-#include <algorithm>
 
 namespace history {
 namespace {
@@ -16,15 +14,6 @@ QString clockTime(int seconds)
         .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
 }
 
 } // namespace
@@ -75,52 +64,37 @@ QVariant runSortKey(const RunRecord& run, int column)
     }
 }
 
-QString csvLine(const QStringList& fields, common::CsvTexts texts)
-{
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted.push_back(csvField(
-            texts == common::CsvTexts::ForSpreadsheets ? common::cellForSpreadsheets(field) : field));
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-}
+namespace {
 
-QByteArray runsCsv(const std::vector<StoredRun>& runs, common::CsvTexts texts)
-{
-    QString csv =
-        csvLine(runHeadings() + QStringList{common::texts::loginColumn(), common::texts::computerColumn(),
-                                            common::texts::lessonSha256Column()},
-                texts);
-    for (const StoredRun& stored : runs) {
-        QStringList fields;
-        for (int column = 0; column < kRunColumns; ++column)
-            fields.push_back(runCell(stored.run, column));
-        fields << stored.run.login << stored.run.computer << stored.run.lessonSha256;
-        csv += csvLine(fields, texts);
-    }
-    return csv.toUtf8();
-}
-
-QString runsText(const std::vector<StoredRun>& runs)
+std::vector<QStringList> runRows(const std::vector<StoredRun>& runs)
 {
     std::vector<QStringList> rows{runHeadings()};
     for (const StoredRun& stored : runs) {
         QStringList row;
         for (int column = 0; column < kRunColumns; ++column)
-            row.push_back(common::terminalText(runCell(stored.run, column)));
+            row.push_back(runCell(stored.run, column));
         rows.push_back(row);
     }
-    std::vector<qsizetype> widths(kRunColumns, 0);
-    for (const QStringList& row : rows)
-        for (int column = 0; column < kRunColumns; ++column)
-            widths[size_t(column)] = std::max(widths[size_t(column)], row[column].size());
-    QString text;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (int column = 0; column < kRunColumns; ++column)
-            line += row[column].leftJustified(widths[size_t(column)] + 2);
-        text += line.trimmed() + QLatin1Char('\n');
-    }
-    return text;
+    return rows;
+}
+
+} // namespace
+
+// The CSV also says whose account, which computer and which lesson by its bytes, for a class's
+// results merged from many computers.
+QByteArray runsCsv(const std::vector<StoredRun>& runs, common::CsvTexts texts)
+{
+    std::vector<QStringList> rows = runRows(runs);
+    rows.front() << common::texts::loginColumn() << common::texts::computerColumn()
+                 << common::texts::lessonSha256Column();
+    for (size_t i = 0; i < runs.size(); ++i)
+        rows[i + 1] << runs[i].run.login << runs[i].run.computer << runs[i].run.lessonSha256;
+    return tableCsv(rows, texts);
+}
+
+QString runsText(const std::vector<StoredRun>& runs)
+{
+    return tableText(runRows(runs));
 }
 
 } // namespace history

@@ -30,10 +30,6 @@ QString runCell(const RunRecord& run, int column);
 // What the column sorts by: numbers and dates as numbers, the rest as their text.
 QVariant runSortKey(const RunRecord& run, int column);
 
-// One line of CSV with its CR LF: each field quoted where it needs it, and for spreadsheets a field
-// that would be taken for a formula as common::cellForSpreadsheets has it.
-QString csvLine(const QStringList& fields, common::CsvTexts texts);
-
 // The runs as CSV, a heading line first, then login, computer and the lesson's SHA-256 after the
 // listing's columns, so that a class's files can be told apart and merged; the fields quoted where they need
 // it, CRLF line ends; for spreadsheets, a field that would be taken for a formula as

@@ -3,7 +3,9 @@
 #include "common/fileops.h"
 #include "common/lessoncheck.h"
 #include "common/lessonfile.h"
+#include "common/systemclock.h"
 #include "common/terminaltext.h"
+#include "history/duereport.h"
 #include "history/historypath.h"
 #include "history/historyreport.h"
 #include "lessontool/classreport.h"
@@ -421,6 +423,25 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
         if (parsed.positional().isEmpty())
             return usageError(texts::reportNeedsFiles(), err);
         return reportClass(parsed.positional(), parsed.isSet(csv), parsed.isSet(kRaw), out, err);
+    }
+    if (command == QLatin1String("due")) {
+        const QCommandLineOption learner(QStringLiteral("learner"), QString(), QStringLiteral("NAME"));
+        const QCommandLineOption csv(QStringLiteral("csv"));
+        const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+        const Arguments parsed(rest, {learner, csv, date});
+        if (!parsed.problem.isEmpty() || !parsed.positional().isEmpty())
+            return usageError(parsed.problem.isEmpty() ? texts::dueTakesOptionsOnly() : parsed.problem, err);
+        const QDate day = parsed.isSet(date) ? QDate::fromString(parsed.value(date), Qt::ISODate)
+                                             : common::SystemClock().today();
+        if (!day.isValid())
+            return usageError(texts::dateTakes(), err);
+        return history::reportDue(
+                   history::defaultHistoryPath(), ops,
+                   {parsed.isSet(learner) ? std::optional(parsed.value(learner)) : std::nullopt, day,
+                    parsed.isSet(csv), writesToTerminal(out)},
+                   out, err)
+                   ? kExitOk
+                   : kExitRefused;
     }
     if (command == QLatin1String("speak")) {
         const Arguments parsed(rest, {kSay, kVoice, kRate, kForce});

@@ -179,6 +179,14 @@ inline QString oneListingAtATime()
     return QCoreApplication::translate("quizlesson",
                                        "history takes one of --csv, --questions, --moodle-grades and --xapi");
 }
+inline QString dueTakesOptionsOnly()
+{
+    return QCoreApplication::translate("quizlesson", "due takes options only");
+}
+inline QString dateTakes()
+{
+    return QCoreApplication::translate("quizlesson", "--date takes a day as YYYY-MM-DD, such as 2026-12-22");
+}
 inline QString speakNeedsALesson()
 {
     return QCoreApplication::translate("quizlesson", "speak needs one LESSON");

@@ -2,14 +2,18 @@
 // start, each question as it is left, the end in one transaction) should cost under 5 ms, and the
 // History window should open on 10,000 runs in under 100 ms. The bare INSERT loop and the bare
 // SELECT of the same rows are the floors under them. The welcome window's count of questions due
-// should take under 50 ms for a learner with 10,000 questions.
+// should take under 50 ms for a learner with 10,000 questions, and read from the schedule the
+// history keeps, on 10,000 runs, likewise.
 #include "bench/windows/runnerfixture.h"
 #include "history/duelist.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
+#include "runner/core/todayswords.h"
 #include "runner/ui/historywindow.h"
+#include "tests/support/lessonbuilder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -198,4 +202,44 @@ void DueListOf10000Questions(benchmark::State& state)
     state.counters["due"] = double(history::dueQuestions(histories, today, histories.size()).size());
 }
 BENCHMARK(DueListOf10000Questions)->Unit(benchmark::kMillisecond);
+// What the welcome window reads after its first picture: a learner's questions due today, from
+// the schedule of a history of 10,000 runs of 30 learners on 12 lessons of ten questions, each
+// lesson read to see that it still asks them.
+void TodaysWordsCountOn10000Runs(benchmark::State& state)
+{
+    static support::TempFolder folder;
+    std::vector<history::AskedQuestion> questions;
+    support::LessonBuilder lesson;
+    lesson.header(QStringLiteral("Words"), QStringLiteral("20"), {}, {}, QStringLiteral("10"));
+    for (int k = 0; k < 10; ++k) {
+        const QString word = QStringLiteral("Word %1").arg(k);
+        const QString right = QStringLiteral("Right %1").arg(k);
+        lesson.question(word, right, QStringLiteral("w1"), QStringLiteral("w2"), QStringLiteral("w3"),
+                        QString::number(k + 1));
+        questions.push_back({k + 2, word, right, right, k % 3 != 0, 4});
+    }
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    {
+        auto store = std::move(*history::HistoryStore::open(path, lesson::posixFileOps()));
+        for (int n = 0; n < 10000; ++n) {
+            history::RunRecord run = runOf(n);
+            run.lessonPath = folder.filePath(QStringLiteral("lesson%1.txt").arg(n % 12));
+            (void)store->finishRun(std::nullopt, run, questions);
+        }
+    }
+    for (int k = 0; k < 12; ++k) {
+        QFile file(folder.filePath(QStringLiteral("lesson%1.txt").arg(k)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(lesson.bytes());
+    }
+    history::Recorder recorder(path, lesson::posixFileOps());
+    recorder.store();
+    const QDate today(2026, 4, 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runner::todaysWordsCount(recorder.store(), QStringLiteral("Learner 0"),
+                                                          today, lesson::posixFileOps()));
+    state.counters["due"] = double(runner::todaysWordsCount(recorder.store(), QStringLiteral("Learner 0"),
+                                                            today, lesson::posixFileOps()));
+}
+BENCHMARK(TodaysWordsCountOn10000Runs)->Unit(benchmark::kMillisecond);
 } // namespace

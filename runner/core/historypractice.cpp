@@ -28,6 +28,7 @@ PracticeRefusal startPracticeOf(const history::RunRecord& run,
 
     SessionState loaded = state;
     loaded.LessonPath = run.lessonPath;
+    loaded.ReviewSources.clear();
     QuestionBank lessonBank;
     if (!readLesson(loaded, lessonBank))
         return PracticeRefusal::LessonGone;

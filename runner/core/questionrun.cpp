@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "runner/core/answerrotation.h"
 #include "runner/core/palette.h"
+#include "runner/core/runstart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,8 @@ void QuestionRun::drawQuestion()
     const DrawnQuestion drawn = m_upcoming ? *m_upcoming : draw();
     m_upcoming.reset();
     m_state.CurrentQuestion = drawn.row;
+    if (isReview(m_state))
+        m_state.LessonFontSize = m_state.ReviewSources.at(size_t(drawn.row)).fontSize;
     m_state.Answered = false;
     m_firstAnswer.reset();
     m_firstAnswerRight = false;
@@ -117,6 +120,9 @@ NextStep QuestionRun::next()
             m_state.Missed.push_back({record, question(), cell(CorrectAnswerText), m_firstAnswer});
         m_state.Asked.push_back(
             {record, question(), cell(CorrectAnswerText), m_firstAnswer, m_firstAnswerRight, {}});
+        if (isReview(m_state))
+            m_state.Asked.back().lessonPath =
+                m_state.ReviewSources.at(size_t(m_state.CurrentQuestion)).lessonPath;
     }
     ++m_state.QuestionCounter;
     if (m_state.QuestionCounter > m_state.QuestionsToAsk) {

@@ -9,6 +9,7 @@ void startLessonRun(SessionState& state, const QTime& now)
     state.Missed.clear();
     state.Asked.clear();
     state.PracticeRows.clear();
+    state.ReviewSources.clear();
     state.StartTime = now;
 }
 

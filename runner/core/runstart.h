@@ -14,6 +14,12 @@ void startLessonRun(SessionState& state, const QTime& now);
 // needs at least one missed question; without one it changes nothing and says so.
 bool startPractice(SessionState& state, const QTime& now);
 
+// Whether the run asks questions of several lessons, those due for review today.
+inline bool isReview(const SessionState& state)
+{
+    return !state.ReviewSources.empty();
+}
+
 // Whether the run is a practice of missed questions rather than a run of the lesson.
 inline bool isPractice(const SessionState& state)
 {

@@ -11,6 +11,12 @@
 
 namespace runner {
 
+// Where a question of today's words comes from: its lesson, and that lesson's font size.
+struct ReviewSource {
+    QString lessonPath;
+    qint16 fontSize = 20;
+};
+
 // The runner's one set of shared values. It lives as long as the program; the loader and the
 // start of every run (runstart.h) reset what belongs to a run.
 struct SessionState {
@@ -32,6 +38,8 @@ struct SessionState {
     std::vector<MissedQuestion> Missed;
     // The bank rows a practice run asks, each once; empty in a run of the whole lesson.
     std::vector<int> PracticeRows;
+    // In a review of today's words, where each bank row comes from; empty in a run of one lesson.
+    std::vector<ReviewSource> ReviewSources;
     // Every question of this run as it was left, for the learners' history.
     std::vector<history::AskedQuestion> Asked;
     // Who is taking the test, chosen in the welcome window; empty for nobody.

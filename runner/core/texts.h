@@ -442,6 +442,52 @@ inline QString missedForScreenReader(const QString& question, const QString& cor
     return QCoreApplication::translate("runner", "%1, right answer %2, you chose %3")
         .arg(question, correctAnswer, *chosen);
 }
+inline QString todaysWordsTitle()
+{
+    return QCoreApplication::translate("runner", "TODAY'S WORDS");
+}
+// The menu item with how many questions are due today.
+inline QString todaysWordsItem(int due)
+{
+    return QCoreApplication::translate("runner", "&Today's Words (%1)").arg(due);
+}
+inline QString typeMissedCaption()
+{
+    return QCoreApplication::translate("runner", "&TYPE THE MISSED");
+}
+inline QString typeMissedDescription()
+{
+    return QCoreApplication::translate("runner", "Type each missed answer until it is right (T).");
+}
+inline QString typedPracticeInstructions()
+{
+    return QCoreApplication::translate(
+        "runner", "Type the answer and press Return. Alt+Q plays the question's sound; Escape leaves.");
+}
+inline QString typedAnswerName()
+{
+    return QCoreApplication::translate("runner", "Your answer");
+}
+inline QString hearQuestionCaption()
+{
+    return QCoreApplication::translate("runner", "Hear the question (Alt+Q)");
+}
+inline QString typedRight()
+{
+    return QCoreApplication::translate("runner", "Right!");
+}
+inline QString typedAlmost(const QString& right)
+{
+    return QCoreApplication::translate("runner", "Almost: it is %1.").arg(right);
+}
+inline QString typedWrong(const QString& right)
+{
+    return QCoreApplication::translate("runner", "Not quite: it is %1.").arg(right);
+}
+inline QString typedGoOn()
+{
+    return QCoreApplication::translate("runner", "Press Return to go on.");
+}
 inline QString practiseMissedCaption()
 {
     return QCoreApplication::translate("runner", "PRACTISE &MISSED");

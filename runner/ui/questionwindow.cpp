@@ -8,6 +8,7 @@
 #include "common/ui/threedbutton.h"
 #include "runner/core/keytable.h"
 #include "runner/core/palette.h"
+#include "runner/core/runstart.h"
 #include "runner/core/texts.h"
 #include "runner/sound/playwav.h"
 #include "runner/ui/clickablelabel.h"
@@ -171,6 +172,7 @@ void QuestionWindow::showQuestion()
     m_counter->setText(texts::questionCounter(m_state.QuestionCounter));
 
     m_run.drawQuestion();
+    showReviewFont();
     m_history.questionShown();
     m_question->setText(lesson::shownLineBreaks(m_run.question()));
     QStringList spokenAnswers;
@@ -193,6 +195,17 @@ void QuestionWindow::announceQuestion(const QStringList& spokenAnswers)
     const QString question = lesson::shownLineBreaks(m_run.question()).replace(u'\n', u' ');
     ui::announce(*m_question, texts::questionAnnouncement(m_state.QuestionCounter, m_state.QuestionsToAsk,
                                                           question, spokenAnswers));
+}
+
+// A review's questions come from several lessons, each shown at its own lesson's size.
+void QuestionWindow::showReviewFont()
+{
+    if (!isReview(m_state))
+        return;
+    const QFont font = lessonFont(m_state);
+    m_question->setFont(font);
+    for (ui::FittedLabel* answer : m_answers)
+        answer->setFont(font);
 }
 
 // While the learner reads the question on screen, the next one is fitted and drawn out of sight,

@@ -65,6 +65,7 @@ private:
     void showFirstQuestion();
     void showQuestion();
     void announceQuestion(const QStringList& spokenAnswers);
+    void showReviewFont();
     void prepareNext();
     void keepMaximised();
     void answer(int position);

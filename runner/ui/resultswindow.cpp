@@ -80,7 +80,8 @@ ResultsWindow::ResultsWindow(SessionState& state, RunnerServices& services, Unlo
     m_missed = new MissedList(this);
     m_missed->setObjectName(QStringLiteral("MissedList"));
     m_missed->setAccessibleName(texts::missedHeading());
-    m_missed->setGeometry(ui::twipsRect(kMissedLeft, 1680, kMissedWidth, 3720));
+    // Room under it for TYPE THE MISSED.
+    m_missed->setGeometry(ui::twipsRect(kMissedLeft, 1680, kMissedWidth, 2760));
     // A lesson's size is made for one question filling its box; a list of them keeps to the size
     // of the panels beside it, so that several lines show at once.
     m_missed->setFont(
@@ -94,6 +95,10 @@ ResultsWindow::ResultsWindow(SessionState& state, RunnerServices& services, Unlo
                            ui::twipsRect(kMissedLeft, 5520, kMissedWidth, 855),
                            ui::namedFont(QStringLiteral("MS Serif"), 18, ui::Weight::Bold));
     connect(m_practise, &QPushButton::clicked, this, &ResultsWindow::practiseMissed);
+    m_typeMissed = addButton("TypeMissed", texts::typeMissedCaption(),
+                             ui::twipsRect(kMissedLeft, 4560, kMissedWidth, 855),
+                             ui::namedFont(QStringLiteral("MS Serif"), 18, ui::Weight::Bold));
+    connect(m_typeMissed, &QPushButton::clicked, this, &ResultsWindow::typeMissed);
 
     new KeyPreview(*this, [this](const QKeyEvent& key) { keyPressed(key.key(), key.modifiers()); });
     new ui::ScaledArea(*this, kDesignSize);
@@ -154,6 +159,7 @@ void ResultsWindow::showRunResults()
     const QString description = anyMissed ? texts::practiseMissedDescription() : texts::nothingToPractise();
     m_practise->setToolTip(description);
     m_practise->setAccessibleDescription(description);
+    showTypeMissed(anyMissed);
 
     announceResults();
     startScanning();
@@ -206,6 +212,7 @@ CertificatePlace ResultsWindow::printCertificate(const QString& name)
     m_exit->hide();
     m_print->hide();
     m_practise->hide();
+    m_typeMissed->hide();
     repaint();
     const QDate today = m_services.clock.today();
     return m_services.printer.print({m_state.LessonTitle, name, today, m_services.clock.dateInWords(today),
@@ -230,6 +237,8 @@ void ResultsWindow::keyPressed(int keyCode, Qt::KeyboardModifiers shift)
     Q_UNUSED(shift);
     if (keyCode == Qt::Key_M)
         return practiseMissed();
+    if (keyCode == Qt::Key_T)
+        return typeMissed();
     if (m_missed->scrollFor(keyCode) || keyCode != Qt::Key_F2)
         return;
     const QString name = askName();
@@ -274,6 +283,23 @@ void ResultsWindow::practiseMissed()
     if (m_practise->isHidden() || !startPractice(m_state, m_services.clock.timeOfDay()))
         return;
     emit practiceStarted();
+}
+
+void ResultsWindow::showTypeMissed(bool anyMissed)
+{
+    m_typeMissed->setEnabled(anyMissed);
+    m_typeMissed->setTextColor(anyMissed ? kRed : kGrey);
+    const QString description = anyMissed ? texts::typeMissedDescription() : texts::nothingToPractise();
+    m_typeMissed->setToolTip(description);
+    m_typeMissed->setAccessibleDescription(description);
+}
+
+void ResultsWindow::typeMissed()
+{
+    // As with a practice: once the certificate is printed the way to it is gone.
+    if (m_typeMissed->isHidden() || m_state.Missed.empty())
+        return;
+    emit typedPracticeRequested();
 }
 
 // Closing the results window ends the program, unless the learner already chose another run and

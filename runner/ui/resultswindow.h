@@ -34,6 +34,8 @@ public:
     void printChosen();
     void exitChosen();
     void practiseMissed();
+    // The missed questions asked again with a text box.
+    void typeMissed();
 
 signals:
     // The learner wants another run: a new welcome window, with this one left behind it.
@@ -41,6 +43,8 @@ signals:
     // A practice of the missed questions is set up in the state and its clock started: the
     // question window takes over.
     void practiceStarted();
+    // The typed practice of the missed questions is wanted.
+    void typedPracticeRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +57,7 @@ private:
     void announceResults();
     void startScanning();
     void tellWhatBecameOfTheRecord();
+    void showTypeMissed(bool anyMissed);
     QString askName();
     CertificatePlace printCertificate(const QString& name);
     // Says in the name's place where the certificate went, when it went anywhere; the words shown.
@@ -73,6 +78,7 @@ private:
     ui::ThreeDPanel* m_missedHeading = nullptr;
     MissedList* m_missed = nullptr;
     ui::ThreeDButton* m_practise = nullptr;
+    ui::ThreeDButton* m_typeMissed = nullptr;
     bool m_anotherRunChosen = false;
 };
 

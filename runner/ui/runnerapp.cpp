@@ -86,7 +86,26 @@ void RunnerApp::showResults()
     m_results->showRunResults();
     connect(m_results.get(), &ResultsWindow::anotherRunRequested, this, &RunnerApp::showWelcome);
     connect(m_results.get(), &ResultsWindow::practiceStarted, this, &RunnerApp::startRun);
+    connect(m_results.get(), &ResultsWindow::typedPracticeRequested, this, &RunnerApp::showTypedPractice);
     bringToFront(*m_results);
+}
+
+// The typed practice stands in for the results window, which comes back as it was once it ends.
+void RunnerApp::showTypedPractice()
+{
+    retire(m_typedPractice);
+    m_typedPractice = std::make_unique<TypedPracticeWindow>(m_state, m_bank, m_services);
+    connect(m_typedPractice.get(), &TypedPracticeWindow::finished, this, [this] {
+        retire(m_typedPractice);
+        if (m_results) {
+            m_results->show();
+            bringToFront(*m_results);
+        }
+    });
+    m_typedPractice->showMaximized();
+    bringToFront(*m_typedPractice);
+    if (m_results)
+        m_results->hide();
 }
 
 } // namespace runner

@@ -6,6 +6,7 @@
 #include "runner/ui/questionwindow.h"
 #include "runner/ui/resultswindow.h"
 #include "runner/ui/runnerservices.h"
+#include "runner/ui/typedpracticewindow.h"
 #include "runner/ui/welcomewindow.h"
 
 #include <QObject>
@@ -30,6 +31,7 @@ public:
     QuestionWindow* questions() const { return m_questions.get(); }
     ResultsWindow* results() const { return m_results.get(); }
     HistoryWindow* historyWindow() const { return m_history.get(); }
+    TypedPracticeWindow* typedPractice() const { return m_typedPractice.get(); }
     SessionState& state() { return m_state; }
     QuestionBank& bank() { return m_bank; }
 
@@ -38,6 +40,7 @@ private:
     void prepareResults();
     void showResults();
     void showHistory();
+    void showTypedPractice();
 
     RunnerServices& m_services;
     SessionState m_state;
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<ResultsWindow> m_results;
     std::unique_ptr<ResultsWindow> m_nextResults; // built while the last question is on screen
     std::unique_ptr<HistoryWindow> m_history;
+    std::unique_ptr<TypedPracticeWindow> m_typedPractice;
 };
 
 } // namespace runner

@@ -11,6 +11,7 @@
 #include "runner/core/runstart.h"
 #include "runner/core/scanpace.h"
 #include "runner/core/texts.h"
+#include "runner/core/todayswords.h"
 #include "runner/ui/titleart.h"
 
 #include <QActionGroup>
@@ -93,6 +94,7 @@ void WelcomeWindow::buildMenu()
     QAction* history = file->addAction(texts::historyItem());
     history->setObjectName(QStringLiteral("HistoryItem"));
     connect(history, &QAction::triggered, this, &WelcomeWindow::historyChosen);
+    addTodaysWords(*file);
     QAction* exit = file->addAction(texts::exitItem());
     exit->setObjectName(QStringLiteral("ExitItem"));
     connect(exit, &QAction::triggered, this, &WelcomeWindow::exitChosen);
@@ -133,6 +135,7 @@ void WelcomeWindow::readLearner()
     m_state.Learner = m_services.history.learner();
     takeLearnersScanning(m_state, m_services.history);
     fillLearnerMenu();
+    showTodaysWords();
 }
 
 // The names used before and the one chosen, each a checkable item, then a new name and nobody.
@@ -221,6 +224,7 @@ void WelcomeWindow::chooseLearner(const QString& name)
     m_services.history.setLearner(name);
     takeLearnersScanning(m_state, m_services.history);
     showLearner();
+    showTodaysWords();
     // Rebuilt from the event loop: the item that called this is one of those it replaces.
     QMetaObject::invokeMethod(this, &WelcomeWindow::fillLearnerMenu, Qt::QueuedConnection);
 }
@@ -237,6 +241,34 @@ void WelcomeWindow::askForNewLearner()
         return;
     }
     chooseLearner(name);
+}
+
+void WelcomeWindow::addTodaysWords(QMenu& menu)
+{
+    m_todaysWords = menu.addAction(texts::todaysWordsItem(0));
+    m_todaysWords->setObjectName(QStringLiteral("TodaysWordsItem"));
+    m_todaysWords->setEnabled(false);
+    connect(m_todaysWords, &QAction::triggered, this, &WelcomeWindow::todaysWordsChosen);
+}
+
+// Read from the history and the lessons after the first paint, and again for each learner chosen.
+void WelcomeWindow::showTodaysWords()
+{
+    const int due = m_state.Learner.isEmpty()
+                        ? 0
+                        : todaysWordsCount(m_services.history.store(), m_state.Learner,
+                                           m_services.clock.today(), lesson::posixFileOps());
+    m_todaysWords->setText(texts::todaysWordsItem(due));
+    m_todaysWords->setEnabled(due > 0);
+}
+
+void WelcomeWindow::todaysWordsChosen()
+{
+    readLearner();
+    if (!startTodaysWords(m_services.history.store(), m_state, m_bank, m_services.clock.today(),
+                          m_services.clock.timeOfDay(), lesson::posixFileOps()))
+        return showTodaysWords();
+    emit runStarted();
 }
 
 void WelcomeWindow::historyChosen()

@@ -32,6 +32,8 @@ public:
     // The learner's line under the banner: the choice of learner opens below it.
     void openLearnerChoice();
     void historyChosen();
+    // A review of the learner's questions due today, from all their lessons.
+    void todaysWordsChosen();
 
 signals:
     // A lesson is loaded, the count chosen and the clock started: the question window takes over.
@@ -51,11 +53,15 @@ private:
     void addScanningItem();
     void askScanPace();
     void showLearner();
+    void addTodaysWords(QMenu& menu);
+    // "Today's Words (N)": greyed when nothing is due or nobody is chosen.
+    void showTodaysWords();
 
     SessionState& m_state;
     QuestionBank& m_bank;
     RunnerServices& m_services;
     QMenu* m_learners = nullptr;
+    QAction* m_todaysWords = nullptr;
     ui::ThreeDButton* m_learnerChoice = nullptr;
     bool m_learnerRead = false;
 };

@@ -376,6 +376,8 @@ TEST(QuizLesson, UsageErrorsExitWithTwo)
         {},
         {QStringLiteral("check")},
         {QStringLiteral("frobnicate")},
+        {QStringLiteral("due"), QStringLiteral("--date=2026-13-01")},
+        {QStringLiteral("due"), QStringLiteral("Ann")},
         {QStringLiteral("import"), QStringLiteral("a.csv")},
         {QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o")},
         {QStringLiteral("export"), QStringLiteral("a.txt"), QStringLiteral("--title=x")},

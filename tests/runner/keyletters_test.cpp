@@ -93,7 +93,7 @@ TEST_P(KeyLetters, OfTheQuestionWindowAreItsKeys)
     }
 }
 
-// The results window's practice button: its underlined letter starts the practice.
+// The results window's practice buttons: each one's underlined letter starts its practice.
 TEST_P(KeyLetters, OfTheResultsWindowAreItsKeys)
 {
     SessionState state = stateFor(2, 2);
@@ -102,9 +102,15 @@ TEST_P(KeyLetters, OfTheResultsWindowAreItsKeys)
     state.Missed = {{2, QStringLiteral("Sky"), QStringLiteral("blue"), QStringLiteral("red")}};
     ResultsWindow window(state, fakes.services);
     const std::map<QString, QChar> letters = keyLetters(window);
-    ASSERT_EQ(letters.size(), 1u);
-    ASSERT_TRUE(letters.count(QStringLiteral("PractiseMissed")));
+    ASSERT_EQ(letters.size(), 2u);
     QSignalSpy practice(&window, &ResultsWindow::practiceStarted);
+    QSignalSpy typed(&window, &ResultsWindow::typedPracticeRequested);
+    ASSERT_TRUE(letters.count(QStringLiteral("TypeMissed")));
+    QTest::keyClick(&window, Qt::Key(keyOf(letters.at(QStringLiteral("TypeMissed")))));
+    EXPECT_EQ(typed.count(), 1) << "TYPE THE MISSED underlines "
+                                << QString(letters.at(QStringLiteral("TypeMissed"))).toStdString();
+    EXPECT_EQ(practice.count(), 0);
+    ASSERT_TRUE(letters.count(QStringLiteral("PractiseMissed")));
     QTest::keyClick(&window, Qt::Key(keyOf(letters.at(QStringLiteral("PractiseMissed")))));
     EXPECT_EQ(practice.count(), 1) << "PRACTISE MISSED underlines "
                                    << QString(letters.at(QStringLiteral("PractiseMissed"))).toStdString();
