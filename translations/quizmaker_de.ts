@@ -337,6 +337,54 @@
         <source>the history file is damaged, and another program has it open</source>
         <translation>die Verlaufsdatei ist beschädigt, und ein anderes Programm hat sie geöffnet</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Lesson SHA-256</source>
+        <translation>SHA-256 der Lektion</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>First answer</source>
+        <translation>Erste Antwort</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Days overdue</source>
+        <translation>Tage überfällig</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -863,6 +911,26 @@ Choose No to leave the lesson as the other program left it. Your version of it i
         <source>This change rewrites the whole lesson %1, and a new file in its place would not keep its other names or its owner. The change was not made; the lesson is as it was.</source>
         <translation>Diese Änderung schreibt die ganze Lektion %1 neu, und eine neue Datei an ihrer Stelle würde ihre anderen Namen oder ihren Besitzer nicht behalten. Die Änderung wurde nicht vorgenommen; die Lektion ist wie zuvor.</translation>
     </message>
+    <message>
+        <source>%1 of record %2 holds %3 characters: %4 are kept</source>
+        <translation>%1 von Datensatz %2 enthält %3 Zeichen: %4 werden behalten</translation>
+    </message>
+    <message>
+        <source>%1 of record %2: %3</source>
+        <translation>%1 von Datensatz %2: %3</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest</source>
+        <translation>Vor&amp;schlagen</translation>
+    </message>
+    <message>
+        <source>%1; %2 holds a line break</source>
+        <translation>%1; %2 enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>The lesson holds %1 questions, but the total names at most %2.</source>
+        <translation>Die Lektion enthält %1 Fragen, aber die Gesamtzahl nennt höchstens %2.</translation>
+    </message>
 </context>
 <context>
     <name>quizlesson</name>
@@ -1130,133 +1198,6 @@ Choose No to leave the lesson as the other program left it. Your version of it i
         <translation>dieser Eintrag hat für seine Antwort keine Übersetzung %1 (--columns wählt andere)</translation>
     </message>
     <message>
-        <source>Usage: quizlesson check [--strict] LESSON...
-       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
-                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
-       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
-       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
-       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-       quizlesson voices
-       quizlesson --help | --version
-</source>
-        <translation>Aufruf: quizlesson check [--strict] LESSON...
-        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                   [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
-                   [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
-        quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
-        quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
-        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-        quizlesson voices
-        quizlesson --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
-
-  check      says for each LESSON whether quizrunner runs it, and if not, every reason
-             as file:record:field: message; warns of what a learner would stumble on
-  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
-             question, correct answer, three wrong answers, then optionally the sound
-             files (.wav) of the question and of the four answers; or from a KVTML word
-             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
-             multiple-choice questions in GIFT (other kinds are left out, with a note)
-  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
-             and #help: lines (to standard output without -o); or for Moodle, as GIFT
-             or Moodle XML: a multiple-choice question each in the title&apos;s category,
-             Moodle XML with the sound files inside
-  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
-  speak      speaks each question of LESSON into a WAV file in a folder beside it,
-             named after it, and names the file in the question&apos;s sound slot; a slot
-             that names a file already keeps it
-  voices     lists the voices speak takes: identifier, language, name
-
-  --strict             check: warnings fail too; import: an Aiken question that does not
-                       fit refuses the whole file instead of being left out
-  -o, --output FILE    the file to write
-  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
-  --to FORMAT          export: csv (the default), gift or moodle-xml
-  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
-  --header, --no-header  CSV: the first row names the columns, or is a question
-  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
-                       KVTML: the translations of the question and the answer (0,1)
-  --seed N             the same N draws the same wrong answers for a word list
-  --title T            the lesson&apos;s title
-  --font-size N        points of the question and answer texts, 10 to 60 (20)
-  --introduction T     the introduction shown on request
-  --help-text T        the help shown after the introduction
-  --truncate           keep the first 20 characters of a longer text instead of refusing
-  --blank-controls     store a blank for a control character instead of refusing it
-  --raw                export, history --csv: every text as it is, also one that a
-                       spreadsheet would take for a formula
-  --force              replace FILE if it exists; speak: speak every question anew
-  --say WHAT           speak: the question (the default) or the correct answer
-  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
-  --rate N             speak: words a minute, 80 to 450 (175)
-
-Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
-written, 2 when the command line is wrong, 3 when a file was written but its folder
-could not be flushed to the disk, so that it may not survive a power cut, 4 when
-import wrote the lesson but left questions of the file out (each is listed).
-</source>
-        <translation>Prüft, erstellt und zerlegt die Lektionsdateien von quizbuilder und quizrunner.
-
-  check      sagt für jede LESSON, ob quizrunner sie ausführt, und wenn nicht, jeden
-             Grund als Datei:Datensatz:Feld: Meldung; warnt vor dem, worüber ein
-             Schüler stolpern würde
-  import     erstellt LESSON aus einer CSV-Datei einer Tabellenkalkulation, eine Zeile
-             je Frage: Frage, richtige Antwort, drei falsche Antworten, dann wahlweise
-             die Tondateien (.wav) der Frage und der vier Antworten; oder aus einer
-             KVTML-Wortliste, einem Anki-Export &quot;Notes in Plain Text&quot;, einem
-             Aiken-Quiz oder Moodles Multiple-Choice-Fragen in GIFT (andere Arten
-             werden mit einem Hinweis ausgelassen)
-  export     schreibt LESSON als CSV, den Kopf als Zeilen #title:, #font-size:,
-             #introduction: und #help: (ohne -o auf die Standardausgabe); oder für
-             Moodle als GIFT oder Moodle XML: je Frage eine Multiple-Choice-Frage in
-             der Kategorie des Titels, Moodle XML mit den Tondateien darin
-  history    listet die von quizrunner aufgezeichneten Durchgänge auf, die eines
-             Schülers oder die von LESSON in ihrem jetzigen Stand
-  speak      spricht jede Frage von LESSON in eine WAV-Datei in einem nach ihr
-             benannten Ordner daneben und trägt die Datei als Ton der Frage ein; ein
-             Eintrag, der schon eine Datei nennt, bleibt erhalten
-  voices     listet die Stimmen auf, die speak kennt: Kennung, Sprache, Name
-
-  --strict             check: auch Warnungen lassen die Prüfung scheitern; import: eine
-                       Aiken-Frage, die nicht passt, lehnt die ganze Datei ab, statt
-                       ausgelassen zu werden
-  -o, --output FILE    die zu schreibende Datei
-  --from FORMAT        csv, kvtml, anki, aiken oder gift (sonst am Inhalt der Datei
-                       erkannt)
-  --to FORMAT          export: csv (Vorgabe), gift oder moodle-xml
-  --separator C        CSV: comma, semicolon, tab oder das Zeichen (sonst aus der
-                       Datei ermittelt)
-  --header, --no-header  CSV: die erste Zeile benennt die Spalten oder ist eine Frage
-  --columns LIST       CSV: die zu importierenden Spalten in ihrer Reihenfolge (1,2,3,4,5
-                       lässt eine sechste aus); KVTML: die Übersetzungen für Frage und
-                       Antwort (0,1)
-  --seed N             gleiches N, gleiche falsche Antworten für eine Wortliste
-  --title T            der Titel der Lektion
-  --font-size N        Punktgröße der Frage- und Antworttexte, 10 bis 60 (20)
-  --introduction T     die Einführung, die auf Wunsch gezeigt wird
-  --help-text T        die Hilfe, die nach der Einführung gezeigt wird
-  --truncate           die ersten 20 Zeichen eines längeren Textes behalten, statt ihn
-                       abzulehnen
-  --blank-controls     für ein Steuerzeichen ein Leerzeichen speichern, statt es abzulehnen
-  --raw                export, history --csv: jeden Text, wie er ist, auch einen, den eine
-                       Tabellenkalkulation für eine Formel hielte
-  --force              FILE ersetzen, falls vorhanden; speak: jede Frage neu sprechen
-  --say WHAT           speak: die Frage (Vorgabe) oder die richtige Antwort
-  --voice NAME         speak: Kennung, Name oder Sprache einer Stimme (en)
-  --rate N             speak: Wörter pro Minute, 80 bis 450 (175)
-
-Exit-Status: 0, wenn jede Lektion läuft, 1, wenn eine abgelehnt würde oder nicht
-geschrieben werden kann, 2, wenn die Befehlszeile falsch ist, 3, wenn eine Datei
-geschrieben wurde, ihr Ordner aber nicht auf die Platte geschrieben werden konnte, sodass
-sie einen Stromausfall vielleicht nicht übersteht, 4, wenn import die Lektion geschrieben,
-aber Fragen der Datei ausgelassen hat (jede wird aufgeführt).
-</translation>
-    </message>
-    <message>
         <source>--from takes csv, kvtml, anki, aiken or gift</source>
         <translation>--from erwartet csv, kvtml, anki, aiken oder gift</translation>
     </message>
@@ -1359,6 +1300,300 @@ aber Fragen der Datei ausgelassen hat (jede wird aufgeführt).
     <message>
         <source>--to takes csv, gift or moodle-xml</source>
         <translation>--to erwartet csv, gift oder moodle-xml</translation>
+    </message>
+    <message>
+        <source>Usage: quizlesson check [--strict] LESSON...
+       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+       quizlesson history [--learner NAME] [--lesson LESSON]
+                  [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]
+       quizlesson report FILE... [--csv [--raw]]
+       quizlesson due [--learner NAME] [--date YYYY-MM-DD] [--csv]
+       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+       quizlesson spelling WORDS -o LESSON [--title T] [--language en|de|fr|es] [--seed N]
+                  [--explain] [--force]
+       quizlesson voices
+       quizlesson --help | --version
+</source>
+        <translation>Aufruf: quizlesson check [--strict] LESSON...
+        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                   [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                   [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+        quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+        quizlesson history [--learner NAME] [--lesson LESSON]
+                   [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]
+        quizlesson report FILE... [--csv [--raw]]
+        quizlesson due [--learner NAME] [--date YYYY-MM-DD] [--csv]
+        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+        quizlesson spelling WORDS -o LESSON [--title T] [--language en|de|fr|es] [--seed N]
+                   [--explain] [--force]
+        quizlesson voices
+        quizlesson --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
+
+  check      says for each LESSON whether quizrunner runs it, and if not, every reason
+             as file:record:field: message; warns of what a learner would stumble on
+  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
+             question, correct answer, three wrong answers, then optionally the sound
+             files (.wav) of the question and of the four answers; or from a KVTML word
+             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
+             multiple-choice questions in GIFT (other kinds are left out, with a note)
+  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
+             and #help: lines (to standard output without -o); or for Moodle, as GIFT
+             or Moodle XML: a multiple-choice question each in the title&apos;s category,
+             Moodle XML with the sound files inside
+  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now;
+             as CSV with login, computer and the lesson&apos;s SHA-256 (--csv), one row per
+             question asked (--questions), or the grades Moodle&apos;s gradebook imports, a
+             column per lesson (--moodle-grades), or the statements kept for a
+             Learning Record Store as JSON lines (--xapi)
+  report     merges files of history --questions from many computers, a run in two
+             files counted once, and tells per question how often it was asked, the
+             share right and each wrong answer&apos;s share; --csv for a spreadsheet
+  due        lists each learner&apos;s questions due on a day (today without --date): lesson,
+             question, right answer, due date and days overdue; --csv for a spreadsheet
+  speak      speaks each question of LESSON into a WAV file in a folder beside it,
+             named after it, and names the file in the question&apos;s sound slot; a slot
+             that names a file already keeps it
+  spelling   makes LESSON a spoken spelling test from WORDS, a word a line, or a word, a
+             comma and a sentence: three wrong spellings a word, never a word of the
+             language&apos;s dictionary
+  voices     lists the voices speak takes: identifier, language, name
+
+  --strict             check: warnings fail too; import: an Aiken question that does not
+                       fit refuses the whole file instead of being left out
+  -o, --output FILE    the file to write
+  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
+  --to FORMAT          export: csv (the default), gift or moodle-xml
+  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
+  --header, --no-header  CSV: the first row names the columns, or is a question
+  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
+                       KVTML: the translations of the question and the answer (0,1)
+  --seed N             the same N draws the same wrong answers for a word list
+  --title T            the lesson&apos;s title
+  --font-size N        points of the question and answer texts, 10 to 60 (20)
+  --introduction T     the introduction shown on request
+  --help-text T        the help shown after the introduction
+  --truncate           keep the first 20 characters of a longer text instead of refusing
+  --blank-controls     store a blank for a control character instead of refusing it
+  --date YYYY-MM-DD    due: the day to list (today)
+  --language CODE      spelling: en (the default), de, fr or es, for its rules and dictionary
+  --explain            spelling: a note for each word of its wrong spellings and their rules
+  --pick best|last     history --moodle-grades: each lesson&apos;s best (the default) or
+                       last percentage
+  --raw                export, history, report: every text as it is, also one that a
+                       spreadsheet would take for a formula
+  --force              replace FILE if it exists; speak: speak every question anew
+  --say WHAT           speak: the question (the default) or the correct answer
+  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
+  --rate N             speak: words a minute, 80 to 450 (175)
+
+Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
+written, 2 when the command line is wrong, 3 when a file was written but its folder
+could not be flushed to the disk, so that it may not survive a power cut, 4 when
+import wrote the lesson but left questions of the file out (each is listed).
+</source>
+        <translation>Prüft, erstellt und zerlegt die Lektionsdateien von quizbuilder und quizrunner.
+
+  check      sagt für jede LESSON, ob quizrunner sie ausführt, und wenn nicht, jeden
+             Grund als Datei:Datensatz:Feld: Meldung; warnt vor dem, worüber ein
+             Schüler stolpern würde
+  import     erstellt LESSON aus einer CSV-Datei einer Tabellenkalkulation, eine Zeile
+             je Frage: Frage, richtige Antwort, drei falsche Antworten, dann wahlweise
+             die Tondateien (.wav) der Frage und der vier Antworten; oder aus einer
+             KVTML-Wortliste, einem Anki-Export &quot;Notes in Plain Text&quot;, einem
+             Aiken-Quiz oder Moodles Multiple-Choice-Fragen in GIFT (andere Arten
+             werden mit einem Hinweis ausgelassen)
+  export     schreibt LESSON als CSV, den Kopf als Zeilen #title:, #font-size:,
+             #introduction: und #help: (ohne -o auf die Standardausgabe); oder für
+             Moodle als GIFT oder Moodle XML: je Frage eine Multiple-Choice-Frage in
+             der Kategorie des Titels, Moodle XML mit den Tondateien darin
+  history    listet die von quizrunner aufgezeichneten Durchgänge auf, die eines
+             Schülers oder die von LESSON in ihrem jetzigen Stand; als CSV mit Login,
+             Computer und der SHA-256 der Lektion (--csv), eine Zeile je gestellter
+             Frage (--questions), die Noten, die Moodles Bewertungsübersicht
+             importiert, eine Spalte je Lektion (--moodle-grades), oder die für einen
+             Learning Record Store bereitgehaltenen Aussagen als JSON-Zeilen (--xapi)
+  report     führt Dateien von history --questions vieler Computer zusammen, ein
+             Durchgang in zwei Dateien zählt einmal, und nennt je Frage, wie oft sie
+             gestellt wurde, den Anteil richtiger und jeder falschen Antwort; --csv
+             für eine Tabellenkalkulation
+  due        listet die an einem Tag fälligen Fragen jedes Schülers auf (ohne --date heute):
+             Lektion, Frage, richtige Antwort, Fälligkeit und Tage im Verzug; --csv für eine
+             Tabellenkalkulation
+  speak      spricht jede Frage von LESSON in eine WAV-Datei in einem nach ihr
+             benannten Ordner daneben und trägt die Datei als Ton der Frage ein; ein
+             Eintrag, der schon eine Datei nennt, bleibt erhalten
+  spelling   macht aus WORDS (ein Wort je Zeile, oder ein Wort, ein Komma und ein Satz)
+             einen gesprochenen Rechtschreibtest LESSON: drei falsche Schreibweisen je Wort,
+             nie ein Wort aus dem Wörterbuch der Sprache
+  voices     listet die Stimmen auf, die speak kennt: Kennung, Sprache, Name
+
+  --strict             check: auch Warnungen lassen die Prüfung scheitern; import: eine
+                       Aiken-Frage, die nicht passt, lehnt die ganze Datei ab, statt
+                       ausgelassen zu werden
+  -o, --output FILE    die zu schreibende Datei
+  --from FORMAT        csv, kvtml, anki, aiken oder gift (sonst am Inhalt der Datei
+                       erkannt)
+  --to FORMAT          export: csv (Vorgabe), gift oder moodle-xml
+  --separator C        CSV: comma, semicolon, tab oder das Zeichen (sonst aus der
+                       Datei ermittelt)
+  --header, --no-header  CSV: die erste Zeile benennt die Spalten oder ist eine Frage
+  --columns LIST       CSV: die zu importierenden Spalten in ihrer Reihenfolge (1,2,3,4,5
+                       lässt eine sechste aus); KVTML: die Übersetzungen für Frage und
+                       Antwort (0,1)
+  --seed N             gleiches N, gleiche falsche Antworten für eine Wortliste
+  --title T            der Titel der Lektion
+  --font-size N        Punktgröße der Frage- und Antworttexte, 10 bis 60 (20)
+  --introduction T     die Einführung, die auf Wunsch gezeigt wird
+  --help-text T        die Hilfe, die nach der Einführung gezeigt wird
+  --truncate           die ersten 20 Zeichen eines längeren Textes behalten, statt ihn
+                       abzulehnen
+  --blank-controls     für ein Steuerzeichen ein Leerzeichen speichern, statt es abzulehnen
+  --date YYYY-MM-DD    due: der aufzulistende Tag (heute)
+  --language CODE      spelling: en (Vorgabe), de, fr oder es, für Regeln und Wörterbuch
+  --explain            spelling: zu jedem Wort ein Hinweis auf seine falschen Schreibweisen
+                       und ihre Regeln
+  --pick best|last     history --moodle-grades: je Lektion der beste (Vorgabe) oder
+                       der letzte Prozentwert
+  --raw                export, history, report: jeden Text, wie er ist, auch einen, den eine
+                       Tabellenkalkulation für eine Formel hielte
+  --force              FILE ersetzen, falls vorhanden; speak: jede Frage neu sprechen
+  --say WHAT           speak: die Frage (Vorgabe) oder die richtige Antwort
+  --voice NAME         speak: Kennung, Name oder Sprache einer Stimme (en)
+  --rate N             speak: Wörter pro Minute, 80 bis 450 (175)
+
+Exit-Status: 0, wenn jede Lektion läuft, 1, wenn eine abgelehnt würde oder nicht
+geschrieben werden kann, 2, wenn die Befehlszeile falsch ist, 3, wenn eine Datei
+geschrieben wurde, ihr Ordner aber nicht auf die Platte geschrieben werden konnte, sodass
+sie einen Stromausfall vielleicht nicht übersteht, 4, wenn import die Lektion geschrieben,
+aber Fragen der Datei ausgelassen hat (jede wird aufgeführt).
+</translation>
+    </message>
+    <message>
+        <source>report needs one or more files written by quizlesson history --questions</source>
+        <translation>report braucht eine oder mehrere Dateien, die quizlesson history --questions geschrieben hat</translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a line of quizlesson history --questions</source>
+        <translation>%1: Zeile %2 ist keine Zeile von quizlesson history --questions</translation>
+    </message>
+    <message>
+        <source>The files hold no question asked in a run.</source>
+        <translation>Die Dateien enthalten keine in einem Durchgang gestellte Frage.</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3 (right answer: %4)</source>
+        <translation>%1, Datensatz %2: %3 (richtige Antwort: %4)</translation>
+    </message>
+    <message>
+        <source>asked: %1, right: %2%</source>
+        <translation>gestellt: %1, richtig: %2%</translation>
+    </message>
+    <message>
+        <source>Everybody answers it right.</source>
+        <translation>Alle beantworten sie richtig.</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <source>%1: %2%, a wrong answer hardly anybody chooses</source>
+        <translation>%1: %2%, eine falsche Antwort, die kaum jemand wählt</translation>
+    </message>
+    <message>
+        <source>no answer: %1%</source>
+        <translation>keine Antwort: %1%</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gestellt</translation>
+    </message>
+    <message>
+        <source>Right (%)</source>
+        <translation>Richtig (%)</translation>
+    </message>
+    <message>
+        <source>Everybody right</source>
+        <translation>Alle richtig</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Chosen (%)</source>
+        <translation>Gewählt (%)</translation>
+    </message>
+    <message>
+        <source>Hardly chosen</source>
+        <translation>Kaum gewählt</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(keine Antwort)</translation>
+    </message>
+    <message>
+        <source>--pick takes best or last, not %1</source>
+        <translation>--pick nimmt best oder last, nicht %1</translation>
+    </message>
+    <message>
+        <source>history takes one of --csv, --questions, --moodle-grades and --xapi</source>
+        <translation>history nimmt nur eine von --csv, --questions, --moodle-grades und --xapi</translation>
+    </message>
+    <message>
+        <source>due takes options only</source>
+        <translation>due nimmt nur Optionen</translation>
+    </message>
+    <message>
+        <source>--date takes a day as YYYY-MM-DD, such as 2026-12-22</source>
+        <translation>--date nimmt einen Tag als JJJJ-MM-TT, etwa 2026-12-22</translation>
+    </message>
+    <message>
+        <source>spelling needs one WORDS file and -o LESSON</source>
+        <translation>spelling braucht eine Datei WORDS und -o LESSON</translation>
+    </message>
+    <message>
+        <source>--language takes en, de, fr or es</source>
+        <translation>--language nimmt en, de, fr oder es</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 words, and a lesson holds at most %3 questions: split the list into lists of %3 words or fewer</source>
+        <translation>%1 enthält %2 Wörter, eine Lektion aber höchstens %3 Fragen: Teilen Sie die Liste in Listen von höchstens %3 Wörtern</translation>
+    </message>
+    <message>
+        <source>holds no words</source>
+        <translation>enthält keine Wörter</translation>
+    </message>
+    <message>
+        <source>the line has no word before its comma</source>
+        <translation>die Zeile hat kein Wort vor ihrem Komma</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the %2 characters of an answer</source>
+        <translation>%1 ist länger als die %2 Zeichen einer Antwort</translation>
+    </message>
+    <message>
+        <source>there is no dictionary of the language %1 at %2, so a wrong spelling could be a real word: install the package %3</source>
+        <translation>es gibt kein Wörterbuch der Sprache %1 unter %2, also könnte eine falsche Schreibung ein echtes Wort sein: Installieren Sie das Paket %3</translation>
+    </message>
+    <message>
+        <source>Which is right?</source>
+        <translation>Was ist richtig?</translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 wrong spellings of %3 could be made; the rest of its row is blank</source>
+        <translation>nur %1 der %2 falschen Schreibungen von %3 ließen sich bilden; der Rest der Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>the wrong spellings of %1: %2</source>
+        <translation>die falschen Schreibungen von %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +2055,88 @@ Sie konnte auch nicht in %2 gespeichert werden.</translation>
             <numerusform>ÜBUNG VON %n FEHLER</numerusform>
             <numerusform>ÜBUNG VON %n FEHLERN</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Scanning...</source>
+        <translation>&amp;Scannen...</translation>
+    </message>
+    <message>
+        <source>How many seconds should the focus stay on each control while %1 scans? From 0.5 to 5, in steps of 0.5; empty for no scanning.</source>
+        <translation>Wie viele Sekunden soll der Fokus auf jedem Bedienelement bleiben, wenn %1 scannt? Von 0.5 bis 5, in Schritten von 0.5; leer für kein Scannen.</translation>
+    </message>
+    <message>
+        <source>The focus can stay from 0.5 to 5 seconds on each control, in steps of 0.5, such as 1.5.</source>
+        <translation>Der Fokus kann 0.5 bis 5 Sekunden auf jedem Bedienelement bleiben, in Schritten von 0.5, etwa 1.5.</translation>
+    </message>
+    <message>
+        <source>The history could not keep this pace, so scanning stays as it was.</source>
+        <translation>Der Verlauf konnte dieses Tempo nicht speichern, daher bleibt das Scannen, wie es war.</translation>
+    </message>
+    <message>
+        <source>Scans while the program runs: the focus moves by itself every SECONDS (0.5 to 5, in steps of 0.5), and Space or Return chooses.</source>
+        <translation>Scannt, solange das Programm läuft: Der Fokus wandert alle SEKUNDEN von selbst weiter (0,5 bis 5, in Schritten von 0,5), und Leertaste oder Eingabe wählt.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>The value of the option --scan, in capitals as the help shows it.</extracomment>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>--scan takes seconds from 0.5 to 5 in steps of 0.5, such as 1.5.</source>
+        <translation>--scan nimmt Sekunden von 0.5 bis 5 in Schritten von 0.5, etwa 1.5.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3. %4</source>
+        <extracomment>%1 is the question&apos;s number, %2 the number asked, %3 the question, %4 its four answers.</extracomment>
+        <translation>Frage %1 von %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>You made %1%, your grade is %2; questions missed: %3</source>
+        <translation>Du hast %1% erreicht, deine Note ist %2; verpasste Fragen: %3</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S WORDS</source>
+        <translation>WÖRTER VON HEUTE</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Words (%1)</source>
+        <translation>&amp;Wörter von heute (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;TYPE THE MISSED</source>
+        <translation>VERPASSTE &amp;TIPPEN</translation>
+    </message>
+    <message>
+        <source>Type each missed answer until it is right (T).</source>
+        <translation>Tippe jede verpasste Antwort, bis sie stimmt (T).</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Return. Alt+Q plays the question&apos;s sound; Escape leaves.</source>
+        <translation>Tippe die Antwort und drücke die Eingabetaste. Alt+Q spielt den Ton der Frage; Escape beendet.</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Hear the question (Alt+Q)</source>
+        <translation>Frage anhören (Alt+Q)</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Almost: it is %1.</source>
+        <translation>Fast: Es heißt %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: it is %1.</source>
+        <translation>Nicht ganz: Es heißt %1.</translation>
+    </message>
+    <message>
+        <source>Press Return to go on.</source>
+        <translation>Drücke die Eingabetaste, um weiterzumachen.</translation>
     </message>
 </context>
 </TS>

@@ -337,6 +337,54 @@
         <source>the history file is damaged, and another program has it open</source>
         <translation>el archivo del historial está dañado y otro programa lo tiene abierto</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Lesson SHA-256</source>
+        <translation>SHA-256 de la lección</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>First answer</source>
+        <translation>Primera respuesta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Para repasar</translation>
+    </message>
+    <message>
+        <source>Days overdue</source>
+        <translation>Días de retraso</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -863,6 +911,26 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
         <source>This change rewrites the whole lesson %1, and a new file in its place would not keep its other names or its owner. The change was not made; the lesson is as it was.</source>
         <translation>Este cambio reescribe toda la lección %1, y un archivo nuevo en su lugar no conservaría sus otros nombres ni su propietario. El cambio no se hizo; la lección está como estaba.</translation>
     </message>
+    <message>
+        <source>%1 of record %2 holds %3 characters: %4 are kept</source>
+        <translation>%1 del registro %2 tiene %3 caracteres: se conservan %4</translation>
+    </message>
+    <message>
+        <source>%1 of record %2: %3</source>
+        <translation>%1 del registro %2: %3</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest</source>
+        <translation>Su&amp;gerir</translation>
+    </message>
+    <message>
+        <source>%1; %2 holds a line break</source>
+        <translation>%1; %2 contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>The lesson holds %1 questions, but the total names at most %2.</source>
+        <translation>La lección tiene %1 preguntas, pero el total nombra como mucho %2.</translation>
+    </message>
 </context>
 <context>
     <name>quizlesson</name>
@@ -1130,131 +1198,6 @@ Elige «No» para mantener la lección tal como la dejó el otro programa. Tu ve
         <translation>esta entrada no tiene la traducción %1 para su respuesta (--columns elige otras)</translation>
     </message>
     <message>
-        <source>Usage: quizlesson check [--strict] LESSON...
-       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
-                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
-       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
-       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
-       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-       quizlesson voices
-       quizlesson --help | --version
-</source>
-        <translation>Uso: quizlesson check [--strict] LECCIÓN...
-     quizlesson import ARCHIVO -o LECCIÓN [--from FORMATO] [--separator C] [--header|--no-header]
-                [--columns LISTA] [--seed N] [--title T] [--font-size N] [--introduction T]
-                [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
-     quizlesson export LECCIÓN [--to csv|gift|moodle-xml] [-o ARCHIVO] [--raw] [--force]
-     quizlesson history [--learner NOMBRE] [--lesson LECCIÓN] [--csv [--raw]]
-     quizlesson speak LECCIÓN [--say question|answer] [--voice NOMBRE] [--rate N] [--force]
-     quizlesson voices
-     quizlesson --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
-
-  check      says for each LESSON whether quizrunner runs it, and if not, every reason
-             as file:record:field: message; warns of what a learner would stumble on
-  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
-             question, correct answer, three wrong answers, then optionally the sound
-             files (.wav) of the question and of the four answers; or from a KVTML word
-             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
-             multiple-choice questions in GIFT (other kinds are left out, with a note)
-  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
-             and #help: lines (to standard output without -o); or for Moodle, as GIFT
-             or Moodle XML: a multiple-choice question each in the title&apos;s category,
-             Moodle XML with the sound files inside
-  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
-  speak      speaks each question of LESSON into a WAV file in a folder beside it,
-             named after it, and names the file in the question&apos;s sound slot; a slot
-             that names a file already keeps it
-  voices     lists the voices speak takes: identifier, language, name
-
-  --strict             check: warnings fail too; import: an Aiken question that does not
-                       fit refuses the whole file instead of being left out
-  -o, --output FILE    the file to write
-  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
-  --to FORMAT          export: csv (the default), gift or moodle-xml
-  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
-  --header, --no-header  CSV: the first row names the columns, or is a question
-  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
-                       KVTML: the translations of the question and the answer (0,1)
-  --seed N             the same N draws the same wrong answers for a word list
-  --title T            the lesson&apos;s title
-  --font-size N        points of the question and answer texts, 10 to 60 (20)
-  --introduction T     the introduction shown on request
-  --help-text T        the help shown after the introduction
-  --truncate           keep the first 20 characters of a longer text instead of refusing
-  --blank-controls     store a blank for a control character instead of refusing it
-  --raw                export, history --csv: every text as it is, also one that a
-                       spreadsheet would take for a formula
-  --force              replace FILE if it exists; speak: speak every question anew
-  --say WHAT           speak: the question (the default) or the correct answer
-  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
-  --rate N             speak: words a minute, 80 to 450 (175)
-
-Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
-written, 2 when the command line is wrong, 3 when a file was written but its folder
-could not be flushed to the disk, so that it may not survive a power cut, 4 when
-import wrote the lesson but left questions of the file out (each is listed).
-</source>
-        <translation>Comprueba, crea y exporta los archivos de lección de quizbuilder y quizrunner.
-
-  check      indica para cada LECCIÓN si quizrunner la ejecuta y, si no, todos los
-             motivos como archivo:registro:campo: mensaje; avisa de aquello con lo que
-             tropezaría un alumno
-  import     crea LECCIÓN a partir de un archivo CSV guardado por una hoja de cálculo,
-             una fila por pregunta: pregunta, respuesta correcta, tres respuestas
-             incorrectas y, si se quiere, los archivos de sonido (.wav) de la pregunta y
-             de las cuatro respuestas; o a partir de una lista de palabras KVTML, una
-             exportación &quot;Notas en texto plano&quot; (Notes in Plain Text) de Anki, un
-             cuestionario Aiken o las preguntas de opción múltiple de Moodle en GIFT
-             (los demás tipos se omiten, con una nota)
-  export     escribe LECCIÓN como CSV, con su cabecera en líneas #title:, #font-size:,
-             #introduction: y #help: (en la salida estándar si no se da -o); o para
-             Moodle, como GIFT o Moodle XML: una pregunta de opción múltiple por
-             pregunta en la categoría del título, Moodle XML con los sonidos dentro
-  history    lista las sesiones que registró quizrunner, de un alumno o de LECCIÓN tal
-             como es ahora
-  speak      pronuncia cada pregunta de LECCIÓN en un archivo WAV, dentro de una carpeta
-             junto a ella que lleva su nombre, y pone el nombre del archivo en el campo de
-             sonido de la pregunta; un campo que ya nombra un archivo lo conserva
-  voices     lista las voces que admite speak: identificador, idioma, nombre
-
-  --strict             check: también fallan los avisos; import: una pregunta Aiken que no
-                       cabe rechaza todo el archivo en vez de omitirse
-  -o, --output ARCHIVO el archivo que se escribe
-  --from FORMATO       csv, kvtml, anki, aiken o gift (se deduce del contenido del
-                       archivo)
-  --to FORMATO         export: csv (lo predeterminado), gift o moodle-xml
-  --separator C        CSV: comma, semicolon, tab o el carácter (se deduce del archivo)
-  --header, --no-header  CSV: la primera fila da nombre a las columnas, o es una pregunta
-  --columns LISTA      CSV: las columnas que importar, en su orden (1,2,3,4,5 omite una
-                       sexta); KVTML: las traducciones de la pregunta y de la respuesta (0,1)
-  --seed N             el mismo N saca las mismas respuestas incorrectas para una lista
-                       de palabras
-  --title T            el título de la lección
-  --font-size N        puntos de los textos de pregunta y respuestas, de 10 a 60 (20)
-  --introduction T     la introducción que se muestra a petición
-  --help-text T        la ayuda que se muestra tras la introducción
-  --truncate           conservar los primeros 20 caracteres de un texto más largo en vez
-                       de rechazarlo
-  --blank-controls     guardar un espacio por un carácter de control en vez de rechazarlo
-  --raw                export, history --csv: cada texto tal cual, también uno que una hoja
-                       de cálculo tomaría por una fórmula
-  --force              sustituir ARCHIVO si existe; speak: pronunciar de nuevo cada pregunta
-  --say QUÉ            speak: la pregunta (lo predeterminado) o la respuesta correcta
-  --voice NOMBRE       speak: identificador, nombre o idioma de una voz (en)
-  --rate N             speak: palabras por minuto, de 80 a 450 (175)
-
-Estado de salida: 0 si todas las lecciones se ejecutan, 1 si alguna se rechazaría o no se
-puede escribir, 2 si la línea de órdenes es incorrecta, 3 si se escribió un archivo pero su
-carpeta no pudo volcarse al disco, de modo que quizá no sobreviva a un corte de luz, 4 si
-import escribió la lección pero omitió preguntas del archivo (cada una se indica).
-</translation>
-    </message>
-    <message>
         <source>--from takes csv, kvtml, anki, aiken or gift</source>
         <translation>--from admite csv, kvtml, anki, aiken o gift</translation>
     </message>
@@ -1357,6 +1300,299 @@ import escribió la lección pero omitió preguntas del archivo (cada una se ind
     <message>
         <source>--to takes csv, gift or moodle-xml</source>
         <translation>--to admite csv, gift o moodle-xml</translation>
+    </message>
+    <message>
+        <source>Usage: quizlesson check [--strict] LESSON...
+       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+       quizlesson history [--learner NAME] [--lesson LESSON]
+                  [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]
+       quizlesson report FILE... [--csv [--raw]]
+       quizlesson due [--learner NAME] [--date YYYY-MM-DD] [--csv]
+       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+       quizlesson spelling WORDS -o LESSON [--title T] [--language en|de|fr|es] [--seed N]
+                  [--explain] [--force]
+       quizlesson voices
+       quizlesson --help | --version
+</source>
+        <translation>Uso: quizlesson check [--strict] LECCIÓN...
+     quizlesson import ARCHIVO -o LECCIÓN [--from FORMATO] [--separator C] [--header|--no-header]
+                [--columns LISTA] [--seed N] [--title T] [--font-size N] [--introduction T]
+                [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+     quizlesson export LECCIÓN [--to csv|gift|moodle-xml] [-o ARCHIVO] [--raw] [--force]
+     quizlesson history [--learner NOMBRE] [--lesson LECCIÓN]
+                [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]
+     quizlesson report ARCHIVO... [--csv [--raw]]
+     quizlesson due [--learner NOMBRE] [--date AAAA-MM-DD] [--csv]
+     quizlesson speak LECCIÓN [--say question|answer] [--voice NOMBRE] [--rate N] [--force]
+     quizlesson spelling PALABRAS -o LECCIÓN [--title T] [--language en|de|fr|es] [--seed N]
+                [--explain] [--force]
+     quizlesson voices
+     quizlesson --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
+
+  check      says for each LESSON whether quizrunner runs it, and if not, every reason
+             as file:record:field: message; warns of what a learner would stumble on
+  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
+             question, correct answer, three wrong answers, then optionally the sound
+             files (.wav) of the question and of the four answers; or from a KVTML word
+             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
+             multiple-choice questions in GIFT (other kinds are left out, with a note)
+  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
+             and #help: lines (to standard output without -o); or for Moodle, as GIFT
+             or Moodle XML: a multiple-choice question each in the title&apos;s category,
+             Moodle XML with the sound files inside
+  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now;
+             as CSV with login, computer and the lesson&apos;s SHA-256 (--csv), one row per
+             question asked (--questions), or the grades Moodle&apos;s gradebook imports, a
+             column per lesson (--moodle-grades), or the statements kept for a
+             Learning Record Store as JSON lines (--xapi)
+  report     merges files of history --questions from many computers, a run in two
+             files counted once, and tells per question how often it was asked, the
+             share right and each wrong answer&apos;s share; --csv for a spreadsheet
+  due        lists each learner&apos;s questions due on a day (today without --date): lesson,
+             question, right answer, due date and days overdue; --csv for a spreadsheet
+  speak      speaks each question of LESSON into a WAV file in a folder beside it,
+             named after it, and names the file in the question&apos;s sound slot; a slot
+             that names a file already keeps it
+  spelling   makes LESSON a spoken spelling test from WORDS, a word a line, or a word, a
+             comma and a sentence: three wrong spellings a word, never a word of the
+             language&apos;s dictionary
+  voices     lists the voices speak takes: identifier, language, name
+
+  --strict             check: warnings fail too; import: an Aiken question that does not
+                       fit refuses the whole file instead of being left out
+  -o, --output FILE    the file to write
+  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
+  --to FORMAT          export: csv (the default), gift or moodle-xml
+  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
+  --header, --no-header  CSV: the first row names the columns, or is a question
+  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
+                       KVTML: the translations of the question and the answer (0,1)
+  --seed N             the same N draws the same wrong answers for a word list
+  --title T            the lesson&apos;s title
+  --font-size N        points of the question and answer texts, 10 to 60 (20)
+  --introduction T     the introduction shown on request
+  --help-text T        the help shown after the introduction
+  --truncate           keep the first 20 characters of a longer text instead of refusing
+  --blank-controls     store a blank for a control character instead of refusing it
+  --date YYYY-MM-DD    due: the day to list (today)
+  --language CODE      spelling: en (the default), de, fr or es, for its rules and dictionary
+  --explain            spelling: a note for each word of its wrong spellings and their rules
+  --pick best|last     history --moodle-grades: each lesson&apos;s best (the default) or
+                       last percentage
+  --raw                export, history, report: every text as it is, also one that a
+                       spreadsheet would take for a formula
+  --force              replace FILE if it exists; speak: speak every question anew
+  --say WHAT           speak: the question (the default) or the correct answer
+  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
+  --rate N             speak: words a minute, 80 to 450 (175)
+
+Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
+written, 2 when the command line is wrong, 3 when a file was written but its folder
+could not be flushed to the disk, so that it may not survive a power cut, 4 when
+import wrote the lesson but left questions of the file out (each is listed).
+</source>
+        <translation>Comprueba, crea y exporta los archivos de lección de quizbuilder y quizrunner.
+
+  check      indica para cada LECCIÓN si quizrunner la ejecuta y, si no, todos los
+             motivos como archivo:registro:campo: mensaje; avisa de aquello con lo que
+             tropezaría un alumno
+  import     crea LECCIÓN a partir de un archivo CSV guardado por una hoja de cálculo,
+             una fila por pregunta: pregunta, respuesta correcta, tres respuestas
+             incorrectas y, si se quiere, los archivos de sonido (.wav) de la pregunta y
+             de las cuatro respuestas; o a partir de una lista de palabras KVTML, una
+             exportación &quot;Notas en texto plano&quot; (Notes in Plain Text) de Anki, un
+             cuestionario Aiken o las preguntas de opción múltiple de Moodle en GIFT
+             (los demás tipos se omiten, con una nota)
+  export     escribe LECCIÓN como CSV, con su cabecera en líneas #title:, #font-size:,
+             #introduction: y #help: (en la salida estándar si no se da -o); o para
+             Moodle, como GIFT o Moodle XML: una pregunta de opción múltiple por
+             pregunta en la categoría del título, Moodle XML con los sonidos dentro
+  history    lista las sesiones que registró quizrunner, de un alumno o de LECCIÓN tal
+             como es ahora; como CSV con usuario, ordenador y el SHA-256 de la lección
+             (--csv), una fila por pregunta hecha (--questions), las notas que importa
+             el libro de calificaciones de Moodle, una columna por lección
+             (--moodle-grades), o las declaraciones guardadas para un Learning Record
+             Store como líneas JSON (--xapi)
+  report     une archivos de history --questions de muchos ordenadores, contando una
+             vez la sesión que esté en dos archivos, y dice por pregunta cuántas veces
+             se hizo, la parte de aciertos y la de cada respuesta errónea; --csv para
+             una hoja de cálculo
+  due        lista las preguntas pendientes de cada alumno en un día (hoy sin --date):
+             lección, pregunta, respuesta correcta, fecha y días de retraso; --csv para una
+             hoja de cálculo
+  speak      pronuncia cada pregunta de LECCIÓN en un archivo WAV, dentro de una carpeta
+             junto a ella que lleva su nombre, y pone el nombre del archivo en el campo de
+             sonido de la pregunta; un campo que ya nombra un archivo lo conserva
+  spelling   hace de PALABRAS (una palabra por línea, o una palabra, una coma y una frase)
+             una prueba de ortografía hablada LECCIÓN: tres grafías incorrectas por palabra,
+             nunca una palabra del diccionario del idioma
+  voices     lista las voces que admite speak: identificador, idioma, nombre
+
+  --strict             check: también fallan los avisos; import: una pregunta Aiken que no
+                       cabe rechaza todo el archivo en vez de omitirse
+  -o, --output ARCHIVO el archivo que se escribe
+  --from FORMATO       csv, kvtml, anki, aiken o gift (se deduce del contenido del
+                       archivo)
+  --to FORMATO         export: csv (lo predeterminado), gift o moodle-xml
+  --separator C        CSV: comma, semicolon, tab o el carácter (se deduce del archivo)
+  --header, --no-header  CSV: la primera fila da nombre a las columnas, o es una pregunta
+  --columns LISTA      CSV: las columnas que importar, en su orden (1,2,3,4,5 omite una
+                       sexta); KVTML: las traducciones de la pregunta y de la respuesta (0,1)
+  --seed N             el mismo N saca las mismas respuestas incorrectas para una lista
+                       de palabras
+  --title T            el título de la lección
+  --font-size N        puntos de los textos de pregunta y respuestas, de 10 a 60 (20)
+  --introduction T     la introducción que se muestra a petición
+  --help-text T        la ayuda que se muestra tras la introducción
+  --truncate           conservar los primeros 20 caracteres de un texto más largo en vez
+                       de rechazarlo
+  --blank-controls     guardar un espacio por un carácter de control en vez de rechazarlo
+  --date AAAA-MM-DD    due: el día que se lista (hoy)
+  --language CÓDIGO    spelling: en (predeterminado), de, fr o es, para sus reglas y su
+                       diccionario
+  --explain            spelling: una nota por palabra con sus grafías incorrectas y sus
+                       reglas
+  --pick best|last     history --moodle-grades: el mejor (por defecto) o el último
+                       porcentaje de cada lección
+  --raw                export, history, report: cada texto tal cual, también uno que una hoja
+                       de cálculo tomaría por una fórmula
+  --force              sustituir ARCHIVO si existe; speak: pronunciar de nuevo cada pregunta
+  --say QUÉ            speak: la pregunta (lo predeterminado) o la respuesta correcta
+  --voice NOMBRE       speak: identificador, nombre o idioma de una voz (en)
+  --rate N             speak: palabras por minuto, de 80 a 450 (175)
+
+Estado de salida: 0 si todas las lecciones se ejecutan, 1 si alguna se rechazaría o no se
+puede escribir, 2 si la línea de órdenes es incorrecta, 3 si se escribió un archivo pero su
+carpeta no pudo volcarse al disco, de modo que quizá no sobreviva a un corte de luz, 4 si
+import escribió la lección pero omitió preguntas del archivo (cada una se indica).
+</translation>
+    </message>
+    <message>
+        <source>report needs one or more files written by quizlesson history --questions</source>
+        <translation>report necesita uno o más archivos escritos por quizlesson history --questions</translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a line of quizlesson history --questions</source>
+        <translation>%1: la línea %2 no es una línea de quizlesson history --questions</translation>
+    </message>
+    <message>
+        <source>The files hold no question asked in a run.</source>
+        <translation>Los archivos no contienen ninguna pregunta hecha en una sesión.</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3 (right answer: %4)</source>
+        <translation>%1, registro %2: %3 (respuesta correcta: %4)</translation>
+    </message>
+    <message>
+        <source>asked: %1, right: %2%</source>
+        <translation>hecha: %1, correcta: %2%</translation>
+    </message>
+    <message>
+        <source>Everybody answers it right.</source>
+        <translation>Todos la responden bien.</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <source>%1: %2%, a wrong answer hardly anybody chooses</source>
+        <translation>%1: %2%, una respuesta errónea que casi nadie elige</translation>
+    </message>
+    <message>
+        <source>no answer: %1%</source>
+        <translation>sin respuesta: %1%</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <source>Right (%)</source>
+        <translation>Correcta (%)</translation>
+    </message>
+    <message>
+        <source>Everybody right</source>
+        <translation>Todos bien</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Chosen (%)</source>
+        <translation>Elegida (%)</translation>
+    </message>
+    <message>
+        <source>Hardly chosen</source>
+        <translation>Casi nunca elegida</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>--pick takes best or last, not %1</source>
+        <translation>--pick acepta best o last, no %1</translation>
+    </message>
+    <message>
+        <source>history takes one of --csv, --questions, --moodle-grades and --xapi</source>
+        <translation>history acepta solo una de --csv, --questions, --moodle-grades y --xapi</translation>
+    </message>
+    <message>
+        <source>due takes options only</source>
+        <translation>due solo admite opciones</translation>
+    </message>
+    <message>
+        <source>--date takes a day as YYYY-MM-DD, such as 2026-12-22</source>
+        <translation>--date admite un día como AAAA-MM-DD, por ejemplo 2026-12-22</translation>
+    </message>
+    <message>
+        <source>spelling needs one WORDS file and -o LESSON</source>
+        <translation>spelling necesita un archivo WORDS y -o LESSON</translation>
+    </message>
+    <message>
+        <source>--language takes en, de, fr or es</source>
+        <translation>--language admite en, de, fr o es</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 words, and a lesson holds at most %3 questions: split the list into lists of %3 words or fewer</source>
+        <translation>%1 contiene %2 palabras, y una lección contiene como máximo %3 preguntas: divida la lista en listas de %3 palabras o menos</translation>
+    </message>
+    <message>
+        <source>holds no words</source>
+        <translation>no contiene palabras</translation>
+    </message>
+    <message>
+        <source>the line has no word before its comma</source>
+        <translation>la línea no tiene ninguna palabra antes de su coma</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the %2 characters of an answer</source>
+        <translation>%1 es más larga que los %2 caracteres de una respuesta</translation>
+    </message>
+    <message>
+        <source>there is no dictionary of the language %1 at %2, so a wrong spelling could be a real word: install the package %3</source>
+        <translation>no hay ningún diccionario del idioma %1 en %2, así que una grafía errónea podría ser una palabra real: instale el paquete %3</translation>
+    </message>
+    <message>
+        <source>Which is right?</source>
+        <translation>¿Cuál es correcta?</translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 wrong spellings of %3 could be made; the rest of its row is blank</source>
+        <translation>solo se pudieron formar %1 de las %2 grafías erróneas de %3; el resto de su fila está en blanco</translation>
+    </message>
+    <message>
+        <source>the wrong spellings of %1: %2</source>
+        <translation>las grafías erróneas de %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +2054,88 @@ Tampoco se pudo guardar en %2.</translation>
             <numerusform>PRÁCTICA DE %n PREGUNTA FALLADA</numerusform>
             <numerusform>PRÁCTICA DE %n PREGUNTAS FALLADAS</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Scanning...</source>
+        <translation>&amp;Barrido...</translation>
+    </message>
+    <message>
+        <source>How many seconds should the focus stay on each control while %1 scans? From 0.5 to 5, in steps of 0.5; empty for no scanning.</source>
+        <translation>¿Cuántos segundos debe quedarse el foco en cada control cuando %1 usa el barrido? De 0.5 a 5, en pasos de 0.5; vacío para no usar el barrido.</translation>
+    </message>
+    <message>
+        <source>The focus can stay from 0.5 to 5 seconds on each control, in steps of 0.5, such as 1.5.</source>
+        <translation>El foco puede quedarse de 0.5 a 5 segundos en cada control, en pasos de 0.5, como 1.5.</translation>
+    </message>
+    <message>
+        <source>The history could not keep this pace, so scanning stays as it was.</source>
+        <translation>El historial no pudo guardar este ritmo, así que el barrido sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Scans while the program runs: the focus moves by itself every SECONDS (0.5 to 5, in steps of 0.5), and Space or Return chooses.</source>
+        <translation>Barrido mientras el programa está abierto: el foco avanza solo cada SEGUNDOS (de 0,5 a 5, en pasos de 0,5), y Espacio o Intro elige.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>The value of the option --scan, in capitals as the help shows it.</extracomment>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>--scan takes seconds from 0.5 to 5 in steps of 0.5, such as 1.5.</source>
+        <translation>--scan admite segundos de 0.5 a 5 en pasos de 0.5, como 1.5.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3. %4</source>
+        <extracomment>%1 is the question&apos;s number, %2 the number asked, %3 the question, %4 its four answers.</extracomment>
+        <translation>Pregunta %1 de %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>You made %1%, your grade is %2; questions missed: %3</source>
+        <translation>Has obtenido un %1%, tu nota es %2; preguntas falladas: %3</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S WORDS</source>
+        <translation>PALABRAS DE HOY</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Words (%1)</source>
+        <translation>Palabras de &amp;hoy (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;TYPE THE MISSED</source>
+        <translation>&amp;TECLEAR LAS FALLADAS</translation>
+    </message>
+    <message>
+        <source>Type each missed answer until it is right (T).</source>
+        <translation>Teclea cada respuesta fallada hasta que sea correcta (T).</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Return. Alt+Q plays the question&apos;s sound; Escape leaves.</source>
+        <translation>Teclea la respuesta y pulsa Intro. Alt+Q reproduce el sonido de la pregunta; Escape sale.</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Hear the question (Alt+Q)</source>
+        <translation>Escuchar la pregunta (Alt+Q)</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Almost: it is %1.</source>
+        <translation>Casi: es %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: it is %1.</source>
+        <translation>No del todo: es %1.</translation>
+    </message>
+    <message>
+        <source>Press Return to go on.</source>
+        <translation>Pulsa Intro para seguir.</translation>
     </message>
 </context>
 </TS>

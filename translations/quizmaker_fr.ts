@@ -337,6 +337,54 @@
         <source>the history file is damaged, and another program has it open</source>
         <translation>le fichier d&apos;historique est endommagé, et un autre programme l&apos;a ouvert</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Lesson SHA-256</source>
+        <translation>SHA-256 de la leçon</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>First answer</source>
+        <translation>Première réponse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>À revoir le</translation>
+    </message>
+    <message>
+        <source>Days overdue</source>
+        <translation>Jours de retard</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -863,6 +911,26 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
         <source>This change rewrites the whole lesson %1, and a new file in its place would not keep its other names or its owner. The change was not made; the lesson is as it was.</source>
         <translation>Cette modification réécrit toute la leçon %1, et un nouveau fichier à sa place ne garderait pas ses autres noms ni son propriétaire. La modification n’a pas été faite ; la leçon est telle qu’elle était.</translation>
     </message>
+    <message>
+        <source>%1 of record %2 holds %3 characters: %4 are kept</source>
+        <translation>%1 de l&apos;enregistrement %2 contient %3 caractères : %4 sont conservés</translation>
+    </message>
+    <message>
+        <source>%1 of record %2: %3</source>
+        <translation>%1 de l&apos;enregistrement %2 : %3</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest</source>
+        <translation>Su&amp;ggérer</translation>
+    </message>
+    <message>
+        <source>%1; %2 holds a line break</source>
+        <translation>%1 ; %2 contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>The lesson holds %1 questions, but the total names at most %2.</source>
+        <translation>La leçon contient %1 questions, mais le total en nomme au plus %2.</translation>
+    </message>
 </context>
 <context>
     <name>quizlesson</name>
@@ -1130,132 +1198,6 @@ Choisissez «&#xa0;Non&#xa0;» pour conserver la leçon dans l&apos;état où l&
         <translation>cette entrée n&apos;a pas de traduction %1 pour sa réponse (--columns en choisit d&apos;autres)</translation>
     </message>
     <message>
-        <source>Usage: quizlesson check [--strict] LESSON...
-       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
-                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
-       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
-       quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
-       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-       quizlesson voices
-       quizlesson --help | --version
-</source>
-        <translation>Usage&#xa0;: quizlesson check [--strict] LESSON...
-        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
-                   [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
-                   [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
-        quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
-        quizlesson history [--learner NAME] [--lesson LESSON] [--csv [--raw]]
-        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
-        quizlesson voices
-        quizlesson --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
-
-  check      says for each LESSON whether quizrunner runs it, and if not, every reason
-             as file:record:field: message; warns of what a learner would stumble on
-  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
-             question, correct answer, three wrong answers, then optionally the sound
-             files (.wav) of the question and of the four answers; or from a KVTML word
-             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
-             multiple-choice questions in GIFT (other kinds are left out, with a note)
-  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
-             and #help: lines (to standard output without -o); or for Moodle, as GIFT
-             or Moodle XML: a multiple-choice question each in the title&apos;s category,
-             Moodle XML with the sound files inside
-  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now
-  speak      speaks each question of LESSON into a WAV file in a folder beside it,
-             named after it, and names the file in the question&apos;s sound slot; a slot
-             that names a file already keeps it
-  voices     lists the voices speak takes: identifier, language, name
-
-  --strict             check: warnings fail too; import: an Aiken question that does not
-                       fit refuses the whole file instead of being left out
-  -o, --output FILE    the file to write
-  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
-  --to FORMAT          export: csv (the default), gift or moodle-xml
-  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
-  --header, --no-header  CSV: the first row names the columns, or is a question
-  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
-                       KVTML: the translations of the question and the answer (0,1)
-  --seed N             the same N draws the same wrong answers for a word list
-  --title T            the lesson&apos;s title
-  --font-size N        points of the question and answer texts, 10 to 60 (20)
-  --introduction T     the introduction shown on request
-  --help-text T        the help shown after the introduction
-  --truncate           keep the first 20 characters of a longer text instead of refusing
-  --blank-controls     store a blank for a control character instead of refusing it
-  --raw                export, history --csv: every text as it is, also one that a
-                       spreadsheet would take for a formula
-  --force              replace FILE if it exists; speak: speak every question anew
-  --say WHAT           speak: the question (the default) or the correct answer
-  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
-  --rate N             speak: words a minute, 80 to 450 (175)
-
-Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
-written, 2 when the command line is wrong, 3 when a file was written but its folder
-could not be flushed to the disk, so that it may not survive a power cut, 4 when
-import wrote the lesson but left questions of the file out (each is listed).
-</source>
-        <translation>Vérifie, crée et exporte les fichiers de leçon de quizbuilder et de quizrunner.
-
-  check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes
-             les raisons sous la forme fichier:fiche:champ: message&#xa0;; signale ce
-             sur quoi un élève trébucherait
-  import     crée LESSON à partir d&apos;un fichier CSV enregistré par un tableur,
-             une ligne par question&#xa0;: question, bonne réponse, trois fausses
-             réponses, puis en option les fichiers son (.wav) de la question et
-             des quatre réponses&#xa0;; ou à partir d&apos;une liste de mots KVTML, d&apos;un
-             export Anki «&#xa0;Notes in Plain Text&#xa0;», d&apos;un questionnaire Aiken ou des
-             questions à choix multiple de Moodle en GIFT (les autres types sont
-             laissés de côté, avec une note)
-  export     écrit LESSON en CSV, son en-tête en lignes #title:, #font-size:,
-             #introduction: et #help: (sur la sortie standard sans -o)&#xa0;; ou pour
-             Moodle, en GIFT ou en Moodle XML&#xa0;: une question à choix multiple par
-             question dans la catégorie du titre, Moodle XML avec les fichiers son
-  history    liste les séances enregistrées par quizrunner, d&apos;un élève ou de
-             LESSON telle qu&apos;elle est maintenant
-  speak      prononce chaque question de LESSON dans un fichier WAV, dans un
-             dossier placé à côté d&apos;elle et nommé d&apos;après elle, et inscrit ce
-             fichier dans l&apos;emplacement son de la question&#xa0;; un emplacement qui
-             désigne déjà un fichier le garde
-  voices     liste les voix que speak accepte&#xa0;: identifiant, langue, nom
-
-  --strict             check&#xa0;: les avertissements font aussi échouer&#xa0;; import&#xa0;: une
-                       question Aiken qui ne convient pas fait refuser tout le fichier
-                       au lieu d&apos;être omise
-  -o, --output FILE    le fichier à écrire
-  --from FORMAT        csv, kvtml, anki, aiken ou gift (déduit du contenu du fichier)
-  --to FORMAT          export&#xa0;: csv (par défaut), gift ou moodle-xml
-  --separator C        CSV&#xa0;: comma, semicolon, tab ou le caractère (déduit du fichier)
-  --header, --no-header  CSV&#xa0;: la première ligne nomme les colonnes, ou est une question
-  --columns LIST       CSV&#xa0;: les colonnes à importer, dans leur ordre (1,2,3,4,5 laisse de
-                       côté une sixième)&#xa0;; KVTML&#xa0;: les traductions de la question et de
-                       la réponse (0,1)
-  --seed N             un même N tire les mêmes fausses réponses d&apos;une liste de mots
-  --title T            le titre de la leçon
-  --font-size N        taille en points des questions et réponses, 10 à 60 (20)
-  --introduction T     l&apos;introduction affichée sur demande
-  --help-text T        l&apos;aide affichée après l&apos;introduction
-  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans le refuser
-  --blank-controls     enregistre une espace pour un caractère de contrôle, sans le refuser
-  --raw                export, history --csv&#xa0;: chaque texte tel quel, même celui qu&apos;un
-                       tableur prendrait pour une formule
-  --force              remplace FILE s&apos;il existe&#xa0;; speak&#xa0;: prononce tout de nouveau
-  --say WHAT           speak&#xa0;: la question (par défaut) ou la bonne réponse
-  --voice NAME         speak&#xa0;: identifiant, nom ou langue d&apos;une voix (en)
-  --rate N             speak&#xa0;: mots par minute, de 80 à 450 (175)
-
-Code de sortie : 0 quand chaque leçon peut être lancée, 1 quand l&apos;une serait
-refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrecte, 3 quand
-un fichier a été écrit mais que son dossier n&apos;a pas pu être vidé sur le disque, de sorte
-qu&apos;il pourrait ne pas survivre à une coupure de courant, 4 quand import a écrit la leçon
-mais a omis des questions du fichier (chacune est indiquée).
-</translation>
-    </message>
-    <message>
         <source>--from takes csv, kvtml, anki, aiken or gift</source>
         <translation>--from accepte csv, kvtml, anki, aiken ou gift</translation>
     </message>
@@ -1358,6 +1300,300 @@ mais a omis des questions du fichier (chacune est indiquée).
     <message>
         <source>--to takes csv, gift or moodle-xml</source>
         <translation>--to accepte csv, gift ou moodle-xml</translation>
+    </message>
+    <message>
+        <source>Usage: quizlesson check [--strict] LESSON...
+       quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                  [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                  [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+       quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+       quizlesson history [--learner NAME] [--lesson LESSON]
+                  [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]
+       quizlesson report FILE... [--csv [--raw]]
+       quizlesson due [--learner NAME] [--date YYYY-MM-DD] [--csv]
+       quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+       quizlesson spelling WORDS -o LESSON [--title T] [--language en|de|fr|es] [--seed N]
+                  [--explain] [--force]
+       quizlesson voices
+       quizlesson --help | --version
+</source>
+        <translation>Usage&#xa0;: quizlesson check [--strict] LESSON...
+        quizlesson import FILE -o LESSON [--from FORMAT] [--separator C] [--header|--no-header]
+                   [--columns LIST] [--seed N] [--title T] [--font-size N] [--introduction T]
+                   [--help-text T] [--truncate] [--blank-controls] [--strict] [--force]
+        quizlesson export LESSON [--to csv|gift|moodle-xml] [-o FILE] [--raw] [--force]
+        quizlesson history [--learner NAME] [--lesson LESSON]
+                   [--csv | --questions | --moodle-grades [--pick best|last] | --xapi] [--raw]
+        quizlesson report FILE... [--csv [--raw]]
+        quizlesson due [--learner NAME] [--date YYYY-MM-DD] [--csv]
+        quizlesson speak LESSON [--say question|answer] [--voice NAME] [--rate N] [--force]
+        quizlesson spelling WORDS -o LESSON [--title T] [--language en|de|fr|es] [--seed N]
+                   [--explain] [--force]
+        quizlesson voices
+        quizlesson --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Checks, makes and unmakes the lesson files of quizbuilder and quizrunner.
+
+  check      says for each LESSON whether quizrunner runs it, and if not, every reason
+             as file:record:field: message; warns of what a learner would stumble on
+  import     makes LESSON from a CSV file saved by a spreadsheet, one row a question:
+             question, correct answer, three wrong answers, then optionally the sound
+             files (.wav) of the question and of the four answers; or from a KVTML word
+             list, an Anki &quot;Notes in Plain Text&quot; export, an Aiken quiz or Moodle&apos;s
+             multiple-choice questions in GIFT (other kinds are left out, with a note)
+  export     writes LESSON as CSV, its header as #title:, #font-size:, #introduction:
+             and #help: lines (to standard output without -o); or for Moodle, as GIFT
+             or Moodle XML: a multiple-choice question each in the title&apos;s category,
+             Moodle XML with the sound files inside
+  history    lists the runs quizrunner recorded, of one learner or of LESSON as it is now;
+             as CSV with login, computer and the lesson&apos;s SHA-256 (--csv), one row per
+             question asked (--questions), or the grades Moodle&apos;s gradebook imports, a
+             column per lesson (--moodle-grades), or the statements kept for a
+             Learning Record Store as JSON lines (--xapi)
+  report     merges files of history --questions from many computers, a run in two
+             files counted once, and tells per question how often it was asked, the
+             share right and each wrong answer&apos;s share; --csv for a spreadsheet
+  due        lists each learner&apos;s questions due on a day (today without --date): lesson,
+             question, right answer, due date and days overdue; --csv for a spreadsheet
+  speak      speaks each question of LESSON into a WAV file in a folder beside it,
+             named after it, and names the file in the question&apos;s sound slot; a slot
+             that names a file already keeps it
+  spelling   makes LESSON a spoken spelling test from WORDS, a word a line, or a word, a
+             comma and a sentence: three wrong spellings a word, never a word of the
+             language&apos;s dictionary
+  voices     lists the voices speak takes: identifier, language, name
+
+  --strict             check: warnings fail too; import: an Aiken question that does not
+                       fit refuses the whole file instead of being left out
+  -o, --output FILE    the file to write
+  --from FORMAT        csv, kvtml, anki, aiken or gift (told by the file&apos;s content)
+  --to FORMAT          export: csv (the default), gift or moodle-xml
+  --separator C        CSV: comma, semicolon, tab or the character (found from the file)
+  --header, --no-header  CSV: the first row names the columns, or is a question
+  --columns LIST       CSV: the columns to import, in order (1,2,3,4,5 leaves a sixth out);
+                       KVTML: the translations of the question and the answer (0,1)
+  --seed N             the same N draws the same wrong answers for a word list
+  --title T            the lesson&apos;s title
+  --font-size N        points of the question and answer texts, 10 to 60 (20)
+  --introduction T     the introduction shown on request
+  --help-text T        the help shown after the introduction
+  --truncate           keep the first 20 characters of a longer text instead of refusing
+  --blank-controls     store a blank for a control character instead of refusing it
+  --date YYYY-MM-DD    due: the day to list (today)
+  --language CODE      spelling: en (the default), de, fr or es, for its rules and dictionary
+  --explain            spelling: a note for each word of its wrong spellings and their rules
+  --pick best|last     history --moodle-grades: each lesson&apos;s best (the default) or
+                       last percentage
+  --raw                export, history, report: every text as it is, also one that a
+                       spreadsheet would take for a formula
+  --force              replace FILE if it exists; speak: speak every question anew
+  --say WHAT           speak: the question (the default) or the correct answer
+  --voice NAME         speak: a voice&apos;s identifier, name or language (en)
+  --rate N             speak: words a minute, 80 to 450 (175)
+
+Exit status: 0 when every lesson runs, 1 when one would be refused or cannot be
+written, 2 when the command line is wrong, 3 when a file was written but its folder
+could not be flushed to the disk, so that it may not survive a power cut, 4 when
+import wrote the lesson but left questions of the file out (each is listed).
+</source>
+        <translation>Vérifie, crée et exporte les fichiers de leçon de quizbuilder et de quizrunner.
+
+  check      indique pour chaque LESSON si quizrunner la lance et, sinon, toutes
+             les raisons sous la forme fichier:fiche:champ: message&#xa0;; signale ce
+             sur quoi un élève trébucherait
+  import     crée LESSON à partir d&apos;un fichier CSV enregistré par un tableur,
+             une ligne par question&#xa0;: question, bonne réponse, trois fausses
+             réponses, puis en option les fichiers son (.wav) de la question et
+             des quatre réponses&#xa0;; ou à partir d&apos;une liste de mots KVTML, d&apos;un
+             export Anki «&#xa0;Notes in Plain Text&#xa0;», d&apos;un questionnaire Aiken ou des
+             questions à choix multiple de Moodle en GIFT (les autres types sont
+             laissés de côté, avec une note)
+  export     écrit LESSON en CSV, son en-tête en lignes #title:, #font-size:,
+             #introduction: et #help: (sur la sortie standard sans -o)&#xa0;; ou pour
+             Moodle, en GIFT ou en Moodle XML&#xa0;: une question à choix multiple par
+             question dans la catégorie du titre, Moodle XML avec les fichiers son
+  history    liste les séances enregistrées par quizrunner, d&apos;un élève ou de
+             LESSON telle qu&apos;elle est maintenant ; en CSV avec identifiant, ordinateur
+             et SHA-256 de la leçon (--csv), une ligne par question posée
+             (--questions), les notes qu&apos;importe le carnet de notes de Moodle, une
+             colonne par leçon (--moodle-grades), ou les déclarations gardées pour un
+             Learning Record Store en lignes JSON (--xapi)
+  report     fusionne des fichiers de history --questions venus de nombreux
+             ordinateurs, une séance présente dans deux fichiers comptée une fois, et
+             indique par question combien de fois elle a été posée, la part de bonnes
+             réponses et celle de chaque mauvaise réponse ; --csv pour un tableur
+  due        liste les questions de chaque élève à revoir un jour donné (aujourd&apos;hui sans
+             --date) : leçon, question, bonne réponse, date prévue et jours de retard ; --csv
+             pour un tableur
+  speak      prononce chaque question de LESSON dans un fichier WAV, dans un
+             dossier placé à côté d&apos;elle et nommé d&apos;après elle, et inscrit ce
+             fichier dans l&apos;emplacement son de la question&#xa0;; un emplacement qui
+             désigne déjà un fichier le garde
+  spelling   fait de WORDS (un mot par ligne, ou un mot, une virgule et une phrase) une
+             dictée parlée LESSON : trois orthographes fausses par mot, jamais un mot du
+             dictionnaire de la langue
+  voices     liste les voix que speak accepte&#xa0;: identifiant, langue, nom
+
+  --strict             check&#xa0;: les avertissements font aussi échouer&#xa0;; import&#xa0;: une
+                       question Aiken qui ne convient pas fait refuser tout le fichier
+                       au lieu d&apos;être omise
+  -o, --output FILE    le fichier à écrire
+  --from FORMAT        csv, kvtml, anki, aiken ou gift (déduit du contenu du fichier)
+  --to FORMAT          export&#xa0;: csv (par défaut), gift ou moodle-xml
+  --separator C        CSV&#xa0;: comma, semicolon, tab ou le caractère (déduit du fichier)
+  --header, --no-header  CSV&#xa0;: la première ligne nomme les colonnes, ou est une question
+  --columns LIST       CSV&#xa0;: les colonnes à importer, dans leur ordre (1,2,3,4,5 laisse de
+                       côté une sixième)&#xa0;; KVTML&#xa0;: les traductions de la question et de
+                       la réponse (0,1)
+  --seed N             un même N tire les mêmes fausses réponses d&apos;une liste de mots
+  --title T            le titre de la leçon
+  --font-size N        taille en points des questions et réponses, 10 à 60 (20)
+  --introduction T     l&apos;introduction affichée sur demande
+  --help-text T        l&apos;aide affichée après l&apos;introduction
+  --truncate           garde les 20 premiers caractères d&apos;un texte plus long, sans le refuser
+  --blank-controls     enregistre une espace pour un caractère de contrôle, sans le refuser
+  --date YYYY-MM-DD    due : le jour à lister (aujourd&apos;hui)
+  --language CODE      spelling : en (par défaut), de, fr ou es, pour ses règles et son
+                       dictionnaire
+  --explain            spelling : pour chaque mot, une note de ses orthographes fausses et
+                       de leurs règles
+  --pick best|last     history --moodle-grades&#xa0;: le meilleur (par défaut) ou le
+                       dernier pourcentage de chaque leçon
+  --raw                export, history, report&#xa0;: chaque texte tel quel, même celui qu&apos;un
+                       tableur prendrait pour une formule
+  --force              remplace FILE s&apos;il existe&#xa0;; speak&#xa0;: prononce tout de nouveau
+  --say WHAT           speak&#xa0;: la question (par défaut) ou la bonne réponse
+  --voice NAME         speak&#xa0;: identifiant, nom ou langue d&apos;une voix (en)
+  --rate N             speak&#xa0;: mots par minute, de 80 à 450 (175)
+
+Code de sortie : 0 quand chaque leçon peut être lancée, 1 quand l&apos;une serait
+refusée ou ne peut pas être écrite, 2 quand la ligne de commande est incorrecte, 3 quand
+un fichier a été écrit mais que son dossier n&apos;a pas pu être vidé sur le disque, de sorte
+qu&apos;il pourrait ne pas survivre à une coupure de courant, 4 quand import a écrit la leçon
+mais a omis des questions du fichier (chacune est indiquée).
+</translation>
+    </message>
+    <message>
+        <source>report needs one or more files written by quizlesson history --questions</source>
+        <translation>report a besoin d&apos;un ou de plusieurs fichiers écrits par quizlesson history --questions</translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a line of quizlesson history --questions</source>
+        <translation>%1 : la ligne %2 n&apos;est pas une ligne de quizlesson history --questions</translation>
+    </message>
+    <message>
+        <source>The files hold no question asked in a run.</source>
+        <translation>Les fichiers ne contiennent aucune question posée lors d&apos;une séance.</translation>
+    </message>
+    <message>
+        <source>%1, record %2: %3 (right answer: %4)</source>
+        <translation>%1, enregistrement %2 : %3 (bonne réponse : %4)</translation>
+    </message>
+    <message>
+        <source>asked: %1, right: %2%</source>
+        <translation>posée : %1, juste : %2 %</translation>
+    </message>
+    <message>
+        <source>Everybody answers it right.</source>
+        <translation>Tout le monde y répond juste.</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>%1: %2%, a wrong answer hardly anybody chooses</source>
+        <translation>%1 : %2 %, une mauvaise réponse que presque personne ne choisit</translation>
+    </message>
+    <message>
+        <source>no answer: %1%</source>
+        <translation>pas de réponse : %1 %</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Posée</translation>
+    </message>
+    <message>
+        <source>Right (%)</source>
+        <translation>Juste (%)</translation>
+    </message>
+    <message>
+        <source>Everybody right</source>
+        <translation>Tous justes</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Chosen (%)</source>
+        <translation>Choisie (%)</translation>
+    </message>
+    <message>
+        <source>Hardly chosen</source>
+        <translation>Presque jamais choisie</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>--pick takes best or last, not %1</source>
+        <translation>--pick accepte best ou last, pas %1</translation>
+    </message>
+    <message>
+        <source>history takes one of --csv, --questions, --moodle-grades and --xapi</source>
+        <translation>history accepte une seule des options --csv, --questions, --moodle-grades et --xapi</translation>
+    </message>
+    <message>
+        <source>due takes options only</source>
+        <translation>due ne prend que des options</translation>
+    </message>
+    <message>
+        <source>--date takes a day as YYYY-MM-DD, such as 2026-12-22</source>
+        <translation>--date prend un jour au format AAAA-MM-JJ, par exemple 2026-12-22</translation>
+    </message>
+    <message>
+        <source>spelling needs one WORDS file and -o LESSON</source>
+        <translation>spelling demande un fichier WORDS et -o LESSON</translation>
+    </message>
+    <message>
+        <source>--language takes en, de, fr or es</source>
+        <translation>--language prend en, de, fr ou es</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 words, and a lesson holds at most %3 questions: split the list into lists of %3 words or fewer</source>
+        <translation>%1 contient %2 mots, et une leçon contient au plus %3 questions : divisez la liste en listes de %3 mots au plus</translation>
+    </message>
+    <message>
+        <source>holds no words</source>
+        <translation>ne contient aucun mot</translation>
+    </message>
+    <message>
+        <source>the line has no word before its comma</source>
+        <translation>la ligne n&apos;a pas de mot avant sa virgule</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the %2 characters of an answer</source>
+        <translation>%1 est plus long que les %2 caractères d&apos;une réponse</translation>
+    </message>
+    <message>
+        <source>there is no dictionary of the language %1 at %2, so a wrong spelling could be a real word: install the package %3</source>
+        <translation>il n&apos;y a pas de dictionnaire de la langue %1 à %2, une fausse orthographe pourrait donc être un vrai mot : installez le paquet %3</translation>
+    </message>
+    <message>
+        <source>Which is right?</source>
+        <translation>Lequel est juste ?</translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 wrong spellings of %3 could be made; the rest of its row is blank</source>
+        <translation>seules %1 des %2 fausses orthographes de %3 ont pu être faites ; le reste de sa ligne est vide</translation>
+    </message>
+    <message>
+        <source>the wrong spellings of %1: %2</source>
+        <translation>les fausses orthographes de %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +2055,88 @@ Il n&apos;a pas pu non plus être enregistré dans %2.</translation>
             <numerusform>EXERCICE SUR %n QUESTION MANQUÉE</numerusform>
             <numerusform>EXERCICE SUR %n QUESTIONS MANQUÉES</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Scanning...</source>
+        <translation>&amp;Défilement...</translation>
+    </message>
+    <message>
+        <source>How many seconds should the focus stay on each control while %1 scans? From 0.5 to 5, in steps of 0.5; empty for no scanning.</source>
+        <translation>Combien de secondes le focus doit-il rester sur chaque commande quand %1 fait défiler ? De 0.5 à 5, par pas de 0.5 ; vide pour aucun défilement.</translation>
+    </message>
+    <message>
+        <source>The focus can stay from 0.5 to 5 seconds on each control, in steps of 0.5, such as 1.5.</source>
+        <translation>Le focus peut rester de 0.5 à 5 secondes sur chaque commande, par pas de 0.5, par exemple 1.5.</translation>
+    </message>
+    <message>
+        <source>The history could not keep this pace, so scanning stays as it was.</source>
+        <translation>L&apos;historique n&apos;a pas pu garder ce rythme, le défilement reste donc tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Scans while the program runs: the focus moves by itself every SECONDS (0.5 to 5, in steps of 0.5), and Space or Return chooses.</source>
+        <translation>Défilement pendant que le programme tourne : le focus avance tout seul toutes les SECONDES (0,5 à 5, par pas de 0,5), et Espace ou Entrée choisit.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <extracomment>The value of the option --scan, in capitals as the help shows it.</extracomment>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>--scan takes seconds from 0.5 to 5 in steps of 0.5, such as 1.5.</source>
+        <translation>--scan prend des secondes de 0.5 à 5 par pas de 0.5, par exemple 1.5.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3. %4</source>
+        <extracomment>%1 is the question&apos;s number, %2 the number asked, %3 the question, %4 its four answers.</extracomment>
+        <translation>Question %1 sur %2 : %3. %4</translation>
+    </message>
+    <message>
+        <source>You made %1%, your grade is %2; questions missed: %3</source>
+        <translation>Tu as obtenu %1 %, ta note est %2 ; questions manquées : %3</translation>
+    </message>
+    <message>
+        <source>TODAY&apos;S WORDS</source>
+        <translation>LES MOTS DU JOUR</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Words (%1)</source>
+        <translation>Mo&amp;ts du jour (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;TYPE THE MISSED</source>
+        <translation>&amp;TAPER LES MANQUÉS</translation>
+    </message>
+    <message>
+        <source>Type each missed answer until it is right (T).</source>
+        <translation>Tapez chaque réponse manquée jusqu&apos;à ce qu&apos;elle soit juste (T).</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Return. Alt+Q plays the question&apos;s sound; Escape leaves.</source>
+        <translation>Tapez la réponse et appuyez sur Entrée. Alt+Q joue le son de la question ; Échap quitte.</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Hear the question (Alt+Q)</source>
+        <translation>Écouter la question (Alt+Q)</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source>Almost: it is %1.</source>
+        <translation>Presque : c&apos;est %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: it is %1.</source>
+        <translation>Pas tout à fait : c&apos;est %1.</translation>
+    </message>
+    <message>
+        <source>Press Return to go on.</source>
+        <translation>Appuyez sur Entrée pour continuer.</translation>
     </message>
 </context>
 </TS>
