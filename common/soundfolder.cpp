@@ -153,12 +153,13 @@ QString soundSlotName(const QString& folderName, int question)
     return QStringLiteral("%1\\%2.WAV").arg(folderName.toUpper()).arg(question, 2, 10, QLatin1Char('0'));
 }
 
-int makeSoundFolder(const QString& folder)
+int makeSoundFolder(FileOps& ops, const QString& folder)
 {
-    if (::mkdir(pathBytes(folder).constData(), 0777) == 0)
+    if (ops.mkdir(pathBytes(folder).constData(), 0777) == 0)
         return 0;
     struct stat existing {};
-    if (errno == EEXIST && ::stat(pathBytes(folder).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
+    if (errno == EEXIST && ops.stat(pathBytes(folder).constData(), &existing) == 0 &&
+        S_ISDIR(existing.st_mode))
         return 0;
     return errno == EEXIST ? ENOTDIR : errno;
 }
@@ -199,13 +200,13 @@ std::optional<SoundFolder> ownSoundFolder(const QString& lessonPath, const QStri
     return std::nullopt;
 }
 
-int claimSoundFolder(const SoundFolder& folder, const QString& lessonPath)
+int claimSoundFolder(FileOps& ops, const SoundFolder& folder, const QString& lessonPath)
 {
-    if (const int error = makeSoundFolder(folder.path); error != 0)
+    if (const int error = makeSoundFolder(ops, folder.path); error != 0)
         return error;
     if (readMark(folder.path))
         return 0;
-    return writeWhole(posixFileOps(), folder.path + QLatin1Char('/') + kMarkName, markOf(lessonPath), false);
+    return writeWhole(ops, folder.path + QLatin1Char('/') + kMarkName, markOf(lessonPath), false);
 }
 
 std::optional<SoundFile> soundFileFor(const SoundFolder& folder, const QString& lessonPath,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "common/lessonrecord.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ QString soundSlotName(const QString& folderName, int question);
 
 // Makes the sound folder, or finds it made: 0, or the errno value of why not (ENOTDIR where a
 // file has its name).
-int makeSoundFolder(const QString& folder);
+int makeSoundFolder(FileOps& ops, const QString& folder);
 
 // At most this many characters of a sound folder's name, which leaves room in a slot for
 // "\07.WAV".
@@ -45,7 +46,7 @@ struct SoundFolder {
 std::optional<SoundFolder> ownSoundFolder(const QString& lessonPath, const QStringList& lessonSounds);
 
 // Makes the folder (or finds it made) and marks it as the lesson's: 0 or an errno value.
-int claimSoundFolder(const SoundFolder& folder, const QString& lessonPath);
+int claimSoundFolder(FileOps& ops, const SoundFolder& folder, const QString& lessonPath);
 
 // Where a slot's new sound goes, and the name the slot then says.
 struct SoundFile {

@@ -128,7 +128,7 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
         return kExitRefused;
     }
     if (!spoken.empty()) {
-        if (const int error = claimSoundFolder(*folder, lessonPath); error != 0) {
+        if (const int error = claimSoundFolder(ops, *folder, lessonPath); error != 0) {
             writeLine(err, kProgram + QStringLiteral(": ") +
                                texts::folderCannotBeMade(folder->path, errorText(error)));
             return kExitRefused;

@@ -98,7 +98,7 @@ EditorWindow::EditorWindow(lesson::FileOps& ops, common::Prompts& prompts, commo
     createButtons();
     createStatusLine();
     createTable();
-    m_soundSlots = new SoundSlotRows(m_editor, std::move(sounds), *this);
+    m_soundSlots = new SoundSlotRows(m_editor, ops, std::move(sounds), *this);
     m_soundSlots->followInTabOrder(m_boxes);
     connect(m_soundSlots, &SoundSlotRows::changed, this, [this](const QString& message) {
         showEditor();

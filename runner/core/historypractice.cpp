@@ -10,7 +10,7 @@ namespace runner {
 
 PracticeRefusal startPracticeOf(const history::RunRecord& run,
                                 const std::vector<history::AskedQuestion>& asked, SessionState& state,
-                                QuestionBank& bank, const QTime& now)
+                                QuestionBank& bank, const QTime& now, lesson::FileOps& ops)
 {
     std::vector<MissedQuestion> missed;
     for (const history::AskedQuestion& question : asked) {
@@ -29,7 +29,7 @@ PracticeRefusal startPracticeOf(const history::RunRecord& run,
     SessionState loaded = state;
     loaded.LessonPath = run.lessonPath;
     QuestionBank lessonBank;
-    if (!readLesson(loaded, lessonBank))
+    if (!readLesson(loaded, lessonBank, ops))
         return PracticeRefusal::LessonGone;
     const bool allThere = std::all_of(missed.begin(), missed.end(), [&](const MissedQuestion& m) {
         const int row = rowOfRecord(m.record);

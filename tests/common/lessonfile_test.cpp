@@ -23,8 +23,8 @@ using namespace lesson;
 TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 {
     support::TempLesson file(QByteArray(202 * 2 + 50, 'x'));
-    auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail);
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadWrite,
+                                       LessonFile::IfMissing::Fail, lesson::posixFileOps());
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(*lessonFile->recordCount(), 2);
 
@@ -48,8 +48,8 @@ TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 TEST(LessonFile, AShortTrailingPartIsNotARecord)
 {
     support::TempLesson file(QByteArray(201, ' '));
-    auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail);
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail,
+                                       lesson::posixFileOps());
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(*lessonFile->recordCount(), 0);
     LessonRecord record;
@@ -59,7 +59,8 @@ TEST(LessonFile, AShortTrailingPartIsNotARecord)
 // The errno of a failed open; 0 when it opened.
 int openError(const QString& path, LessonFile::IfMissing ifMissing = LessonFile::IfMissing::Fail)
 {
-    const auto opened = LessonFile::open(path, LessonFile::Access::ReadOnly, ifMissing);
+    const auto opened =
+        LessonFile::open(path, LessonFile::Access::ReadOnly, ifMissing, lesson::posixFileOps());
     return opened ? 0 : opened.error();
 }
 
@@ -152,8 +153,8 @@ class LastWriter : public ::testing::TestWithParam<WriterCase> {};
 TEST_P(LastWriter, IsTheHandleOrAnotherProgram)
 {
     support::TempLesson file(QByteArray(202 * 2, 'x'));
-    auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail);
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadWrite,
+                                       LessonFile::IfMissing::Fail, lesson::posixFileOps());
     ASSERT_TRUE(lessonFile);
     GetParam().write(*lessonFile, file.path());
     EXPECT_EQ(lessonFile->isAt(file.path()), GetParam().isAt);

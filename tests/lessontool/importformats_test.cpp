@@ -35,7 +35,10 @@ public:
                           options);
     }
     // The lesson as the runner reads it: the header and the questions' five texts.
-    lesson::CheckedLesson checked() const { return lesson::checkLessonFile(lesson()); }
+    lesson::CheckedLesson checked() const
+    {
+        return lesson::checkLessonFile(lesson(), lesson::posixFileOps());
+    }
     Questions questions() const
     {
         Questions read;

@@ -131,7 +131,7 @@ TEST_P(SampleToMoodle, GiftImportsBackToTheSameTexts)
     ASSERT_EQ(imported.status, kExitOk) << qPrintable(imported.err);
     EXPECT_EQ(imported.err.toStdString(), "") << "told GIFT by its content, and nothing left out";
 
-    const auto original = lesson::checkLessonFile(samplePath(GetParam())).records;
+    const auto original = lesson::checkLessonFile(samplePath(GetParam()), lesson::posixFileOps()).records;
     const bool sounds = std::any_of(original.begin() + 1, original.end(), [](const LessonRecord& record) {
         return !record.text(lesson::QuestionSound).isEmpty();
     });
@@ -142,7 +142,7 @@ TEST_P(SampleToMoodle, GiftImportsBackToTheSameTexts)
                            .arg(samplePath(GetParam()))
                            .toStdString()
                      : std::string());
-    const auto read = lesson::checkLessonFile(lesson).records;
+    const auto read = lesson::checkLessonFile(lesson, lesson::posixFileOps()).records;
     ASSERT_EQ(read.size(), original.size());
     EXPECT_EQ(read.front().text(lesson::Title), original.front().text(lesson::Title)) << "from the category";
     for (size_t k = 1; k < original.size(); ++k) {
@@ -162,7 +162,7 @@ TEST_P(SampleToMoodle, MoodleXmlHoldsEveryQuestionAndItsSound)
     ASSERT_EQ(exported.status, kExitOk) << qPrintable(exported.err);
     EXPECT_EQ(exported.err.toStdString(), "") << "every sound file found";
 
-    const auto records = lesson::checkLessonFile(samplePath(GetParam())).records;
+    const auto records = lesson::checkLessonFile(samplePath(GetParam()), lesson::posixFileOps()).records;
     const std::vector<MoodleQuestion> questions = readMoodleXml(contents(xmlPath));
     ASSERT_EQ(questions.size(), records.size());
     EXPECT_EQ(questions.front().type, QStringLiteral("category"));
@@ -276,7 +276,7 @@ TEST_P(SpecialCharacters, AreEscapedAndComeBack)
     const Outcome imported = quizlesson({QStringLiteral("import"), gift, QStringLiteral("--from"),
                                          QStringLiteral("gift"), QStringLiteral("-o"), back});
     ASSERT_EQ(imported.status, kExitOk) << qPrintable(imported.err);
-    const auto records = lesson::checkLessonFile(back).records;
+    const auto records = lesson::checkLessonFile(back, lesson::posixFileOps()).records;
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text(lesson::Title), QStringLiteral("A/B"));
     const QString text = c.back.isEmpty() ? c.text : c.back;
@@ -400,7 +400,7 @@ TEST(GiftImport, TakesMultipleChoiceAndNamesWhatItLeavesOut)
          note.arg(27).arg("a multiple-choice question that is not one answer right and three wrong is "
                           "left out"))
             .toStdString());
-    const auto records = lesson::checkLessonFile(lesson).records;
+    const auto records = lesson::checkLessonFile(lesson, lesson::posixFileOps()).records;
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].text(lesson::Title), QStringLiteral("Sums")) << "the category's last name";
     const QStringList expected[] = {{QStringLiteral("2 \\+ 2 = ?"), QStringLiteral("4"), QStringLiteral("5"),

@@ -146,7 +146,8 @@ TEST(Speak, SaysASoundFolderThatWasNotFlushed)
 {
     const support::TempLesson lesson = spellingLesson().write();
     support::FailingFileOps ops;
-    ops.failNth(support::FailingFileOps::Call::Fsync, 2, EIO); // the first sound file's folder
+    // The first sound file's folder: the sound folder's mark and the file itself are flushed first.
+    ops.failNth(support::FailingFileOps::Call::Fsync, 4, EIO);
     const Outcome run = quizlesson(ops, {QStringLiteral("speak"), lesson.path()});
     EXPECT_EQ(run.status, kExitNotDurable);
     EXPECT_TRUE(run.err.contains(QStringLiteral("01.wav was written, but may not survive a power cut")))

@@ -21,5 +21,6 @@ struct FakeServices {
     FailingStore storeFaults;
     history::Recorder history{historyFolder.path(), lesson::posixFileOps(), &storeFaults};
     int ends = 0;
-    runner::RunnerServices services{prompts, clock, random, printer, sound, history, [this] { ++ends; }};
+    runner::RunnerServices services{
+        prompts, clock, random, printer, sound, history, lesson::posixFileOps(), [this] { ++ends; }};
 };

@@ -310,9 +310,8 @@ TEST_F(ResultsWindowTest, APrintServerThatNeverAnswersNeitherFreezesTheWindowNor
     settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = documents.path();
     QtCertificatePrinter printer(fakes.prompts, settings);
-    RunnerServices services{
-        fakes.prompts,           fakes.clock, fakes.random, printer, fakes.sound, fakes.history,
-        [this] { ++fakes.ends; }};
+    RunnerServices services{fakes.prompts, fakes.clock,   fakes.random,           printer,
+                            fakes.sound,   fakes.history, lesson::posixFileOps(), [this] { ++fakes.ends; }};
     fakes.random.numbers = {0.0, 0.5, 1.0 - 1e-9};
     window = std::make_unique<ResultsWindow>(state, services);
     window->resize(1920, 1080);
