@@ -2,6 +2,7 @@
 #include "common/lessonfile.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,6 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                        f.markAsLeft();
                    },
                    0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

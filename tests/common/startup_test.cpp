@@ -1,5 +1,6 @@
 #include "common/filename.h"
 #include "common/ui/startup.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Version", {QStringLiteral("-v")}, std::nullopt, 0},
         CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, std::nullopt, 2},
         CommandLineCase{"TwoLessons", {QStringLiteral("a.txt"), QStringLiteral("b.txt")}, std::nullopt, 2}),
-    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+    support::RowName());
 
 // A Latin-1 name from an old USB stick reaches the program as the bytes it is.
 TEST(Startup, TheLessonArgumentKeepsItsBytes)

@@ -7,6 +7,7 @@
 #include "editor/soundslots.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ding.wav"},
                  "SPELLING\\07.WAV",
                  "spelling/07.wav"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // Speaks a text as its characters, one sample each, so that a sound file tells whose words it
 // holds.
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         Leftover{"LinkAtTheFirstNewName", "07.wav.new-%1-0",
                  [](const QByteArray& at) { ASSERT_EQ(::symlink("../outside.wav", at.constData()), 0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(SlotFileWrite, AFailedWriteLeavesNothingBehind)
 {
@@ -408,6 +409,6 @@ INSTANTIATE_TEST_SUITE_P(Writes, SlotFileFault,
                                            SlotFault{"RecordFolderNotMade", true, Call::Mkdir, 1, EACCES},
                                            SlotFault{"RecordDeviceFull", true, Call::Pwrite, 2, ENOSPC},
                                            SlotFault{"RecordNotRenamed", true, Call::Rename, 2, EIO}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "editor/lessontablemodel.h"
 #include "editor/ui/lessontable.h"
 #include "tests/editor/editorwindowtest.h"
+#include "tests/support/rownames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -199,6 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\"two\nlines \"\"here\"\"\"\tb\n",
                                  {{"two\nlines \"here\"", "b"}}},
                       PastedText{"AQuoteInsideACellIsText", "5\" nail\tx", {{"5\" nail", "x"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "history/lessondigest.h"
 #include "tests/history/failingstore.h"
 #include "tests/history/historyfixture.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,9 +106,7 @@ INSTANTIATE_TEST_SUITE_P(HistoryStore, StoredRuns,
                                          RunCase{"EndedEarlyWithE", RunEnd::EndedEarly, false, 2},
                                          RunCase{"ClosedByItsFrame", RunEnd::Closed, false, 1},
                                          RunCase{"PracticeOfMissed", RunEnd::Finished, true, 3}),
-                         [](const testing::TestParamInfo<RunCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         support::RowName());
 
 // A runner killed half way leaves its run, unfinished, with the questions answered so far.
 TEST(HistoryStore, KilledRunKeepsWhatWasAnswered)

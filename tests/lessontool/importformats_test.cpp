@@ -4,6 +4,7 @@
 #include "lessontool/quizlesson.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Frage,Antwort,Falsch,Falsch,Falsch\nCaf\xC3\xA9,coffee,tea,milk,water\n"
                   "Pain; bread,bread,5 \xE2\x82\xAC,cake,\"a, b\"\n",
                   {QStringLiteral("--header")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(ImportFormats, SaysWhatItTookForAHeadingAndAnEncoding)
 {
@@ -370,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                     aiken(100),
                     {},
                     ":694:1: a lesson holds at most 99 questions"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(ImportFormats, KvtmlTakesItsChoicesOrDrawsThemReproducibly)
 {
@@ -583,7 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
             {QStringLiteral(":1:1: left out: this question has 2 answers, but a lesson's question has 4 "
                             "(A to D)"),
              QStringLiteral(": holds no questions")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct HeaderCase {
     const char* name;
@@ -638,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"Blank", QString(), QStringLiteral("20"), QString(), QString(), QString()},
                       HeaderCase{"SlotsTheRunnerNeverReads", QStringLiteral("T"), QStringLiteral("20"),
                                  QString(), QString(), QStringLiteral("kept\r\nas well")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct CellCase {
     const char* name;
@@ -693,6 +694,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("'plain"), QStringLiteral("'"), QStringLiteral("a'=b")},
                                "''=quoted,'''@twice,'plain,',a'=b",
                                "'=quoted,''@twice,'plain,',a'=b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "lessontool/quizlesson.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -284,8 +285,7 @@ TEST_P(SpecialCharacters, AreEscapedAndComeBack)
     EXPECT_EQ(records[1].text(lesson::WrongAnswer1), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gift, SpecialCharacters, ::testing::ValuesIn(kSpecials),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gift, SpecialCharacters, ::testing::ValuesIn(kSpecials), support::RowName());
 
 // Each sound goes inside the text whose sound it is, found as the runner finds it (letter case
 // aside); one that is not there is left out with a note on its record.
@@ -463,6 +463,6 @@ INSTANTIATE_TEST_SUITE_P(
         GiftRefusal{"nothing_multiple_choice", "Sun? {T}\n",
                     "%1:1:1: note: a true-false question is left out; a lesson holds multiple choice only\n"
                     "%1: holds no questions\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/endlessfifo.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"TwentyOneCharacters", "abcdefghijklmnopqrstu", nullptr},
                       FieldCase{"ALineBreakCountsTwo", "abcdefghij\nklmnopqrs", nullptr},
                       FieldCase{"Greek", "\u03B1lpha", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST_F(Import, FillsTheHeaderTheNumbersAndTheSoundSlots)
 {

@@ -7,6 +7,7 @@
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"FourteenLetters", "abcdefghijklmn.txt", "ABCDEFGH~34F2\\07.WAV"},
                       NameCase{"Spaces", "Spelling week 12.txt", "SPELLING~5080\\07.WAV"},
                       NameCase{"OnlyAccents", "\u00E9t\u00E9", "T~8817\\07.WAV"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // What is wrong, and what it does to the lesson's folder before speak runs.
 struct FailureCase {
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                         overwrite(l, 1, lesson::TotalQuestions, QStringLiteral("9"));
                     },
                     "the file holds only 3 question records"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct UsageCase {
     const char* name;
@@ -338,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Speak, SpeakUsage,
                                                       QStringLiteral("--rate"), QStringLiteral("fast")}},
                                            UsageCase{"VoicesTakesNoArgument",
                                                      {QStringLiteral("voices"), QStringLiteral("en")}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 TEST(Voices, ListsIdentifierLanguageAndName)
 {

@@ -1,6 +1,7 @@
 #include "common/lessoncheck.h"
 #include "runner/core/lessonloader.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QDir>
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, kFont, kBlank},
                     {2, kNumber, QStringLiteral("\"x\" is not a number")},
                     {4, kNumber, kBlank}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(LessonCheck, TheRunnerTellsStandardErrorEveryReason)
 {
@@ -274,6 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"5", "6", "7", "8"},
                     "SOUNDS",
                     {{3, QStringLiteral("Question Sound"), QStringLiteral("\"SOUNDS\" names no file")}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

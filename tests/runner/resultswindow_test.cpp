@@ -7,6 +7,7 @@
 #include "tests/runner/fakeservices.h"
 #include "tests/runner/pdfpage.h"
 #include "tests/runner/printservers.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scaledlayout.h"
 
 #include <QApplication>
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "The certificate is saved as /home/ann/Colours - Ann.pdf.",
                                 false},
                       PlaceCase{"F2Nowhere", true, {}, "Ann", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST_F(ResultsWindowTest, ExitEndsAtOnce)
 {

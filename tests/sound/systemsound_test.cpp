@@ -4,6 +4,7 @@
 #include "tests/sound/tonefile.h"
 #include "tests/support/environmentoverride.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/services.h"
 
 #include <QCoreApplication>
@@ -391,7 +392,7 @@ TEST_P(StreamProperties, NameTheProgramItsIconAndTheRole)
 INSTANTIATE_TEST_SUITE_P(Sound, StreamProperties,
                          ::testing::Values(PlayingProgram{"quizrunner", "org.quizmaker.quizrunner"},
                                            PlayingProgram{"quizbuilder", "org.quizmaker.quizbuilder"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 // Stopped before the play, or halfway through it: the play is given up at the sound's length and
 // two seconds, and the window takes keys again.
