@@ -1,6 +1,5 @@
 #include "runner/sound/playwav.h"
 #include "runner/sound/systemsound.h"
-#include "tests/sound/qstringprinting.h"
 #include "tests/sound/tonefile.h"
 #include "tests/support/environmentoverride.h"
 #include "tests/support/lessonbuilder.h"
