@@ -555,6 +555,13 @@ INSTANTIATE_TEST_SUITE_P(
             kExitLeftOut,
             {kCapital},
             {QStringLiteral(":3:1: left out: the answers go A, B, C, D, but this one is C where B belongs")}},
+        AikenCase{
+            "LastLetterOutOfOrder",
+            "Pick a\nA) a\nB) b\nC) c\nE) d\nANSWER: A\n\n" + kCapitalQuiz,
+            {},
+            kExitLeftOut,
+            {kCapital},
+            {QStringLiteral(":5:1: left out: the answers go A, B, C, D, but this one is E where D belongs")}},
         AikenCase{"AnswerInEitherCase",
                   "Pick b\nA) a\nB) b\nC) c\nD) d\nanswer: b\n\nPick a\nA) a\nB) b\nC) c\nD) d\nANSWER: a\n",
                   {},
