@@ -446,6 +446,22 @@ TEST(ImportFormats, AnkiTextLosesItsHtmlAndKeepsWavSoundsBesideIt)
     EXPECT_EQ(records[2].text(lesson::QuestionSound), QString()) << "not a WAV file";
 }
 
+// A field of two WAV sounds keeps the first, as a slot holds one, and loses both from its text.
+TEST(ImportFormats, AnkiTextKeepsTheFirstOfTwoSounds)
+{
+    const Folder folder;
+    folder.write(QStringLiteral("bark.wav"), QByteArray(100, 'x'));
+    folder.write(QStringLiteral("woof.wav"), QByteArray(100, 'x'));
+    const Outcome run =
+        folder.import(QStringLiteral("deck.txt"),
+                      "#separator:tab\n#html:true\n"
+                      "[sound:bark.wav]dog[sound:woof.wav]\tHund\ncat\tKatze\ncow\tKuh\npig\tSchwein\n",
+                      {QStringLiteral("--seed"), QStringLiteral("1")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(folder.questions().at(0).at(0), QStringLiteral("dog"));
+    EXPECT_EQ(folder.checked().records.at(1).text(lesson::QuestionSound), QStringLiteral("bark.wav"));
+}
+
 TEST(ImportFormats, BlankControlsStoresABlankWhereTheEditorRefusesAControlCharacter)
 {
     const Folder folder;
