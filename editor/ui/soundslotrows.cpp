@@ -2,7 +2,7 @@
 
 #include "common/ui/fittedbutton.h"
 #include "common/ui/geometry.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #include "common/filename.h"
 #include "editor/keptversion.h"
 #include "editor/lessoneditor.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/rownames.h"

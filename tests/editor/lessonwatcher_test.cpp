@@ -2,7 +2,7 @@
 #include "tests/support/rownames.h"
 
 #include "common/filename.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 #include <QFile>
 #include <QFileSystemWatcher>

@@ -1,7 +1,7 @@
 #include "common/filename.h"
 #include "editor/fileerrors.h"
-#include "editor/messages.h"
 #include "editor/opendatafile.h"
+#include "editor/texts.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/rownames.h"

@@ -1,6 +1,6 @@
 #include "common/lessonfile.h"
-#include "editor/messages.h"
 #include "editor/slotfile.h"
+#include "editor/texts.h"
 #include "sound/wavfile.h"
 #include "tests/editor/editorwindowtest.h"
 #include "tests/editor/fakespeech.h"

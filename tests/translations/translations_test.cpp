@@ -1,7 +1,7 @@
 #include "common/lessoncheck.h"
 #include "common/systemclock.h"
 #include "common/translations.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "runner/core/texts.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
