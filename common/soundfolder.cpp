@@ -148,9 +148,15 @@ QString soundFolderName(const QString& lessonPath)
     return plainName(base) ? base.toLower() : hashedName(base, 0);
 }
 
-QString soundSlotName(const QString& folderName, int question)
+QString soundFileStem(int question, int slot)
 {
-    return QStringLiteral("%1\\%2.WAV").arg(folderName.toUpper()).arg(question, 2, 10, QLatin1Char('0'));
+    const QString number = QStringLiteral("%1").arg(question, 2, 10, QLatin1Char('0'));
+    return slot == 0 ? number : number + QChar(u'a' + slot - 1);
+}
+
+QString soundSlotName(const QString& folderName, const QString& stem)
+{
+    return folderName.toUpper() + QLatin1Char('\\') + stem.toUpper() + QStringLiteral(".WAV");
 }
 
 int makeSoundFolder(FileOps& ops, const QString& folder)
@@ -228,8 +234,7 @@ std::optional<SoundFile> soundFileFor(const SoundFolder& folder, const QString& 
             stems << QString(first) + second;
     }
     for (const QString& stem : stems) {
-        const QString name =
-            folder.name.toUpper() + QLatin1Char('\\') + stem.toUpper() + QStringLiteral(".WAV");
+        const QString name = soundSlotName(folder.name, stem);
         if (name.size() <= kTextSlotWidth && !locateSoundFile(name, lessonFolder) &&
             !namedByOthers(name, otherSounds))
             return SoundFile{folder.path + QLatin1Char('/') + stem + QStringLiteral(".wav"), name};

@@ -17,9 +17,14 @@ namespace lesson {
 // name, so that two lessons in one folder do not share one.
 QString soundFolderName(const QString& lessonPath);
 
-// What the question's sound slot says for question n (from 1): "SPELLING\07.WAV", as the lesson's
-// Windows authors wrote them; the file on disk is "spelling/07.wav", found without regard to case.
-QString soundSlotName(const QString& folderName, int question);
+// The name, without its extension, of the sound file of a question's slot (question from 1): "07"
+// for the question's own sound (slot 0), "07a" to "07d" for its answers (slots 1 to 4).
+QString soundFileStem(int question, int slot);
+
+// What a sound slot says for the file of that stem in the folder: "SPELLING\07.WAV", as the
+// lesson's Windows authors wrote them; the file on disk is "spelling/07.wav", found without regard
+// to case.
+QString soundSlotName(const QString& folderName, const QString& stem);
 
 // Makes the sound folder, or finds it made: 0, or the errno value of why not (ENOTDIR where a
 // file has its name).

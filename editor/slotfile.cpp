@@ -40,10 +40,7 @@ std::optional<SlotFile> slotFile(FileOps& ops, const QString& lessonPath, int qu
     const auto folder = ownSoundFolder(lessonPath, QStringList(others) << slotText);
     if (!folder)
         return std::nullopt;
-    const QString stem =
-        slot == 0 ? QStringLiteral("%1").arg(question, 2, 10, QLatin1Char('0'))
-                  : QStringLiteral("%1%2").arg(question, 2, 10, QLatin1Char('0')).arg(QChar(u'a' + slot - 1));
-    const auto file = soundFileFor(*folder, lessonPath, slotText, stem, others);
+    const auto file = soundFileFor(*folder, lessonPath, slotText, soundFileStem(question, slot), others);
     if (!file)
         return std::nullopt;
     return SlotFile{file->path, file->name, *folder};

@@ -221,8 +221,8 @@ class SoundSlotName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SoundSlotName, FitsTheSlot)
 {
-    const QString slot =
-        lesson::soundSlotName(lesson::soundFolderName(QString::fromUtf8(GetParam().lesson)), 7);
+    const QString slot = lesson::soundSlotName(lesson::soundFolderName(QString::fromUtf8(GetParam().lesson)),
+                                               lesson::soundFileStem(7, 0));
     EXPECT_EQ(slot, QString::fromUtf8(GetParam().slot));
     EXPECT_LE(slot.size(), lesson::kTextSlotWidth);
 }
