@@ -20,7 +20,7 @@ PracticeRefusal startPracticeOf(const history::RunRecord& run,
     }
     if (missed.empty())
         return PracticeRefusal::NothingMissed;
-    const QString digest = history::lessonSha256(run.lessonPath);
+    const QString digest = history::lessonSha256(ops, run.lessonPath);
     if (digest.isEmpty())
         return PracticeRefusal::LessonGone;
     if (digest != run.lessonSha256)

@@ -391,8 +391,10 @@ TEST(LessonDigest, IsTheSha256OfTheFileBytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("abc");
     file.close();
-    EXPECT_EQ(lessonSha256(path),
+    EXPECT_EQ(lessonSha256(lesson::posixFileOps(), path),
               QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-    EXPECT_TRUE(lessonSha256(folder.folder.filePath(QStringLiteral("missing.txt"))).isEmpty());
-    EXPECT_TRUE(lessonSha256(folder.folder.path()).isEmpty()) << "a folder is not a lesson";
+    EXPECT_TRUE(lessonSha256(lesson::posixFileOps(), folder.folder.filePath(QStringLiteral("missing.txt")))
+                    .isEmpty());
+    EXPECT_TRUE(lessonSha256(lesson::posixFileOps(), folder.folder.path()).isEmpty())
+        << "a folder is not a lesson";
 }

@@ -93,7 +93,7 @@ TEST_F(RecordedRuns, AFinishedRunIsRecordedWithEveryQuestion)
     EXPECT_EQ(run.learner, QStringLiteral("Ann"));
     EXPECT_EQ(run.lessonTitle, QStringLiteral("Spelling"));
     EXPECT_EQ(run.lessonPath, lesson.path());
-    EXPECT_EQ(run.lessonSha256, history::lessonSha256(lesson.path()));
+    EXPECT_EQ(run.lessonSha256, history::lessonSha256(lesson::posixFileOps(), lesson.path()));
     EXPECT_EQ(run.lessonSha256.size(), 64);
     EXPECT_EQ(run.started, history::wallClock(fakes.clock.date, QTime(9, 0)));
     EXPECT_EQ(run.ended, history::wallClock(fakes.clock.date, QTime(9, 0, 12)));

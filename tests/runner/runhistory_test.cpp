@@ -40,7 +40,7 @@ protected:
 TEST_F(RunHistoryTest, TimesTheFirstAnswer)
 {
     clock.now = QTime(9, 0);
-    RunHistory run(state, recorder, clock);
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
     run.questionShown();
     clock.now = QTime(9, 0, 3);
     run.answerGiven();
@@ -64,7 +64,7 @@ TEST_F(RunHistoryTest, ARunAcrossMidnightAndEndedTwiceIsRecordedOnce)
 {
     state.StartTime = QTime(23, 59, 50);
     clock.now = state.StartTime;
-    RunHistory run(state, recorder, clock);
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
     clock.now = QTime(0, 0, 20);
     clock.date = clock.date.addDays(1);
     EXPECT_TRUE(run.ended(history::RunEnd::EndedEarly));
@@ -82,7 +82,7 @@ TEST_F(RunHistoryTest, ARunWhoseHistoryBeganPastMidnightTakesItsSeconds)
     state.StartTime = QTime(23, 59, 50);
     clock.date = clock.date.addDays(1);
     clock.now = QTime(0, 0, 5);
-    RunHistory run(state, recorder, clock);
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
     clock.now = QTime(0, 0, 20);
     EXPECT_TRUE(run.ended(history::RunEnd::EndedEarly));
     const auto stored = runs();
@@ -97,7 +97,7 @@ TEST_F(RunHistoryTest, ARunOfNoQuestionsIsStoredWithNothingRight)
     state.QuestionCounter = 2;
     state.Score = 1;
     clock.now = state.StartTime;
-    RunHistory run(state, recorder, clock);
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
     EXPECT_TRUE(run.ended(history::RunEnd::Finished));
     const auto stored = runs();
     ASSERT_EQ(stored.size(), 1u);
