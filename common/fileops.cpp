@@ -51,6 +51,7 @@ public:
     int flock(int fd, int operation) override { return ::flock(fd, operation); }
     int rename(const char* from, const char* to) override { return ::rename(from, to); }
     int unlink(const char* path) override { return ::unlink(path); }
+    int mkdir(const char* path, mode_t mode) override { return ::mkdir(path, mode); }
     int unlinkat(int folder, const char* name, int flags) override { return ::unlinkat(folder, name, flags); }
     int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) override
     {

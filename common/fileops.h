@@ -46,6 +46,7 @@ public:
     virtual int flock(int fd, int operation) = 0;
     virtual int rename(const char* from, const char* to) = 0;
     virtual int unlink(const char* path) = 0;
+    virtual int mkdir(const char* path, mode_t mode) = 0;
     virtual int unlinkat(int folder, const char* name, int flags) = 0;
     virtual int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) = 0;
     // The next entries of an open folder as struct dirent64 records: the bytes filled, 0 at the end.

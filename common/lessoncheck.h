@@ -50,7 +50,7 @@ CheckedLesson checkLesson(const RecordReader& read, const std::optional<QString>
 // Whether the check of a file also looks its sound names up beside it, for the warnings: the
 // runner, which shows no warnings, need not list the lesson's folder.
 enum class SoundNames { LookedUp, NotLookedUp };
-CheckedLesson checkLessonFile(const QString& path, FileOps& ops = posixFileOps(),
+CheckedLesson checkLessonFile(const QString& path, FileOps& ops,
                               SoundNames soundNames = SoundNames::LookedUp);
 
 // The one message for a file, or a record of it, that the system would not give: "cannot be

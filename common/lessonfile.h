@@ -40,14 +40,13 @@ public:
     enum class IfMissing { Fail, Create };
 
     static common::Result<LessonFile> open(const QString& path, Access access, IfMissing ifMissing,
-                                           FileOps& ops = posixFileOps());
+                                           FileOps& ops);
     // A file that did not exist: created for reading and writing, never through a link planted at
     // the name, with exactly the given permission bits.
-    static common::Result<LessonFile> createNew(const QString& path, unsigned permissions,
-                                                FileOps& ops = posixFileOps());
+    static common::Result<LessonFile> createNew(const QString& path, unsigned permissions, FileOps& ops);
     // A file without a name in the folder (O_TMPFILE), for reading and writing by its owner only;
     // EOPNOTSUPP (or what the kernel says) where the file system cannot make one.
-    static common::Result<LessonFile> createUnnamed(const QString& folder, FileOps& ops = posixFileOps());
+    static common::Result<LessonFile> createUnnamed(const QString& folder, FileOps& ops);
 
     LessonFile(LessonFile&& other) noexcept;
     LessonFile& operator=(LessonFile&& other) noexcept;

@@ -148,17 +148,24 @@ QString soundFolderName(const QString& lessonPath)
     return plainName(base) ? base.toLower() : hashedName(base, 0);
 }
 
-QString soundSlotName(const QString& folderName, int question)
+QString soundFileStem(int question, int slot)
 {
-    return QStringLiteral("%1\\%2.WAV").arg(folderName.toUpper()).arg(question, 2, 10, QLatin1Char('0'));
+    const QString number = QStringLiteral("%1").arg(question, 2, 10, QLatin1Char('0'));
+    return slot == 0 ? number : number + QChar(u'a' + slot - 1);
 }
 
-int makeSoundFolder(const QString& folder)
+QString soundSlotName(const QString& folderName, const QString& stem)
 {
-    if (::mkdir(pathBytes(folder).constData(), 0777) == 0)
+    return folderName.toUpper() + QLatin1Char('\\') + stem.toUpper() + QStringLiteral(".WAV");
+}
+
+int makeSoundFolder(FileOps& ops, const QString& folder)
+{
+    if (ops.mkdir(pathBytes(folder).constData(), 0777) == 0)
         return 0;
     struct stat existing {};
-    if (errno == EEXIST && ::stat(pathBytes(folder).constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
+    if (errno == EEXIST && ops.stat(pathBytes(folder).constData(), &existing) == 0 &&
+        S_ISDIR(existing.st_mode))
         return 0;
     return errno == EEXIST ? ENOTDIR : errno;
 }
@@ -199,13 +206,13 @@ std::optional<SoundFolder> ownSoundFolder(const QString& lessonPath, const QStri
     return std::nullopt;
 }
 
-int claimSoundFolder(const SoundFolder& folder, const QString& lessonPath)
+int claimSoundFolder(FileOps& ops, const SoundFolder& folder, const QString& lessonPath)
 {
-    if (const int error = makeSoundFolder(folder.path); error != 0)
+    if (const int error = makeSoundFolder(ops, folder.path); error != 0)
         return error;
     if (readMark(folder.path))
         return 0;
-    return writeWhole(posixFileOps(), folder.path + QLatin1Char('/') + kMarkName, markOf(lessonPath), false);
+    return writeWhole(ops, folder.path + QLatin1Char('/') + kMarkName, markOf(lessonPath), false);
 }
 
 std::optional<SoundFile> soundFileFor(const SoundFolder& folder, const QString& lessonPath,
@@ -227,8 +234,7 @@ std::optional<SoundFile> soundFileFor(const SoundFolder& folder, const QString& 
             stems << QString(first) + second;
     }
     for (const QString& stem : stems) {
-        const QString name =
-            folder.name.toUpper() + QLatin1Char('\\') + stem.toUpper() + QStringLiteral(".WAV");
+        const QString name = soundSlotName(folder.name, stem);
         if (name.size() <= kTextSlotWidth && !locateSoundFile(name, lessonFolder) &&
             !namedByOthers(name, otherSounds))
             return SoundFile{folder.path + QLatin1Char('/') + stem + QStringLiteral(".wav"), name};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "common/lessonrecord.h"
 
 #include <QString>
@@ -16,13 +17,18 @@ namespace lesson {
 // name, so that two lessons in one folder do not share one.
 QString soundFolderName(const QString& lessonPath);
 
-// What the question's sound slot says for question n (from 1): "SPELLING\07.WAV", as the lesson's
-// Windows authors wrote them; the file on disk is "spelling/07.wav", found without regard to case.
-QString soundSlotName(const QString& folderName, int question);
+// The name, without its extension, of the sound file of a question's slot (question from 1): "07"
+// for the question's own sound (slot 0), "07a" to "07d" for its answers (slots 1 to 4).
+QString soundFileStem(int question, int slot);
+
+// What a sound slot says for the file of that stem in the folder: "SPELLING\07.WAV", as the
+// lesson's Windows authors wrote them; the file on disk is "spelling/07.wav", found without regard
+// to case.
+QString soundSlotName(const QString& folderName, const QString& stem);
 
 // Makes the sound folder, or finds it made: 0, or the errno value of why not (ENOTDIR where a
 // file has its name).
-int makeSoundFolder(const QString& folder);
+int makeSoundFolder(FileOps& ops, const QString& folder);
 
 // At most this many characters of a sound folder's name, which leaves room in a slot for
 // "\07.WAV".
@@ -45,7 +51,7 @@ struct SoundFolder {
 std::optional<SoundFolder> ownSoundFolder(const QString& lessonPath, const QStringList& lessonSounds);
 
 // Makes the folder (or finds it made) and marks it as the lesson's: 0 or an errno value.
-int claimSoundFolder(const SoundFolder& folder, const QString& lessonPath);
+int claimSoundFolder(FileOps& ops, const SoundFolder& folder, const QString& lessonPath);
 
 // Where a slot's new sound goes, and the name the slot then says.
 struct SoundFile {

@@ -1,7 +1,7 @@
 #include "editor/fileerrors.h"
 
 #include "common/lessonfile.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 #include <QCoreApplication>
 

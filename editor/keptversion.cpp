@@ -1,8 +1,8 @@
 #include "editor/keptversion.h"
 
 #include "common/filename.h"
-#include "editor/messages.h"
 #include "editor/replacementfiles.h"
+#include "editor/texts.h"
 
 #include <QDir>
 #include <QFileInfo>

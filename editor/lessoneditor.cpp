@@ -6,10 +6,10 @@
 #include "editor/fileerrors.h"
 #include "editor/headerrules.h"
 #include "editor/lessonbytes.h"
-#include "editor/messages.h"
 #include "editor/opendatafile.h"
 #include "editor/replacementfiles.h"
 #include "editor/soundcheck.h"
+#include "editor/texts.h"
 
 #include <QDir>
 #include <QFileInfo>

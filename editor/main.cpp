@@ -2,7 +2,7 @@
 #include "common/translations.h"
 #include "common/ui/qtprompts.h"
 #include "common/ui/startup.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "editor/ui/editorwindow.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "common/filename.h"
 #include "editor/fileerrors.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 #include <QFileInfo>
 

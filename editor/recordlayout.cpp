@@ -1,6 +1,6 @@
 #include "editor/recordlayout.h"
 
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 #include <QCoreApplication>
 

@@ -17,10 +17,10 @@ using namespace lesson;
 constexpr long long kMostRecords = 1000;
 
 // The records saved in the lesson, as far as they can be read: a new lesson has none.
-std::vector<LessonRecord> savedRecords(const QString& lessonPath)
+std::vector<LessonRecord> savedRecords(FileOps& ops, const QString& lessonPath)
 {
     std::vector<LessonRecord> records;
-    auto file = LessonFile::open(lessonPath, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail);
+    auto file = LessonFile::open(lessonPath, LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail, ops);
     if (!file)
         return records;
     LessonRecord record;
@@ -31,27 +31,26 @@ std::vector<LessonRecord> savedRecords(const QString& lessonPath)
 
 } // namespace
 
-std::optional<SlotFile> slotFile(const QString& lessonPath, int question, int slot, const QString& slotText)
+std::optional<SlotFile> slotFile(FileOps& ops, const QString& lessonPath, int question, int slot,
+                                 const QString& slotText)
 {
     // The slot's name in the box may not be saved yet, and is the lesson's all the same.
-    const QStringList others = soundNamesBut(savedRecords(lessonPath), question + 1, soundBoxOf(slot) + 1);
+    const QStringList others =
+        soundNamesBut(savedRecords(ops, lessonPath), question + 1, soundBoxOf(slot) + 1);
     const auto folder = ownSoundFolder(lessonPath, QStringList(others) << slotText);
     if (!folder)
         return std::nullopt;
-    const QString stem =
-        slot == 0 ? QStringLiteral("%1").arg(question, 2, 10, QLatin1Char('0'))
-                  : QStringLiteral("%1%2").arg(question, 2, 10, QLatin1Char('0')).arg(QChar(u'a' + slot - 1));
-    const auto file = soundFileFor(*folder, lessonPath, slotText, stem, others);
+    const auto file = soundFileFor(*folder, lessonPath, slotText, soundFileStem(question, slot), others);
     if (!file)
         return std::nullopt;
     return SlotFile{file->path, file->name, *folder};
 }
 
-int writeSlotFile(const QString& path, const QByteArray& bytes)
+int writeSlotFile(FileOps& ops, const QString& path, const QByteArray& bytes)
 {
-    if (const int error = makeSoundFolder(folderOf(path)); error != 0)
+    if (const int error = makeSoundFolder(ops, folderOf(path)); error != 0)
         return error;
-    return writeWhole(posixFileOps(), path, bytes, true);
+    return writeWhole(ops, path, bytes, true);
 }
 
 } // namespace editor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "common/soundfolder.h"
 
 #include <QByteArray>
@@ -35,11 +36,12 @@ struct SlotFile {
 // sound; otherwise the name is one that no file has and no other slot names: "SPELLING\07.WAV"
 // for the question, as quizlesson speak names it, "SPELLING\07A.WAV" to "07D" for the answers,
 // and where that does not fit or is taken, a free one of two letters. Nothing when every name is
-// taken.
-std::optional<SlotFile> slotFile(const QString& lessonPath, int question, int slot, const QString& slotText);
+// taken. The saved names are read through ops.
+std::optional<SlotFile> slotFile(lesson::FileOps& ops, const QString& lessonPath, int question, int slot,
+                                 const QString& slotText);
 
-// Puts the bytes at path through a new file of its own renamed over it, making the folder first;
-// 0 or an errno value.
-int writeSlotFile(const QString& path, const QByteArray& bytes);
+// Puts the bytes at path through a new file of its own renamed over it, making the folder first,
+// all through ops; 0 or an errno value.
+int writeSlotFile(lesson::FileOps& ops, const QString& path, const QByteArray& bytes);
 
 } // namespace editor

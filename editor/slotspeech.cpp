@@ -1,6 +1,6 @@
 #include "editor/slotspeech.h"
 
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 namespace editor {
 namespace {

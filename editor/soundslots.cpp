@@ -7,8 +7,8 @@
 #include "common/soundfilelookup.h"
 #include "common/soundfolder.h"
 #include "editor/lessonbytes.h"
-#include "editor/messages.h"
 #include "editor/slotfile.h"
+#include "editor/texts.h"
 #include "sound/deferredbackend.h"
 #include "sound/record/deferredcapture.h"
 #include "sound/workerthread.h"
@@ -16,16 +16,16 @@
 namespace editor {
 namespace {
 
-SlotOutcome saveSound(const SlotPlace& place, const speech::Samples& samples, int rate,
+SlotOutcome saveSound(lesson::FileOps& ops, const SlotPlace& place, const speech::Samples& samples, int rate,
                       QString (*saved)(const QString&))
 {
     const std::optional<SlotFile> file =
-        slotFile(place.lessonPath, place.question, place.slot, place.slotText);
+        slotFile(ops, place.lessonPath, place.question, place.slot, place.slotText);
     if (!file)
         return {std::nullopt, texts::noFreeSoundName()};
-    int error = lesson::claimSoundFolder(file->folder, place.lessonPath);
+    int error = lesson::claimSoundFolder(ops, file->folder, place.lessonPath);
     if (error == 0)
-        error = writeSlotFile(file->path, speech::encodeWav(samples, rate));
+        error = writeSlotFile(ops, file->path, speech::encodeWav(samples, rate));
     if (error != 0)
         return {std::nullopt, texts::soundNotSaved(file->path, lesson::errorText(error))};
     return {file->name, saved(file->name)};
@@ -40,8 +40,8 @@ SlotServices systemSlotServices()
             std::make_shared<sound::DeferredCapture>(modules), makeSystemSpeech(), steadyElapsed};
 }
 
-SlotOutcome speakIntoSlot(SlotSpeech& speech, const QString& voice, const SlotPlace& place,
-                          const QString& boxText)
+SlotOutcome speakIntoSlot(lesson::FileOps& ops, SlotSpeech& speech, const QString& voice,
+                          const SlotPlace& place, const QString& boxText)
 {
     // What the learner will read: the text as the slot keeps it, not what was typed past its end.
     lesson::LessonRecord record;
@@ -55,14 +55,15 @@ SlotOutcome speakIntoSlot(SlotSpeech& speech, const QString& voice, const SlotPl
         return {std::nullopt, texts::cannotSpeak(spoken.error())};
     if (spoken->samples.empty())
         return {std::nullopt, texts::nothingToSpeak()};
-    return saveSound(place, spoken->samples, spoken->rate, &texts::spokenInto);
+    return saveSound(ops, place, spoken->samples, spoken->rate, &texts::spokenInto);
 }
 
-SlotOutcome saveIntoSlot(const SlotPlace& place, const speech::Samples& samples, int rate)
+SlotOutcome saveIntoSlot(lesson::FileOps& ops, const SlotPlace& place, const speech::Samples& samples,
+                         int rate)
 {
     if (samples.empty())
         return {std::nullopt, texts::recordingSilent()};
-    return saveSound(place, samples, rate, &texts::recordedInto);
+    return saveSound(ops, place, samples, rate, &texts::recordedInto);
 }
 
 QString playSlot(sound::AudioBackend& playback, const QString& slotText, const QString& lessonFolder)

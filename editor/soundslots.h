@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "editor/slotrecording.h"
 #include "editor/slotspeech.h"
 #include "sound/audiobackend.h"
@@ -38,11 +39,13 @@ struct SlotOutcome {
     QString message;
 };
 
+// Both write through ops.
 // Speaks the text of the slot's box, as the record will keep it, into the slot's file.
-SlotOutcome speakIntoSlot(SlotSpeech& speech, const QString& voice, const SlotPlace& place,
-                          const QString& boxText);
+SlotOutcome speakIntoSlot(lesson::FileOps& ops, SlotSpeech& speech, const QString& voice,
+                          const SlotPlace& place, const QString& boxText);
 // Saves a finished recording into the slot's file; a recording of silence alone is not saved.
-SlotOutcome saveIntoSlot(const SlotPlace& place, const speech::Samples& samples, int rate);
+SlotOutcome saveIntoSlot(lesson::FileOps& ops, const SlotPlace& place, const speech::Samples& samples,
+                         int rate);
 // Plays the file the slot names to its end; what went wrong, or nothing when it played.
 QString playSlot(sound::AudioBackend& playback, const QString& slotText, const QString& lessonFolder);
 // What the status line says when a recording cannot start or goes on no more.

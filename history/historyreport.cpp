@@ -19,7 +19,7 @@ bool reportRuns(const QString& historyPath, lesson::FileOps& ops, const ReportRe
     RunFilter filter;
     filter.learner = request.learner;
     if (request.lessonFile) {
-        const QString digest = lessonSha256(*request.lessonFile);
+        const QString digest = lessonSha256(ops, *request.lessonFile);
         if (digest.isEmpty()) {
             err << "quizlesson: " << common::texts::lessonCannotBeRead(*request.lessonFile) << '\n';
             return false;

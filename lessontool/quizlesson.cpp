@@ -87,11 +87,11 @@ void printWarnings(const QString& path, const lesson::CheckedLesson& checked, QT
 }
 
 // Strict: a warning fails the lesson as a reason to refuse it would.
-int check(const QStringList& lessons, bool strict, QTextStream& out)
+int check(lesson::FileOps& ops, const QStringList& lessons, bool strict, QTextStream& out)
 {
     int status = kExitOk;
     for (const QString& path : lessons) {
-        const lesson::CheckedLesson checked = lesson::checkLessonFile(path);
+        const lesson::CheckedLesson checked = lesson::checkLessonFile(path, ops);
         // A lesson the editor refuses is no lesson to hand on, though the runner would run it.
         for (const auto* reasons : {&checked.problems, &checked.editorRefusals}) {
             for (const auto& problem : *reasons)
@@ -266,7 +266,7 @@ int exportLesson(lesson::FileOps& ops, const Arguments& arguments, QTextStream& 
         return kExitUsage;
     }
     const QString lessonPath = arguments.positional().front();
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath);
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath, ops);
     if (!checked.allRead) {
         for (const auto& problem : checked.problems) {
             err << kProgram << ": ";
@@ -362,7 +362,7 @@ int runQuizLesson(lesson::FileOps& ops, const QStringList& arguments, QTextStrea
             return usageError(parsed.problem, err);
         if (parsed.positional().isEmpty())
             return usageError(texts::checkNeedsALesson(), err);
-        return check(parsed.positional(), parsed.isSet(kStrict), out);
+        return check(ops, parsed.positional(), parsed.isSet(kStrict), out);
     }
     if (command == QLatin1String("import")) {
         const Arguments parsed(rest, {kOutput, kFrom, kSeparator, kHeader, kNoHeader, kColumns, kSeed, kTitle,

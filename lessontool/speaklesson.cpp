@@ -130,7 +130,7 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
         return kExitRefused;
     }
     if (!spoken.empty()) {
-        if (const int error = claimSoundFolder(*folder, lessonPath); error != 0) {
+        if (const int error = claimSoundFolder(ops, *folder, lessonPath); error != 0) {
             writeLine(err, kProgram + QStringLiteral(": ") +
                                texts::folderCannotBeMade(folder->path, errorText(error)));
             return kExitRefused;
@@ -140,9 +140,9 @@ int speakLesson(FileOps& ops, const QString& lessonPath, const SpeakOptions& opt
     QString notFlushed;
     for (const SpokenQuestion& question : spoken) {
         LessonRecord& record = records[size_t(question.question)];
-        const auto file = soundFileFor(*folder, lessonPath, record.text(QuestionSound),
-                                       QStringLiteral("%1").arg(question.question, 2, 10, QLatin1Char('0')),
-                                       soundNamesBut(records, question.question + 1, QuestionSound));
+        const auto file =
+            soundFileFor(*folder, lessonPath, record.text(QuestionSound), soundFileStem(question.question, 0),
+                         soundNamesBut(records, question.question + 1, QuestionSound));
         const int error = file ? writeWhole(ops, file->path, question.wav, true) : EEXIST;
         if (error == kFolderNotFlushed && notFlushed.isEmpty())
             notFlushed = file->path;

@@ -44,8 +44,14 @@ int main(int argc, char** argv)
     // passes on.
     const auto sound = sound::makeSystemSoundCommands();
     history::Recorder recorder(history::defaultHistoryPath(), lesson::posixFileOps());
-    runner::RunnerServices services{
-        prompts, clock, random, printer, *sound, recorder, [] { QApplication::exit(0); }};
+    runner::RunnerServices services{prompts,
+                                    clock,
+                                    random,
+                                    printer,
+                                    *sound,
+                                    recorder,
+                                    lesson::posixFileOps(),
+                                    [] { QApplication::exit(0); }};
 
     runner::RunnerApp runnerApp(services);
     if (const auto scan = commandLine.options.find(QStringLiteral("scan")); scan != commandLine.options.end())

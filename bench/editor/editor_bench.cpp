@@ -355,8 +355,9 @@ BENCHMARK(BM_SaveOnNext)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterat
 void BM_NameStillLeadsToTheLesson(benchmark::State& state)
 {
     lessons().restore(lessons().pristine);
-    common::Result<lesson::LessonFile> file = lesson::LessonFile::open(
-        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail);
+    common::Result<lesson::LessonFile> file =
+        lesson::LessonFile::open(lessons().lesson, lesson::LessonFile::Access::ReadWrite,
+                                 lesson::LessonFile::IfMissing::Fail, lesson::posixFileOps());
     for (auto _ : state)
         benchmark::DoNotOptimize(file->isAt(lessons().lesson));
 }
@@ -366,8 +367,9 @@ BENCHMARK(BM_NameStillLeadsToTheLesson)->Unit(benchmark::kMicrosecond);
 void BM_AppendOneRecordFlushed(benchmark::State& state)
 {
     lessons().restore(lessons().pristine);
-    common::Result<lesson::LessonFile> file = lesson::LessonFile::open(
-        lessons().lesson, lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail);
+    common::Result<lesson::LessonFile> file =
+        lesson::LessonFile::open(lessons().lesson, lesson::LessonFile::Access::ReadWrite,
+                                 lesson::LessonFile::IfMissing::Fail, lesson::posixFileOps());
     long long records = kRecords;
     for (auto _ : state)
         file->write(++records, lesson::LessonRecord());

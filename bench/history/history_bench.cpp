@@ -137,8 +137,8 @@ void OpenHistoryWindowOn10000Runs(benchmark::State& state)
 {
     bench::Services fakes;
     history::Recorder recorder(longHistory(), lesson::posixFileOps());
-    runner::RunnerServices services{fakes.prompts, fakes.clock, fakes.random, fakes.printer,
-                                    fakes.sound,   recorder,    [] {}};
+    runner::RunnerServices services{fakes.prompts, fakes.clock, fakes.random,           fakes.printer,
+                                    fakes.sound,   recorder,    lesson::posixFileOps(), [] {}};
     recorder.store();
     runner::SessionState session;
     runner::QuestionBank bank;

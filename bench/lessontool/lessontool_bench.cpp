@@ -80,7 +80,7 @@ BENCHMARK(BM_ReadLessonFile)->Unit(benchmark::kMicrosecond);
 void BM_CheckLesson(benchmark::State& state)
 {
     for (auto _ : state) {
-        const auto checked = lesson::checkLessonFile(files().lesson);
+        const auto checked = lesson::checkLessonFile(files().lesson, lesson::posixFileOps());
         if (!checked.runs() || checked.questionCount() != kQuestions)
             state.SkipWithError("the lesson does not run");
     }

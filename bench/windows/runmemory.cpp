@@ -111,8 +111,8 @@ int main(int argc, char** argv)
     if (!writeLesson(lesson, questions))
         return 1;
     RunPrompts prompts(lesson, questions);
-    runner::RunnerServices services{prompts,     fakes.clock,   fakes.random, fakes.printer,
-                                    fakes.sound, fakes.history, [] {}};
+    runner::RunnerServices services{prompts,     fakes.clock,   fakes.random,           fakes.printer,
+                                    fakes.sound, fakes.history, lesson::posixFileOps(), [] {}};
     runner::RunnerApp run(services);
     run.showWelcome();
     std::function<void()> answer = [&] {

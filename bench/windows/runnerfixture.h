@@ -41,7 +41,8 @@ struct Services {
     QTemporaryDir historyFolder;
     history::Recorder history{historyFolder.filePath(QStringLiteral("history.sqlite")),
                               lesson::posixFileOps()};
-    runner::RunnerServices services{prompts, clock, random, printer, sound, history, [] {}};
+    runner::RunnerServices services{prompts, clock, random, printer, sound, history, lesson::posixFileOps(),
+                                    [] {}};
 };
 
 // A finished run of `asked` questions with `missed` of them missed, each question and answer

@@ -88,10 +88,14 @@ int main(int argc, char** argv)
 
     bench::Services fakes;
     StillRandom still;
-    runner::RunnerServices services{
-        fakes.prompts, fakes.clock, grab > 0 ? static_cast<common::RandomSource&>(still) : fakes.random,
-        fakes.printer, fakes.sound, fakes.history,
-        [] {}};
+    runner::RunnerServices services{fakes.prompts,
+                                    fakes.clock,
+                                    grab > 0 ? static_cast<common::RandomSource&>(still) : fakes.random,
+                                    fakes.printer,
+                                    fakes.sound,
+                                    fakes.history,
+                                    lesson::posixFileOps(),
+                                    [] {}};
     runner::SessionState state =
         kind == QLatin1String("results") ? bench::finishedRun(99, 20) : bench::questionRun(50, points);
     runner::QuestionBank bank = bench::questionBank(50);

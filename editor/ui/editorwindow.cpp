@@ -5,8 +5,8 @@
 #include "common/ui/fittedlabel.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
-#include "editor/messages.h"
 #include "editor/statusline.h"
+#include "editor/texts.h"
 #include "editor/ui/fieldboxes.h"
 #include "editor/ui/lessontable.h"
 #include "editor/ui/soundslotrows.h"
@@ -98,7 +98,7 @@ EditorWindow::EditorWindow(lesson::FileOps& ops, common::Prompts& prompts, commo
     createButtons();
     createStatusLine();
     createTable();
-    m_soundSlots = new SoundSlotRows(m_editor, std::move(sounds), *this);
+    m_soundSlots = new SoundSlotRows(m_editor, ops, std::move(sounds), *this);
     m_soundSlots->followInTabOrder(m_boxes);
     connect(m_soundSlots, &SoundSlotRows::changed, this, [this](const QString& message) {
         showEditor();

@@ -2,7 +2,7 @@
 
 #include "common/ui/fittedbutton.h"
 #include "common/ui/geometry.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -52,8 +52,9 @@ void VoiceChooser::list()
     setCurrentIndex(startingVoice(*voices));
 }
 
-SoundSlotRows::SoundSlotRows(LessonEditor& editor, SlotServices services, QWidget& window)
-    : QObject(&window), m_editor(editor), m_services(std::move(services))
+SoundSlotRows::SoundSlotRows(LessonEditor& editor, lesson::FileOps& files, SlotServices services,
+                             QWidget& window)
+    : QObject(&window), m_editor(editor), m_files(files), m_services(std::move(services))
 {
     for (int slot = 0; slot < kSoundSlotCount; ++slot) {
         Row& row = m_rows[size_t(slot)];
@@ -154,7 +155,8 @@ void SoundSlotRows::speakChosen(int slot)
     if (!questionShown() || busy())
         return;
     const SlotOutcome outcome =
-        speakIntoSlot(*m_services.speech, m_voice->voice(), placeOf(slot), m_editor.boxText(textBoxOf(slot)));
+        speakIntoSlot(m_files, *m_services.speech, m_voice->voice(), placeOf(slot),
+                                              m_editor.boxText(textBoxOf(slot)));
     if (!outcome.name) {
         emit changed(outcome.message);
         return;
@@ -238,7 +240,7 @@ void SoundSlotRows::finishRecording()
     const speech::Samples samples = m_recording->trimmed();
     const int slot = m_recordingSlot;
     stopRecording();
-    const SlotOutcome outcome = saveIntoSlot(placeOf(slot), samples, SlotRecording::kRate);
+    const SlotOutcome outcome = saveIntoSlot(m_files, placeOf(slot), samples, SlotRecording::kRate);
     if (!outcome.name) {
         emit changed(outcome.message);
         return;

@@ -44,7 +44,7 @@ private:
 class SoundSlotRows : public QObject {
     Q_OBJECT
 public:
-    SoundSlotRows(LessonEditor& editor, SlotServices services, QWidget& window);
+    SoundSlotRows(LessonEditor& editor, lesson::FileOps& files, SlotServices services, QWidget& window);
     ~SoundSlotRows() override;
 
     // Shows what the editor holds; rows only on a question record and not under the table. A
@@ -81,6 +81,7 @@ private:
     bool busy() const { return m_recording || m_starting; }
 
     LessonEditor& m_editor;
+    lesson::FileOps& m_files;
     SlotServices m_services;
     std::array<Row, kSoundSlotCount> m_rows;
     VoiceChooser* m_voice = nullptr;

@@ -10,7 +10,7 @@ namespace runner {
 
 PracticeRefusal startPracticeOf(const history::RunRecord& run,
                                 const std::vector<history::AskedQuestion>& asked, SessionState& state,
-                                QuestionBank& bank, const QTime& now)
+                                QuestionBank& bank, const QTime& now, lesson::FileOps& ops)
 {
     std::vector<MissedQuestion> missed;
     for (const history::AskedQuestion& question : asked) {
@@ -20,7 +20,7 @@ PracticeRefusal startPracticeOf(const history::RunRecord& run,
     }
     if (missed.empty())
         return PracticeRefusal::NothingMissed;
-    const QString digest = history::lessonSha256(run.lessonPath);
+    const QString digest = history::lessonSha256(ops, run.lessonPath);
     if (digest.isEmpty())
         return PracticeRefusal::LessonGone;
     if (digest != run.lessonSha256)
@@ -30,7 +30,7 @@ PracticeRefusal startPracticeOf(const history::RunRecord& run,
     loaded.LessonPath = run.lessonPath;
     loaded.ReviewSources.clear();
     QuestionBank lessonBank;
-    if (!readLesson(loaded, lessonBank))
+    if (!readLesson(loaded, lessonBank, ops))
         return PracticeRefusal::LessonGone;
     const bool allThere = std::all_of(missed.begin(), missed.end(), [&](const MissedQuestion& m) {
         const int row = rowOfRecord(m.record);

@@ -21,10 +21,11 @@ int secondsBetween(const QDateTime& from, const QDateTime& to)
 
 } // namespace
 
-RunHistory::RunHistory(const SessionState& state, history::Recorder& recorder, const common::Clock& clock)
+RunHistory::RunHistory(const SessionState& state, history::Recorder& recorder, const common::Clock& clock,
+                       lesson::FileOps& files)
     : m_state(state), m_recorder(recorder), m_clock(clock),
       m_started(history::wallClock(clock.today(), state.StartTime)),
-      m_lessonSha256(history::lessonSha256(state.LessonPath))
+      m_lessonSha256(history::lessonSha256(files, state.LessonPath))
 {
     m_recorder.runStarted(record(history::RunEnd::Unfinished, m_started));
 }

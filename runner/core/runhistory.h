@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/clock.h"
+#include "common/fileops.h"
 #include "history/recorder.h"
 #include "runner/core/sessionstate.h"
 
@@ -17,7 +18,8 @@ namespace runner {
 // question is on screen; the run's end writes whatever is still waiting.
 class RunHistory {
 public:
-    RunHistory(const SessionState& state, history::Recorder& recorder, const common::Clock& clock);
+    RunHistory(const SessionState& state, history::Recorder& recorder, const common::Clock& clock,
+               lesson::FileOps& files);
 
     void questionShown();
     // Before the run judges an answer: the time of the first one is the question's.

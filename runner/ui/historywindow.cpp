@@ -276,8 +276,8 @@ void HistoryWindow::practiseRunMissed()
     const auto run = chosenRun();
     if (!run)
         return;
-    const PracticeRefusal refusal =
-        startPracticeOf(run->run, m_chosenQuestions, m_state, m_bank, m_services.clock.timeOfDay());
+    const PracticeRefusal refusal = startPracticeOf(run->run, m_chosenQuestions, m_state, m_bank,
+                                                    m_services.clock.timeOfDay(), m_services.files);
     switch (refusal) {
     case PracticeRefusal::None:
         m_state.Learner = run->run.learner.isEmpty() ? m_state.Learner : run->run.learner;

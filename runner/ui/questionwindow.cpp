@@ -72,7 +72,7 @@ ui::ThreeDButton* makeButton(const QString& name, const QString& caption, const 
 QuestionWindow::QuestionWindow(SessionState& state, const QuestionBank& bank, RunnerServices& services,
                                QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services), m_run(state, bank, services.random),
-      m_history(state, services.history, services.clock)
+      m_history(state, services.history, services.clock, services.files)
 {
     setObjectName(QStringLiteral("QuestionWindow"));
     setGround(*this, QColor(0, 0, 128));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/clock.h"
+#include "common/fileops.h"
 #include "common/programend.h"
 #include "common/prompts.h"
 #include "common/randomsource.h"
@@ -21,6 +22,8 @@ struct RunnerServices {
     sound::CommandSink& sound;
     // The learners' history of runs, and the learner chosen last.
     history::Recorder& history;
+    // The calls lesson files are read with.
+    lesson::FileOps& files;
     common::ProgramEnd end;
     // The pace of scanning, for the learners who scan.
     ScanTimerFactory scanTimers = qtScanTimer;

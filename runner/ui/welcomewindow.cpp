@@ -286,7 +286,7 @@ void WelcomeWindow::openLesson(const QString& path)
     // The run is the learner's: a lesson named on the command line comes before the first paint.
     readLearner();
     m_state.LessonPath = path;
-    switch (loadLesson(m_state, m_bank, m_services.prompts)) {
+    switch (loadLesson(m_state, m_bank, m_services.prompts, m_services.files)) {
     case LoadOutcome::Failed:
         m_services.prompts.message(texts::dataFileMessage(), texts::runnerTitle(), common::Buttons::Ok,
                                    common::Icon::None);

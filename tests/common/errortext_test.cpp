@@ -1,6 +1,7 @@
 // The words every program gives for a file-layer error.
 #include "common/fileops.h"
 #include "common/lessonfile.h"
+#include "tests/support/rownames.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
             "power cut"},
         ErrorWords{"PastTheEnd", kPastEndOfFile, "Input past end of file"},
         ErrorWords{"Replaced", kNotAtItsName, "Another program has changed or moved this lesson."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

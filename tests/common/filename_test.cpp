@@ -1,5 +1,6 @@
 #include "common/filename.h"
 #include "common/nameondisk.h"
+#include "tests/support/rownames.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"PastU10FFFF", "\xf4\x90\x80\x80", units({0xDCF4, 0xDC90, 0xDC80, 0xDC80})},
                       NameCase{"EscapeNextToAPair", "\xf0\x90\x82\x80\xff", units({0xD800, 0xDC80, 0xDCFF})},
                       NameCase{"Empty", QByteArray(), QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(PathBytes, EveryByteOnItsOwnComesBack)
 {

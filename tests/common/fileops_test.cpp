@@ -3,6 +3,7 @@
 #include "common/filename.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // In place: not durable yet, but not to be tried again.
                       WriteFault{"FolderNotOpened", Call::Open, 2, true, kFolderNotFlushed},
                       WriteFault{"FolderNotFlushed", Call::Fsync, 2, true, kFolderNotFlushed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(WholeWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt)
 {

@@ -1,6 +1,7 @@
 #include "common/ui/fittedlabel.h"
 #include "common/ui/geometry.h"
 #include "common/ui/scaledarea.h"
+#include "tests/support/rownames.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -225,6 +226,6 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"WrapsInSteps", 60, [](double p) { return std::ceil(p / 7) * 0.09; }, 12},
         SearchCase{"NothingFits", 24, [](double) { return std::numeric_limits<double>::infinity(); }, 12},
         SearchCase{"OnlyTheSmallestFits", 24, [](double p) { return p <= 6 ? 1.0 : 2.0; }, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

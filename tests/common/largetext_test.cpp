@@ -1,5 +1,6 @@
 #include "common/ui/geometry.h"
 #include "common/ui/largetext.h"
+#include "tests/support/rownames.h"
 
 #include <QImage>
 #include <QPainter>
@@ -79,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"LargeAtRatioTwo", 36, 2, kTopLeft, {5, 3, 600, 200}, "grow jumpy"},
                       TextCase{"CentredAtRatioTwo", 48, 2, kCentred, {3, 2, 601, 233}, "tomorrow"},
                       TextCase{"LineBreaks", 40, 1, kTopLeft, {5, 3, 600, 230}, "At once,\nright now"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/lessonfile.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,8 @@ using namespace lesson;
 TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 {
     support::TempLesson file(QByteArray(202 * 2 + 50, 'x'));
-    auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail);
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadWrite,
+                                       LessonFile::IfMissing::Fail, lesson::posixFileOps());
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(*lessonFile->recordCount(), 2);
 
@@ -48,8 +49,8 @@ TEST(LessonFile, ReadsAndWritesRecordsByNumber)
 TEST(LessonFile, AShortTrailingPartIsNotARecord)
 {
     support::TempLesson file(QByteArray(201, ' '));
-    auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail);
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadOnly, LessonFile::IfMissing::Fail,
+                                       lesson::posixFileOps());
     ASSERT_TRUE(lessonFile);
     EXPECT_EQ(*lessonFile->recordCount(), 0);
     LessonRecord record;
@@ -59,7 +60,8 @@ TEST(LessonFile, AShortTrailingPartIsNotARecord)
 // The errno of a failed open; 0 when it opened.
 int openError(const QString& path, LessonFile::IfMissing ifMissing = LessonFile::IfMissing::Fail)
 {
-    const auto opened = LessonFile::open(path, LessonFile::Access::ReadOnly, ifMissing);
+    const auto opened =
+        LessonFile::open(path, LessonFile::Access::ReadOnly, ifMissing, lesson::posixFileOps());
     return opened ? 0 : opened.error();
 }
 
@@ -152,8 +154,8 @@ class LastWriter : public ::testing::TestWithParam<WriterCase> {};
 TEST_P(LastWriter, IsTheHandleOrAnotherProgram)
 {
     support::TempLesson file(QByteArray(202 * 2, 'x'));
-    auto lessonFile =
-        LessonFile::open(file.path(), LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail);
+    auto lessonFile = LessonFile::open(file.path(), LessonFile::Access::ReadWrite,
+                                       LessonFile::IfMissing::Fail, lesson::posixFileOps());
     ASSERT_TRUE(lessonFile);
     GetParam().write(*lessonFile, file.path());
     EXPECT_EQ(lessonFile->isAt(file.path()), GetParam().isAt);
@@ -198,6 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                        f.markAsLeft();
                    },
                    0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/ui/desktop.h"
 #include "common/ui/scaleddialogs.h"
+#include "tests/support/rownames.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"show " + kFile, "open " + kFolder},
                       false},
         SavedFileCase{"ClosedAsksNothing", common::FileChoice::Close, false, false, {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // The notice offers both, and the keyboard closes it as it closed the plain notice.
 TEST(SavedFile, NoticeOffersOpenAndFolderAndEscapeOrReturnCloseIt)

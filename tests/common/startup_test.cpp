@@ -1,5 +1,6 @@
 #include "common/filename.h"
 #include "common/ui/startup.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Version", {QStringLiteral("-v")}, std::nullopt, 0},
         CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, std::nullopt, 2},
         CommandLineCase{"TwoLessons", {QStringLiteral("a.txt"), QStringLiteral("b.txt")}, std::nullopt, 2}),
-    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+    support::RowName());
 
 // A program's own option is offered in its help, taken with a value it accepts and refused with
 // its own words otherwise; the lesson beside it is still read.

@@ -1,5 +1,6 @@
 // Texts of lessons and learners as a terminal is given them: shown, never obeyed.
 #include "common/terminaltext.h"
+#include "tests/support/rownames.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A file name's byte that is not UTF-8, as the name holds it.
         Shown{"NameByte", QStringLiteral("caf") + QChar(0xDCE9), QStringLiteral("caf\\xe9")},
         Shown{"LoneSurrogate", QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("\\ud800x")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(TerminalLines, KeepsTheLineEndsAndEscapesTheRest)
 {

@@ -1,5 +1,5 @@
 #include "editor/lessoneditor.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
 #include "tests/support/scriptedprompts.h"

@@ -1,9 +1,10 @@
 #include "common/filename.h"
 #include "editor/keptversion.h"
 #include "editor/lessoneditor.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QDir>
@@ -504,6 +505,6 @@ INSTANTIATE_TEST_SUITE_P(
                      QString(80, u'\u20ac') + " (edited 2).txt", QString(80, u'\u20ac') + " (edited).txt"},
         KeptNameCase{"LongAccented", QStringLiteral("e\u0301").repeated(81) + ".txt",
                      QStringLiteral("e\u0301").repeated(80) + " (edited).txt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

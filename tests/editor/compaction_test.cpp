@@ -46,8 +46,8 @@ void PrintTo(UnnamedFiles unnamed, std::ostream* out)
 // Only another editor's lock: a second open of the lesson cannot take it.
 bool lockedAgainstAnotherEditor(const QString& path)
 {
-    common::Result<LessonFile> second =
-        LessonFile::open(path, LessonFile::Access::ReadWrite, LessonFile::IfMissing::Fail);
+    common::Result<LessonFile> second = LessonFile::open(path, LessonFile::Access::ReadWrite,
+                                                         LessonFile::IfMissing::Fail, lesson::posixFileOps());
     return second && second->lock() == EWOULDBLOCK;
 }
 

@@ -40,7 +40,8 @@ TEST_F(EndToEnd, ALessonWrittenThroughTheWindowHoldsExactlyItsRecords)
     support::ScriptedPrompts runnerPrompts;
     runnerPrompts.inputs.push_back(QStringLiteral("2"));
     session.LessonPath = path;
-    ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts), runner::LoadOutcome::Loaded);
+    ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts, lesson::posixFileOps()),
+              runner::LoadOutcome::Loaded);
     EXPECT_EQ(session.LessonTitle, QStringLiteral("Colours"));
     EXPECT_EQ(session.LessonFontSize, 14);
     EXPECT_EQ(session.QuestionsToAsk, 2);

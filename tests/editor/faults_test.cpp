@@ -1,4 +1,4 @@
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "tests/editor/editorwindowtest.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "tests/editor/editorwindowtest.h"
+#include "tests/support/rownames.h"
 
 #include <ostream>
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Total Number of Questions 99 is more than the 4 questions: 4 is kept"},
                       TotalCase{"LeadingZeroWithin", "03", "03", nullptr},
                       TotalCase{"Two", "2", "2", nullptr}, TotalCase{"All", "4", "4", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST_F(HeaderRulesWindow, AHeaderWrittenBeforeItsQuestionsKeepsItsTotal)
 {

@@ -1,5 +1,6 @@
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "tests/editor/editorwindowtest.h"
+#include "tests/support/rownames.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -51,7 +52,7 @@ TEST_P(RecordKeys, MoveAsTheirButtonsDo)
 INSTANTIATE_TEST_SUITE_P(Editor, RecordKeys,
                          ::testing::Values(KeyCase{"PageUp", Qt::Key_PageUp, Qt::NoModifier, 2},
                                            KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 // Each button answers to Alt and its underlined letter, as the runner's buttons do.
 TEST_F(Keys, EveryButtonHasItsOwnAltLetter)

@@ -1,6 +1,7 @@
 #include "common/fileops.h"
 #include "editor/ui/editorwindow.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QDir>
@@ -137,6 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {},
                                    false}),
-    [](const ::testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
+    support::RowName());
 
 } // namespace

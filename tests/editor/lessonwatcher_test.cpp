@@ -1,7 +1,8 @@
 #include "tests/editor/editorwindowtest.h"
+#include "tests/support/rownames.h"
 
 #include "common/filename.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchCase{"RewrittenInPlace_TakeTheirs", Way::RewrittenInPlace, common::Answer::No},
                       WatchCase{"RenamedOver_KeepMine", Way::RenamedOver, common::Answer::Yes},
                       WatchCase{"RenamedOver_TakeTheirs", Way::RenamedOver, common::Answer::No}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // The watcher sees the editor's own saves too: a record written in place, a record added, and a
 // Delete's new file renamed over the lesson. None of them is another program's.

@@ -1,8 +1,9 @@
 #include "editor/lessoneditor.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "tests/editor/numberedlesson.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotALesson{"KilledLessonKept", killedLesson, common::Answer::No, "Not a Whole Number of Records", -1},
         NotALesson{"KilledLessonMended", killedLesson, common::Answer::Yes, "Not a Whole Number of Records",
                    4 * kRecordLength}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(PartRecord, TheQuestionSaysHowManyBytesAreNotAWholeRecord)
 {

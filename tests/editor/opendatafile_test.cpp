@@ -1,9 +1,10 @@
 #include "common/filename.h"
 #include "editor/fileerrors.h"
-#include "editor/messages.h"
 #include "editor/opendatafile.h"
+#include "editor/texts.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QDir>
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritablePlace{"ReadOnlyFile", EACCES, true, editor::texts::noPermissionToWrite()},
         UnwritablePlace{"ImmutableFile", EPERM, true, editor::texts::noPermissionToWrite()},
         UnwritablePlace{"ReadOnlyFolder", EACCES, false, editor::texts::noPermissionToCreate()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // Permission bits do not stop root, so this one only runs as another user.
 TEST_F(OpenDataFileTest, AReadOnlyFolderSaysSoForANewLesson)

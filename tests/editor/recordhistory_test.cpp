@@ -3,6 +3,7 @@
 #include "editor/lessoneditor.h"
 #include "tests/editor/numberedlesson.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptByAChange{"InsertWhereQuestionsHaveNoNumbers", unnumbered,
                                     [](auto& e) { e.insertQuestion(); },
                                     [](int records) { return size_t(1 + records - 3); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/editor/editorwindowtest.h"
+#include "tests/support/rownames.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SessionEndFault{"FailedCutAsked", Op::Ftruncate, EIO, true,
                                       "The disk could not be read or written.", true},
                       SessionEndFault{"FailedCutSilent", Op::Ftruncate, EIO, false, nullptr, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // The application's own session manager, which on this platform gives no leave to ask, reaches the
 // window the way the desktop's does.

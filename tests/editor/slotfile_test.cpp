@@ -1,9 +1,13 @@
 #include "editor/slotfile.h"
 
+#include "common/lessonfile.h"
 #include "common/soundfilelookup.h"
 #include "common/soundfolder.h"
 #include "editor/soundslots.h"
+#include "editor/texts.h"
+#include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,14 +52,16 @@ TEST_P(SlotFileName, FitsTheSlotAndTakesNoOtherFile)
     if (c.madeFor) {
         const QString other = lesson.folder() + QLatin1Char('/') + QString::fromUtf8(c.madeFor);
         const QString name = lesson::soundFolderName(other);
-        ASSERT_EQ(lesson::claimSoundFolder({name, lesson.folder() + QLatin1Char('/') + name}, other), 0);
+        ASSERT_EQ(lesson::claimSoundFolder(lesson::posixFileOps(),
+                                           {name, lesson.folder() + QLatin1Char('/') + name}, other),
+                  0);
     }
     for (const char* file : c.files) {
         QDir(lesson.folder()).mkpath(QFileInfo(QString::fromUtf8(file)).path());
         lesson.addFile(QString::fromUtf8(file), QByteArray(100, 'w'));
     }
     const std::optional<SlotFile> chosen =
-        slotFile(lesson.path(), c.question, c.slot, QString::fromUtf8(c.slotText));
+        slotFile(lesson::posixFileOps(), lesson.path(), c.question, c.slot, QString::fromUtf8(c.slotText));
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->name, QString::fromUtf8(c.expectedName));
     EXPECT_LE(chosen->name.size(), 20);
@@ -173,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ding.wav"},
                  "SPELLING\\07.WAV",
                  "spelling/07.wav"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // Speaks a text as its characters, one sample each, so that a sound file tells whose words it
 // holds.
@@ -216,7 +222,8 @@ void saveQuestion(const QString& path, const QString& text, const QString& sound
 QString speakQuestion(TextSpeech& speech, const QString& lessonPath, const QString& text,
                       const QString& slotText)
 {
-    const SlotOutcome outcome = speakIntoSlot(speech, QString(), {lessonPath, 1, 0, slotText}, text);
+    const SlotOutcome outcome =
+        speakIntoSlot(lesson::posixFileOps(), speech, QString(), {lessonPath, 1, 0, slotText}, text);
     EXPECT_TRUE(outcome.name) << outcome.message.toStdString();
     const QString name = outcome.name.value_or(QString());
     saveQuestion(lessonPath, text, name);
@@ -254,8 +261,8 @@ TEST(SlotFileSpeak, AFileTheLessonDoesNotNameIsKept)
     const QString dog = speakQuestion(speech, lesson.path(), QStringLiteral("dog"), QString());
     const QString teachers = lesson.addFile(QStringLiteral("animals/01a.wav"), "the teacher's own");
 
-    const SlotOutcome answer =
-        speakIntoSlot(speech, QString(), {lesson.path(), 1, 1, QString()}, QStringLiteral("woof"));
+    const SlotOutcome answer = speakIntoSlot(lesson::posixFileOps(), speech, QString(),
+                                             {lesson.path(), 1, 1, QString()}, QStringLiteral("woof"));
     ASSERT_TRUE(answer.name) << answer.message.toStdString();
     EXPECT_EQ(support::contentsOf(teachers), QByteArray("the teacher's own"));
     EXPECT_EQ(wordsIn(*lesson::locateSoundFile(*answer.name, lesson.folder())), QStringLiteral("woof"));
@@ -266,8 +273,8 @@ TEST(SlotFileWrite, MakesTheFolderAndReplacesWhatWasThere)
 {
     const support::TempLesson lesson{QByteArray()};
     const QString path = lesson.folder() + QStringLiteral("/lesson/07.wav");
-    ASSERT_EQ(writeSlotFile(path, "first"), 0);
-    ASSERT_EQ(writeSlotFile(path, "second"), 0);
+    ASSERT_EQ(writeSlotFile(lesson::posixFileOps(), path, "first"), 0);
+    ASSERT_EQ(writeSlotFile(lesson::posixFileOps(), path, "second"), 0);
     EXPECT_EQ(support::contentsOf(path), QByteArray("second"));
     EXPECT_EQ(QDir(lesson.folder() + QStringLiteral("/lesson")).entryList(QDir::Files),
               QStringList{"07.wav"});
@@ -304,7 +311,7 @@ TEST_P(SlotFileLeftover, NeitherStopsNorRedirectsTheWrite)
     GetParam().make(QFile::encodeName(leftover));
     const QFileInfo before(leftover);
 
-    ASSERT_EQ(writeSlotFile(folder + QStringLiteral("/07.wav"), "sound"), 0);
+    ASSERT_EQ(writeSlotFile(lesson::posixFileOps(), folder + QStringLiteral("/07.wav"), "sound"), 0);
     EXPECT_EQ(support::contentsOf(folder + QStringLiteral("/07.wav")), QByteArray("sound"));
     EXPECT_EQ(support::contentsOf(lesson.folder() + QStringLiteral("/outside.wav")), QByteArray("kept"));
     const QFileInfo after(leftover);
@@ -331,14 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         Leftover{"LinkAtTheFirstNewName", "07.wav.new-%1-0",
                  [](const QByteArray& at) { ASSERT_EQ(::symlink("../outside.wav", at.constData()), 0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(SlotFileWrite, AFailedWriteLeavesNothingBehind)
 {
     const support::TempLesson lesson{QByteArray()};
     const QString folder = lesson.folder() + QStringLiteral("/lesson");
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/07.wav/inside")));
-    EXPECT_NE(writeSlotFile(folder + QStringLiteral("/07.wav"), "sound"), 0);
+    EXPECT_NE(writeSlotFile(lesson::posixFileOps(), folder + QStringLiteral("/07.wav"), "sound"), 0);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("07.wav")});
 }
@@ -347,8 +354,61 @@ TEST(SlotFileWrite, AFileWhereTheFolderGoesIsAnError)
 {
     const support::TempLesson lesson{QByteArray()};
     lesson.addFile(QStringLiteral("lesson"), "not a folder");
-    EXPECT_EQ(writeSlotFile(lesson.folder() + QStringLiteral("/lesson/07.wav"), "sound"), ENOTDIR);
+    EXPECT_EQ(
+        writeSlotFile(lesson::posixFileOps(), lesson.folder() + QStringLiteral("/lesson/07.wav"), "sound"),
+        ENOTDIR);
     EXPECT_EQ(support::contentsOf(lesson.folder() + QStringLiteral("/lesson")), QByteArray("not a folder"));
 }
+
+// The Speak and Record buttons write through the editor's calls: a device that fails there is
+// said with the file's name and the reason, and leaves no sound and no new file behind.
+struct SlotFault {
+    const char* name;
+    bool recorded; // Record, else Speak
+    support::FailingFileOps::Call call;
+    int nth; // the sound folder's mark is written before the sound
+    int error;
+};
+
+void PrintTo(const SlotFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+class SlotFileFault : public ::testing::TestWithParam<SlotFault> {};
+
+TEST_P(SlotFileFault, IsSaidAndLeavesNoSound)
+{
+    const SlotFault& c = GetParam();
+    const support::TempLesson lesson(QByteArray(), QStringLiteral("animals.txt"));
+    saveQuestion(lesson.path(), QStringLiteral("dog"), QString());
+    support::FailingFileOps ops;
+    ops.failNth(c.call, c.nth, c.error);
+    TextSpeech speech;
+    const SlotPlace place{lesson.path(), 1, 0, QString()};
+    const SlotOutcome outcome = c.recorded
+                                    ? saveIntoSlot(ops, place, speech::Samples(100, 1000), 22050)
+                                    : speakIntoSlot(ops, speech, QString(), place, QStringLiteral("dog"));
+
+    EXPECT_GE(ops.calls(c.call), c.nth);
+    EXPECT_FALSE(outcome.name);
+    const QString folder = lesson.folder() + QStringLiteral("/animals");
+    EXPECT_EQ(outcome.message,
+              texts::soundNotSaved(folder + QStringLiteral("/01.wav"), ::lesson::errorText(c.error)));
+    QStringList left =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.removeAll(QStringLiteral(".lesson"));
+    EXPECT_EQ(left, QStringList());
+}
+
+using Call = support::FailingFileOps::Call;
+INSTANTIATE_TEST_SUITE_P(Writes, SlotFileFault,
+                         ::testing::Values(SlotFault{"SpeakFolderNotMade", false, Call::Mkdir, 1, EACCES},
+                                           SlotFault{"SpeakDeviceFull", false, Call::Pwrite, 2, ENOSPC},
+                                           SlotFault{"SpeakNotRenamed", false, Call::Rename, 2, EIO},
+                                           SlotFault{"RecordFolderNotMade", true, Call::Mkdir, 1, EACCES},
+                                           SlotFault{"RecordDeviceFull", true, Call::Pwrite, 2, ENOSPC},
+                                           SlotFault{"RecordNotRenamed", true, Call::Rename, 2, EIO}),
+                         support::RowName());
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "common/lessonfile.h"
-#include "editor/messages.h"
 #include "editor/slotfile.h"
+#include "editor/texts.h"
 #include "sound/wavfile.h"
 #include "tests/editor/editorwindowtest.h"
 #include "tests/editor/fakespeech.h"
 #include "tests/record/fakecapture.h"
 #include "tests/sound/fakeaudiobackend.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scaledlayout.h"
 #include "tests/support/tones.h"
 
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"WrongAnswer1", 2, "red", "LESSON\\01B.WAV", "lesson/01b.wav"},
                       SlotCase{"WrongAnswer2", 3, "green", "LESSON\\01C.WAV", "lesson/01c.wav"},
                       SlotCase{"WrongAnswer3", 4, "grey", "LESSON\\01D.WAV", "lesson/01d.wav"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 using SoundSlots = SoundSlotsWindow;
 
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, SpeakRefused,
                          ::testing::Values(SpeakFailure{"EmptyText", SpeakFault::EmptyText},
                                            SpeakFailure{"NoSynthesiser", SpeakFault::NoSynthesiser},
                                            SpeakFailure{"FolderIsAFile", SpeakFault::FolderIsAFile}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 TEST_F(SoundSlots, PlayPlaysTheSlotsFileThroughTheSoundLayer)
 {
@@ -342,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, RecordRefused,
                                            RecordFailure{"ServerGoesAway", RecordFault::ServerGoesAway},
                                            RecordFailure{"OnlySilence", RecordFault::OnlySilence},
                                            RecordFailure{"RecordLeft", RecordFault::RecordLeft}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 TEST_F(SoundSlots, ASlowServerNeitherHoldsTheWindowNorRecordsAfterStop)
 {

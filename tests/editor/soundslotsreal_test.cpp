@@ -1,4 +1,4 @@
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "sound/deferredbackend.h"
 #include "sound/record/deferredcapture.h"
 #include "sound/wavfile.h"

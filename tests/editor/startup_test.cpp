@@ -1,5 +1,5 @@
 #include "common/ui/geometry.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "tests/editor/editorwindowtest.h"
 #include "tests/support/scaledlayout.h"
 

@@ -1,24 +1,10 @@
 #include "tests/editor/editorwindowtest.h"
-#include "tests/support/atspilistener.h"
-#include "tests/support/services.h"
+#include "tests/support/atspitest.h"
 
 #include <gtest/gtest.h>
 
 // The author who cannot see the status line hears it change, on a real accessibility bus.
-class StatusLineOnTheBus : public EditorWindowTest {
-protected:
-    void SetUp() override
-    {
-        if (!support::accessibilityActive()) {
-            if (support::servicesRequired())
-                FAIL() << "no accessibility bus: run the test through tests/support/atspisession.sh";
-            GTEST_SKIP() << "no accessibility bus";
-        }
-        ASSERT_TRUE(listener.connected());
-    }
-
-    support::AtSpiListener listener;
-};
+class StatusLineOnTheBus : public support::AtSpiTest<EditorWindowTest> {};
 
 TEST_F(StatusLineOnTheBus, ARefusalIsHeardAsItIsTyped)
 {

@@ -1,6 +1,7 @@
 #include "editor/statusline.h"
 #include "tests/editor/editorwindowtest.h"
 #include "tests/editor/numberedlesson.h"
+#include "tests/support/rownames.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnstoredCase{"GreekAndCyrillic", "a\u03B1\u0416", 20, 3, {1, 2}},
                       UnstoredCase{"OutsideTheBmpIsOneCharacter", "a\U0001F600b", 20, 4, {1, 2}},
                       UnstoredCase{"QuestionNumberOfThreeDigits", "100", 2, 2, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(StatusLine, SaysReadyOrTheFirstReasonAndHowManyMore)
 {

@@ -5,6 +5,7 @@
 #include "runner/core/lessonloader.h"
 #include "tests/editor/editorwindowtest.h"
 #include "tests/editor/numberedlesson.h"
+#include "tests/support/rownames.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\"two\nlines \"\"here\"\"\"\tb\n",
                                  {{"two\nlines \"here\"", "b"}}},
                       PastedText{"AQuoteInsideACellIsText", "5\" nail\tx", {{"5\" nail", "x"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace
 

@@ -30,7 +30,7 @@ TEST_P(SampleLesson, RunsInTheRunner)
     support::ScriptedPrompts prompts;
     prompts.inputs.push_back(QStringLiteral("99"));
     state.LessonPath = QStringLiteral(QUIZ_SAMPLE_LESSON_DIR "/") + QString::fromLatin1(GetParam().file);
-    ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);
+    ASSERT_EQ(loadLesson(state, bank, prompts, lesson::posixFileOps()), LoadOutcome::Loaded);
     EXPECT_EQ(state.LessonTitle, QString::fromLatin1(GetParam().title));
     EXPECT_GE(state.QuestionsInLesson, 10);
     EXPECT_LE(state.QuestionsInLesson, 20);

@@ -17,7 +17,7 @@ TEST(SampleSounds, EverySpellingQuestionNamesASpokenWordAndNothingElseIsKept)
 {
     const QString lesson = QStringLiteral(QUIZ_SAMPLE_LESSON_DIR "/spelling.txt");
     const QString folder = QFileInfo(lesson).absolutePath();
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson);
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson, lesson::posixFileOps());
     ASSERT_TRUE(checked.runs());
     QStringList named;
     for (int k = 1; k <= checked.questionCount(); ++k) {

@@ -1,4 +1,5 @@
 #include "history/duelist.h"
+#include "tests/support/rownames.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,6 @@ TEST_P(DueList, DueOnTheDay)
     EXPECT_EQ(due, row.due);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schedule, DueList, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Schedule, DueList, ::testing::ValuesIn(kCases), support::RowName());
 
 } // namespace

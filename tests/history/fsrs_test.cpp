@@ -1,4 +1,5 @@
 #include "history/fsrs.h"
+#include "tests/support/rownames.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,7 @@ TEST_P(FsrsSeries, MatchesTheReference)
     EXPECT_EQ(nextIntervalDays(memory.stability), series.intervalDays);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, FsrsSeries, ::testing::ValuesIn(kSeries),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reference, FsrsSeries, ::testing::ValuesIn(kSeries), support::RowName());
 
 struct RecallCase {
     std::string name;
@@ -114,8 +114,7 @@ TEST_P(FsrsRecall, MatchesTheReference)
                 kTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, FsrsRecall, ::testing::ValuesIn(kRecall),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reference, FsrsRecall, ::testing::ValuesIn(kRecall), support::RowName());
 
 TEST(Fsrs, AReviewDatedBeforeTheLastCountsAsOnTheSameDay)
 {

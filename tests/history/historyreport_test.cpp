@@ -49,7 +49,7 @@ protected:
         auto store = HistoryStore::open(folder.path(), lesson::posixFileOps());
         ASSERT_TRUE(store);
         RunRecord ann = spellingRun(QStringLiteral("Ann"));
-        ann.lessonSha256 = lessonSha256(lessonPath);
+        ann.lessonSha256 = lessonSha256(lesson::posixFileOps(), lessonPath);
         RunRecord ben = spellingRun(QStringLiteral("Ben, \"the quick\""));
         ben.lessonSha256 = ann.lessonSha256;
         ben.started = ben.started.addDays(1);

@@ -2,6 +2,7 @@
 #include "history/lessondigest.h"
 #include "tests/history/failingstore.h"
 #include "tests/history/historyfixture.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,9 +111,7 @@ INSTANTIATE_TEST_SUITE_P(HistoryStore, StoredRuns,
                                          RunCase{"EndedEarlyWithE", RunEnd::EndedEarly, false, 2},
                                          RunCase{"ClosedByItsFrame", RunEnd::Closed, false, 1},
                                          RunCase{"PracticeOfMissed", RunEnd::Finished, true, 3}),
-                         [](const testing::TestParamInfo<RunCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         support::RowName());
 
 // A runner killed half way leaves its run, unfinished, with the questions answered so far.
 TEST(HistoryStore, KilledRunKeepsWhatWasAnswered)
@@ -465,8 +464,10 @@ TEST(LessonDigest, IsTheSha256OfTheFileBytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("abc");
     file.close();
-    EXPECT_EQ(lessonSha256(path),
+    EXPECT_EQ(lessonSha256(lesson::posixFileOps(), path),
               QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-    EXPECT_TRUE(lessonSha256(folder.folder.filePath(QStringLiteral("missing.txt"))).isEmpty());
-    EXPECT_TRUE(lessonSha256(folder.folder.path()).isEmpty()) << "a folder is not a lesson";
+    EXPECT_TRUE(lessonSha256(lesson::posixFileOps(), folder.folder.filePath(QStringLiteral("missing.txt")))
+                    .isEmpty());
+    EXPECT_TRUE(lessonSha256(lesson::posixFileOps(), folder.folder.path()).isEmpty())
+        << "a folder is not a lesson";
 }

@@ -3,6 +3,7 @@
 #include "tests/history/fulldisk.h"
 #include "tests/history/historyfixture.h"
 #include "tests/support/failingfileops.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureCase{"CannotOpen", StoreStep::Open, 1, StoreError::CannotOpen},
                     FailureCase{"DiskFullAtTheEnd", StoreStep::Write, 5, StoreError::DiskFull},
                     FailureCase{"LockedAtTheEnd", StoreStep::Write, 5, StoreError::Locked}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(Recorder, RemembersTheLearnerForTheNextStart)
 {
@@ -327,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"RandomBytes", randomBytes, When::BeforeTheRun, HistoryNotice::Kind::SetAside, true, 1},
         HostileCase{"WalAndSharedMemoryRemoved", walAndSharedMemoryRemoved, When::DuringTheRun, std::nullopt,
                     true, kEarlierRuns + 1}),
-    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // Two runners on one file: the second finds it damaged while the first has it open, and leaves
 // it where it is, saying so; once the first has closed it, it is set aside and said again.

@@ -1,4 +1,5 @@
 #include "lessontool/csv.h"
+#include "tests/support/rownames.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"QuotedSeparatorsDoNotCount", "\"a;b;c\",d\n", {{"a;b;c", "d"}}},
         ReadCase{"Windows1252", "caf\xe9;5 \x80\n", {{"caf\u00E9", "5 \u20AC"}}},
         ReadCase{"SettingsAreNotRows", "#title: Words\n#help:\na,b\n", {{"a", "b"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct ErrorCase {
     const char* name;
@@ -94,7 +95,7 @@ TEST_P(CsvErrors, SayWhere)
 INSTANTIATE_TEST_SUITE_P(Csv, CsvErrors,
                          ::testing::Values(ErrorCase{"UnclosedQuote", "a\nx,\"abc\n", {2, 3}},
                                            ErrorCase{"TextAfterTheClosingQuote", "\"a\"b,c", {1, 4}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 TEST(Csv, PlacesCountLinesInsideQuotedFields)
 {

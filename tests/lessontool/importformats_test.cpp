@@ -4,6 +4,7 @@
 #include "lessontool/quizlesson.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,7 +36,10 @@ public:
                           options);
     }
     // The lesson as the runner reads it: the header and the questions' five texts.
-    lesson::CheckedLesson checked() const { return lesson::checkLessonFile(lesson()); }
+    lesson::CheckedLesson checked() const
+    {
+        return lesson::checkLessonFile(lesson(), lesson::posixFileOps());
+    }
     Questions questions() const
     {
         Questions read;
@@ -132,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Frage,Antwort,Falsch,Falsch,Falsch\nCaf\xC3\xA9,coffee,tea,milk,water\n"
                   "Pain; bread,bread,5 \xE2\x82\xAC,cake,\"a, b\"\n",
                   {QStringLiteral("--header")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(ImportFormats, SaysWhatItTookForAHeadingAndAnEncoding)
 {
@@ -367,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                     aiken(100),
                     {},
                     ":694:1: a lesson holds at most 99 questions"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(ImportFormats, KvtmlTakesItsChoicesOrDrawsThemReproducibly)
 {
@@ -440,6 +444,22 @@ TEST(ImportFormats, AnkiTextLosesItsHtmlAndKeepsWavSoundsBesideIt)
     const auto records = folder.checked().records;
     EXPECT_EQ(records[1].text(lesson::QuestionSound), QStringLiteral("dog.wav"));
     EXPECT_EQ(records[2].text(lesson::QuestionSound), QString()) << "not a WAV file";
+}
+
+// A field of two WAV sounds keeps the first, as a slot holds one, and loses both from its text.
+TEST(ImportFormats, AnkiTextKeepsTheFirstOfTwoSounds)
+{
+    const Folder folder;
+    folder.write(QStringLiteral("bark.wav"), QByteArray(100, 'x'));
+    folder.write(QStringLiteral("woof.wav"), QByteArray(100, 'x'));
+    const Outcome run =
+        folder.import(QStringLiteral("deck.txt"),
+                      "#separator:tab\n#html:true\n"
+                      "[sound:bark.wav]dog[sound:woof.wav]\tHund\ncat\tKatze\ncow\tKuh\npig\tSchwein\n",
+                      {QStringLiteral("--seed"), QStringLiteral("1")});
+    ASSERT_EQ(run.status, kExitOk) << qPrintable(run.err);
+    EXPECT_EQ(folder.questions().at(0).at(0), QStringLiteral("dog"));
+    EXPECT_EQ(folder.checked().records.at(1).text(lesson::QuestionSound), QStringLiteral("bark.wav"));
 }
 
 TEST(ImportFormats, BlankControlsStoresABlankWhereTheEditorRefusesAControlCharacter)
@@ -551,6 +571,13 @@ INSTANTIATE_TEST_SUITE_P(
             kExitLeftOut,
             {kCapital},
             {QStringLiteral(":3:1: left out: the answers go A, B, C, D, but this one is C where B belongs")}},
+        AikenCase{
+            "LastLetterOutOfOrder",
+            "Pick a\nA) a\nB) b\nC) c\nE) d\nANSWER: A\n\n" + kCapitalQuiz,
+            {},
+            kExitLeftOut,
+            {kCapital},
+            {QStringLiteral(":5:1: left out: the answers go A, B, C, D, but this one is E where D belongs")}},
         AikenCase{"AnswerInEitherCase",
                   "Pick b\nA) a\nB) b\nC) c\nD) d\nanswer: b\n\nPick a\nA) a\nB) b\nC) c\nD) d\nANSWER: a\n",
                   {},
@@ -580,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
             {QStringLiteral(":1:1: left out: this question has 2 answers, but a lesson's question has 4 "
                             "(A to D)"),
              QStringLiteral(": holds no questions")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct HeaderCase {
     const char* name;
@@ -635,7 +662,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"Blank", QString(), QStringLiteral("20"), QString(), QString(), QString()},
                       HeaderCase{"SlotsTheRunnerNeverReads", QStringLiteral("T"), QStringLiteral("20"),
                                  QString(), QString(), QStringLiteral("kept\r\nas well")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct CellCase {
     const char* name;
@@ -690,6 +717,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("'plain"), QStringLiteral("'"), QStringLiteral("a'=b")},
                                "''=quoted,'''@twice,'plain,',a'=b",
                                "'=quoted,''@twice,'plain,',a'=b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

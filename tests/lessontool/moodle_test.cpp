@@ -4,6 +4,7 @@
 #include "lessontool/quizlesson.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,7 +132,7 @@ TEST_P(SampleToMoodle, GiftImportsBackToTheSameTexts)
     ASSERT_EQ(imported.status, kExitOk) << qPrintable(imported.err);
     EXPECT_EQ(imported.err.toStdString(), "") << "told GIFT by its content, and nothing left out";
 
-    const auto original = lesson::checkLessonFile(samplePath(GetParam())).records;
+    const auto original = lesson::checkLessonFile(samplePath(GetParam()), lesson::posixFileOps()).records;
     const bool sounds = std::any_of(original.begin() + 1, original.end(), [](const LessonRecord& record) {
         return !record.text(lesson::QuestionSound).isEmpty();
     });
@@ -142,7 +143,7 @@ TEST_P(SampleToMoodle, GiftImportsBackToTheSameTexts)
                            .arg(samplePath(GetParam()))
                            .toStdString()
                      : std::string());
-    const auto read = lesson::checkLessonFile(lesson).records;
+    const auto read = lesson::checkLessonFile(lesson, lesson::posixFileOps()).records;
     ASSERT_EQ(read.size(), original.size());
     EXPECT_EQ(read.front().text(lesson::Title), original.front().text(lesson::Title)) << "from the category";
     for (size_t k = 1; k < original.size(); ++k) {
@@ -162,7 +163,7 @@ TEST_P(SampleToMoodle, MoodleXmlHoldsEveryQuestionAndItsSound)
     ASSERT_EQ(exported.status, kExitOk) << qPrintable(exported.err);
     EXPECT_EQ(exported.err.toStdString(), "") << "every sound file found";
 
-    const auto records = lesson::checkLessonFile(samplePath(GetParam())).records;
+    const auto records = lesson::checkLessonFile(samplePath(GetParam()), lesson::posixFileOps()).records;
     const std::vector<MoodleQuestion> questions = readMoodleXml(contents(xmlPath));
     ASSERT_EQ(questions.size(), records.size());
     EXPECT_EQ(questions.front().type, QStringLiteral("category"));
@@ -276,7 +277,7 @@ TEST_P(SpecialCharacters, AreEscapedAndComeBack)
     const Outcome imported = quizlesson({QStringLiteral("import"), gift, QStringLiteral("--from"),
                                          QStringLiteral("gift"), QStringLiteral("-o"), back});
     ASSERT_EQ(imported.status, kExitOk) << qPrintable(imported.err);
-    const auto records = lesson::checkLessonFile(back).records;
+    const auto records = lesson::checkLessonFile(back, lesson::posixFileOps()).records;
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text(lesson::Title), QStringLiteral("A/B"));
     const QString text = c.back.isEmpty() ? c.text : c.back;
@@ -284,8 +285,7 @@ TEST_P(SpecialCharacters, AreEscapedAndComeBack)
     EXPECT_EQ(records[1].text(lesson::WrongAnswer1), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gift, SpecialCharacters, ::testing::ValuesIn(kSpecials),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gift, SpecialCharacters, ::testing::ValuesIn(kSpecials), support::RowName());
 
 // Each sound goes inside the text whose sound it is, found as the runner finds it (letter case
 // aside); one that is not there is left out with a note on its record.
@@ -400,7 +400,7 @@ TEST(GiftImport, TakesMultipleChoiceAndNamesWhatItLeavesOut)
          note.arg(27).arg("a multiple-choice question that is not one answer right and three wrong is "
                           "left out"))
             .toStdString());
-    const auto records = lesson::checkLessonFile(lesson).records;
+    const auto records = lesson::checkLessonFile(lesson, lesson::posixFileOps()).records;
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].text(lesson::Title), QStringLiteral("Sums")) << "the category's last name";
     const QStringList expected[] = {{QStringLiteral("2 \\+ 2 = ?"), QStringLiteral("4"), QStringLiteral("5"),
@@ -463,6 +463,6 @@ INSTANTIATE_TEST_SUITE_P(
         GiftRefusal{"nothing_multiple_choice", "Sun? {T}\n",
                     "%1:1:1: note: a true-false question is left out; a lesson holds multiple choice only\n"
                     "%1: holds no questions\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/endlessfifo.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"TwentyOneCharacters", "abcdefghijklmnopqrstu", nullptr},
                       FieldCase{"ALineBreakCountsTwo", "abcdefghij\nklmnopqrs", nullptr},
                       FieldCase{"Greek", "\u03B1lpha", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST_F(Import, FillsTheHeaderTheNumbersAndTheSoundSlots)
 {
@@ -319,6 +320,26 @@ TEST(QuizLesson, CheckReportsEveryLessonAndExitsByTheWorst)
     EXPECT_TRUE(
         refused.out.contains(bad.path() + QStringLiteral(":1:Total Number of Questions: is 1, but the file "
                                                          "holds only 0 question records\n")));
+}
+
+// check and export read the lesson through the calls they are given: a device that fails there
+// is said, and no lesson is taken for ready.
+TEST(QuizLesson, CheckAndExportSayAFailedRead)
+{
+    const support::TempLesson lesson =
+        support::LessonBuilder()
+            .header(QStringLiteral("T"), QStringLiteral("12"), {}, {}, QStringLiteral("1"))
+            .question(QStringLiteral("Q"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                      QStringLiteral("d"), QStringLiteral("1"))
+            .write();
+    for (const QString& command : {QStringLiteral("check"), QStringLiteral("export")}) {
+        support::FailingFileOps ops;
+        ops.failNth(support::FailingFileOps::Call::Pread, 1, EIO, support::FailingFileOps::kEveryTime);
+        const Outcome run = quizlesson(ops, {command, lesson.path()});
+        EXPECT_EQ(run.status, kExitRefused) << command.toStdString();
+        EXPECT_TRUE((run.out + run.err).contains(QStringLiteral("cannot be read")))
+            << command.toStdString() << ": " << (run.out + run.err).toStdString();
+    }
 }
 
 // "5 €" and "5 $" a spreadsheet turned into 5: the runner runs it, but check says so, and --strict fails.

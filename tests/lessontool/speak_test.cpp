@@ -7,6 +7,7 @@
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/failingfileops.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,7 +147,8 @@ TEST(Speak, SaysASoundFolderThatWasNotFlushed)
 {
     const support::TempLesson lesson = spellingLesson().write();
     support::FailingFileOps ops;
-    ops.failNth(support::FailingFileOps::Call::Fsync, 2, EIO); // the first sound file's folder
+    // The first sound file's folder: the sound folder's mark and the file itself are flushed first.
+    ops.failNth(support::FailingFileOps::Call::Fsync, 4, EIO);
     const Outcome run = quizlesson(ops, {QStringLiteral("speak"), lesson.path()});
     EXPECT_EQ(run.status, kExitNotDurable);
     EXPECT_TRUE(run.err.contains(QStringLiteral("01.wav was written, but may not survive a power cut")))
@@ -219,8 +221,8 @@ class SoundSlotName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SoundSlotName, FitsTheSlot)
 {
-    const QString slot =
-        lesson::soundSlotName(lesson::soundFolderName(QString::fromUtf8(GetParam().lesson)), 7);
+    const QString slot = lesson::soundSlotName(lesson::soundFolderName(QString::fromUtf8(GetParam().lesson)),
+                                               lesson::soundFileStem(7, 0));
     EXPECT_EQ(slot, QString::fromUtf8(GetParam().slot));
     EXPECT_LE(slot.size(), lesson::kTextSlotWidth);
 }
@@ -232,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"FourteenLetters", "abcdefghijklmn.txt", "ABCDEFGH~34F2\\07.WAV"},
                       NameCase{"Spaces", "Spelling week 12.txt", "SPELLING~5080\\07.WAV"},
                       NameCase{"OnlyAccents", "\u00E9t\u00E9", "T~8817\\07.WAV"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // What is wrong, and what it does to the lesson's folder before speak runs.
 struct FailureCase {
@@ -305,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                         overwrite(l, 1, lesson::TotalQuestions, QStringLiteral("9"));
                     },
                     "the file holds only 3 question records"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct UsageCase {
     const char* name;
@@ -337,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Speak, SpeakUsage,
                                                       QStringLiteral("--rate"), QStringLiteral("fast")}},
                                            UsageCase{"VoicesTakesNoArgument",
                                                      {QStringLiteral("voices"), QStringLiteral("en")}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 TEST(Voices, ListsIdentifierLanguageAndName)
 {

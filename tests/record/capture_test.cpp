@@ -1,6 +1,7 @@
 #include "sound/record/deferredcapture.h"
 #include "tests/record/tonesource.h"
 #include "tests/support/environmentoverride.h"
+#include "tests/support/rownames.h"
 #include "tests/support/services.h"
 #include "tests/support/tones.h"
 
@@ -109,6 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Capture, CaptureRefused,
                          ::testing::Values(NoRecording{"NoServer", "unix:/nonexistent/quiz-no-server",
                                                        QUIZ_SOUND_MODULE},
                                            NoRecording{"NoModule", "", "/nonexistent/quizrunner-sound.so"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 } // namespace

@@ -3,8 +3,7 @@
 #include "runner/ui/resultswindow.h"
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
-#include "tests/support/atspilistener.h"
-#include "tests/support/services.h"
+#include "tests/support/atspitest.h"
 
 #include <QTest>
 
@@ -14,23 +13,19 @@ using namespace runner;
 
 // The question window as a screen reader's user meets it: on a real accessibility bus, with a
 // listener that hears what a screen reader would.
-class ScreenReader : public ::testing::Test {
+class ScreenReader : public support::AtSpiTest<> {
 protected:
     void SetUp() override
     {
-        if (!support::accessibilityActive()) {
-            if (support::servicesRequired())
-                FAIL() << "no accessibility bus: run the test through tests/support/atspisession.sh";
-            GTEST_SKIP() << "no accessibility bus";
-        }
-        ASSERT_TRUE(listener.connected());
+        AtSpiTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
         fakes.random.numbers = {rowNumber(0, bank.rowCount()), 0.1}; // the right answer at A
         window = std::make_unique<QuestionWindow>(state, bank, fakes.services);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    support::AtSpiListener listener;
     FakeServices fakes;
     QuestionBank bank = bankOf(4);
     SessionState state = stateFor(4, 3);

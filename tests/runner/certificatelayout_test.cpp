@@ -1,4 +1,5 @@
 #include "runner/core/certificatelayout.h"
+#include "tests/support/rownames.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST_P(CertificateLayoutOn, StacksEveryLineInsideTheBorderWithTheNameHighest)
 INSTANTIATE_TEST_SUITE_P(Certificate, CertificateLayoutOn,
                          ::testing::Values(PaperCase{"A4", QSizeF(842, 595)},
                                            PaperCase{"Letter", QSizeF(792, 612)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 // A practice's certificate says so under the lesson's title, and everything else stays where a
 // lesson's certificate has it.

@@ -1,5 +1,6 @@
 #include "runner/ui/certificatepage.h"
 #include "tests/runner/pdfpage.h"
+#include "tests/support/rownames.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"ShortNameLongTitleLetter", "Jo", "Multiplication Table", 100, "A", QPageSize::Letter,
                  QSizeF(792, 612)},
         PageCase{"PracticeA4", "Mia", "Colours", 75, "C", QPageSize::A4, QSizeF(842, 595), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct LocaleCase {
     const char* locale;

@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         history::HistoryStore& store = *fakes.history.store();
-        const QString sha = history::lessonSha256(lesson.path());
+        const QString sha = history::lessonSha256(lesson::posixFileOps(), lesson.path());
         const auto add = [&](const char* learner, const QString& title, const QString& digest, int day,
                              int percent, std::vector<history::AskedQuestion> questions) {
             history::RunRecord run;
@@ -231,7 +231,7 @@ TEST(HistoryFromTheWelcomeWindow, OpensAndStartsAPracticeRun)
     history::RunRecord run;
     run.learner = QStringLiteral("Ann");
     run.lessonPath = lesson.path();
-    run.lessonSha256 = history::lessonSha256(lesson.path());
+    run.lessonSha256 = history::lessonSha256(lesson::posixFileOps(), lesson.path());
     ASSERT_TRUE(fakes.history.store()->finishRun(std::nullopt, run, {asked(3, "receive", false)}));
     RunnerApp app(fakes.services);
     app.showWelcome();
@@ -255,7 +255,7 @@ TEST_F(HistoryWindowTest, ChartsTheChosenLearnersPercentagesInTheChosenLesson)
     early.learner = QStringLiteral("Ann");
     early.lessonTitle = QStringLiteral("Spelling");
     early.lessonPath = lesson.path();
-    early.lessonSha256 = history::lessonSha256(lesson.path());
+    early.lessonSha256 = history::lessonSha256(lesson::posixFileOps(), lesson.path());
     early.started = history::wallClock(QDate(2026, 12, 20), QTime(9, 0));
     early.percent = 10;
     early.end = history::RunEnd::EndedEarly;

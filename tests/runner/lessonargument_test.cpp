@@ -3,6 +3,7 @@
 #include "runner/ui/runnerapp.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                          return lesson::pathFromBytes(name);
                      },
                      true}),
-    [](const ::testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
+    support::RowName());
 
 } // namespace

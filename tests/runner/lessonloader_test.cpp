@@ -43,7 +43,7 @@ Loaded load(const QString& path, std::optional<QString> answer = QStringLiteral(
     result.state.LessonPath = path;
     if (answer)
         result.prompts.inputs.push_back(*answer);
-    result.outcome = loadLesson(result.state, result.bank, result.prompts);
+    result.outcome = loadLesson(result.state, result.bank, result.prompts, lesson::posixFileOps());
     return result;
 }
 
@@ -197,7 +197,7 @@ TEST(LessonLoader, APipeOrADeviceIsRefusedWithoutBeingRead)
         EXPECT_LT(elapsed.elapsed(), 10000) << qPrintable(path); // read, it would never end
         EXPECT_EQ(r.outcome, LoadOutcome::Failed) << qPrintable(path);
         EXPECT_TRUE(r.prompts.asked.empty());
-        const lesson::CheckedLesson checked = lesson::checkLessonFile(path);
+        const lesson::CheckedLesson checked = lesson::checkLessonFile(path, lesson::posixFileOps());
         ASSERT_EQ(checked.problems.size(), 1u);
         EXPECT_EQ(checked.problems[0].message, QStringLiteral("cannot be opened: Invalid argument"));
     }
@@ -212,11 +212,11 @@ TEST(LessonLoader, ASecondLoadKeepsNothingOfTheFirst)
     support::ScriptedPrompts prompts;
     prompts.inputs = {QStringLiteral("5"), QStringLiteral("2")};
     state.LessonPath = big.path();
-    ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);
+    ASSERT_EQ(loadLesson(state, bank, prompts, lesson::posixFileOps()), LoadOutcome::Loaded);
     state.Score = 4;
     state.QuestionCounter = 6;
     state.LessonPath = small.path();
-    ASSERT_EQ(loadLesson(state, bank, prompts), LoadOutcome::Loaded);
+    ASSERT_EQ(loadLesson(state, bank, prompts, lesson::posixFileOps()), LoadOutcome::Loaded);
     EXPECT_EQ(state.Score, 0);
     EXPECT_EQ(state.QuestionCounter, 1);
     EXPECT_EQ(state.QuestionsInLesson, 2);

@@ -6,6 +6,7 @@
 #include "runner/ui/resultswindow.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/ink.h"
+#include "tests/support/rownames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -328,4 +329,4 @@ INSTANTIATE_TEST_SUITE_P(ResultsWindow, MissedLinesWhole,
                                            LinesCase{"large_window_small_lesson_font", {1920, 1080}, 10, 12},
                                            LinesCase{"small_window_scrolled", {1024, 768}, 20, 36},
                                            LinesCase{"large_window_scrolled", {1920, 1080}, 20, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());

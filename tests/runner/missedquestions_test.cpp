@@ -1,5 +1,6 @@
 #include "runner/core/questionrun.h"
 #include "tests/runner/bankfixture.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedrandom.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Turn::RightFirst, Turn::Skipped, Turn::WrongThenRight, Turn::RightFirst, Turn::Skipped},
                    2,
                    {{3, std::nullopt}, {5, "wrong3a"}, {4, std::nullopt}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // The one question a run of no questions shows counts for nothing, so it is not missed either.
 TEST(MissedQuestionsOfARun, ARunOfNoQuestionsMissesNothing)

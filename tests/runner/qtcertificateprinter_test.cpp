@@ -2,6 +2,7 @@
 #include "runner/ui/qtcertificateprinter.h"
 #include "tests/runner/pdfpage.h"
 #include "tests/runner/printservers.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/services.h"
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(CertificatePrinter, PrintFailure,
                                                        "there is no printer"},
                                            FailureCase{"SilentPrintServer", TestPrintServer::Silent,
                                                        "the printer did not answer"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 TEST(CertificatePrinter, WhereNothingCanBeWrittenItSaysSo)
 {
@@ -237,4 +238,4 @@ INSTANTIATE_TEST_SUITE_P(
                                       QSizeF(792, 612)},
                       DestinationCase{"NamedQueueA4InItsColour", "QUIZ_TEST_PRINTER", "QUIZ_TEST_PRINTER",
                                       "iso_a4_210x297mm", "color", nullptr, QSizeF(842, 595)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());

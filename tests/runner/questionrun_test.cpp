@@ -2,6 +2,7 @@
 #include "runner/core/keytable.h"
 #include "runner/core/questionrun.h"
 #include "tests/runner/bankfixture.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedrandom.h"
 
 #include <Qt>
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // 15 x 0.1 = 1.5 and 15 x 0.7 = 10.5 both go to the even neighbour.
                       AnswerCase{"SameRightTwice", {2, 2}, {0.1, 0.7}, 1, {{true, 2}, {true, 10}}},
                       AnswerCase{"HighestColour", {2}, {0.99}, 1, {{true, 15}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(QuestionRun, CountsQuestionsAndEndsOncePastTheLast)
 {
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(QuestionRun, DrawingAhead,
                                            AheadCase{"OneQuestion", 4, 1, {false}},
                                            AheadCase{"NoQuestions", 2, 0, {false}},
                                            AheadCase{"MoreAskedThanRows", 2, 5, {true, false}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 struct KeyCase {
     int key;

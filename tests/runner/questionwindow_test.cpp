@@ -6,6 +6,7 @@
 #include "tests/runner/bankfixture.h"
 #include "tests/runner/fakeservices.h"
 #include "tests/support/ink.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scaledlayout.h"
 
 #include <QAccessible>
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(QuestionWindow, AnswerKeys,
                                            KeyedAnswer{"AltShiftC", Qt::Key_C,
                                                        Qt::AltModifier | Qt::ShiftModifier, 3},
                                            KeyedAnswer{"LowerD", Qt::Key_D, Qt::NoModifier, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 TEST_F(QuestionWindowTest, WrongThenRightKeepsBothMarksAndAMarkAnswersForItsButton)
 {

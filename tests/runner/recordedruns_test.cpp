@@ -6,6 +6,7 @@
 #include "tests/runner/fakeservices.h"
 #include "tests/runner/runnerdriver.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QAction>
 #include <QDir>
@@ -92,7 +93,7 @@ TEST_F(RecordedRuns, AFinishedRunIsRecordedWithEveryQuestion)
     EXPECT_EQ(run.learner, QStringLiteral("Ann"));
     EXPECT_EQ(run.lessonTitle, QStringLiteral("Spelling"));
     EXPECT_EQ(run.lessonPath, lesson.path());
-    EXPECT_EQ(run.lessonSha256, history::lessonSha256(lesson.path()));
+    EXPECT_EQ(run.lessonSha256, history::lessonSha256(lesson::posixFileOps(), lesson.path()));
     EXPECT_EQ(run.lessonSha256.size(), 64);
     EXPECT_EQ(run.started, history::wallClock(fakes.clock.date, QTime(9, 0)));
     EXPECT_EQ(run.ended, history::wallClock(fakes.clock.date, QTime(9, 0, 12)));
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       writeFile(f.historyFolder.path(), QByteArray("garbage ").repeated(500));
                                   },
                                   true}),
-    [](const testing::TestParamInfo<BrokenHistory>& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // Another runner holding the history past the busy timeout: this run waits, then goes on.
 TEST_F(RecordedRuns, ARunGoesOnWhileAnotherProgramHoldsTheHistory)
@@ -331,4 +332,4 @@ INSTANTIATE_TEST_SUITE_P(
                                     file.write(QByteArray("\x00\x00\x00\x63", 4));
                                 },
                                 [](const QString& path) { return texts::historyNewerReadOnly(path); }, 0}),
-    [](const testing::TestParamInfo<ToldHistory>& info) { return std::string(info.param.name); });
+    support::RowName());

@@ -7,6 +7,7 @@
 #include "tests/runner/fakeservices.h"
 #include "tests/runner/pdfpage.h"
 #include "tests/runner/printservers.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scaledlayout.h"
 
 #include <QApplication>
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "The certificate is saved as /home/ann/Colours - Ann.pdf.",
                                 false},
                       PlaceCase{"F2Nowhere", true, {}, "Ann", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST_F(ResultsWindowTest, ExitEndsAtOnce)
 {
@@ -310,9 +311,8 @@ TEST_F(ResultsWindowTest, APrintServerThatNeverAnswersNeitherFreezesTheWindowNor
     settings.modulePaths = {QStringLiteral(QUIZ_PRINT_MODULE)};
     settings.pdfFolder = documents.path();
     QtCertificatePrinter printer(fakes.prompts, settings);
-    RunnerServices services{
-        fakes.prompts,           fakes.clock, fakes.random, printer, fakes.sound, fakes.history,
-        [this] { ++fakes.ends; }};
+    RunnerServices services{fakes.prompts, fakes.clock,   fakes.random,           printer,
+                            fakes.sound,   fakes.history, lesson::posixFileOps(), [this] { ++fakes.ends; }};
     fakes.random.numbers = {0.0, 0.5, 1.0 - 1e-9};
     window = std::make_unique<ResultsWindow>(state, services);
     window->resize(1920, 1080);

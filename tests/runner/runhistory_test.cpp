@@ -40,7 +40,7 @@ protected:
 TEST_F(RunHistoryTest, TimesTheFirstAnswer)
 {
     clock.now = QTime(9, 0);
-    RunHistory run(state, recorder, clock);
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
     run.questionShown();
     clock.now = QTime(9, 0, 3);
     run.answerGiven();
@@ -64,7 +64,7 @@ TEST_F(RunHistoryTest, ARunAcrossMidnightAndEndedTwiceIsRecordedOnce)
 {
     state.StartTime = QTime(23, 59, 50);
     clock.now = state.StartTime;
-    RunHistory run(state, recorder, clock);
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
     clock.now = QTime(0, 0, 20);
     clock.date = clock.date.addDays(1);
     EXPECT_TRUE(run.ended(history::RunEnd::EndedEarly));
@@ -73,4 +73,35 @@ TEST_F(RunHistoryTest, ARunAcrossMidnightAndEndedTwiceIsRecordedOnce)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored.front().run.seconds, 30);
     EXPECT_EQ(stored.front().run.end, history::RunEnd::EndedEarly);
+}
+
+// The run began before midnight but its history only after it (the count prompt was answered
+// past midnight): the seconds are still those it took, never negative.
+TEST_F(RunHistoryTest, ARunWhoseHistoryBeganPastMidnightTakesItsSeconds)
+{
+    state.StartTime = QTime(23, 59, 50);
+    clock.date = clock.date.addDays(1);
+    clock.now = QTime(0, 0, 5);
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
+    clock.now = QTime(0, 0, 20);
+    EXPECT_TRUE(run.ended(history::RunEnd::EndedEarly));
+    const auto stored = runs();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().run.seconds, 30);
+}
+
+// A run of no questions still showed one; answered right, it is stored as nothing right.
+TEST_F(RunHistoryTest, ARunOfNoQuestionsIsStoredWithNothingRight)
+{
+    state.QuestionsToAsk = 0;
+    state.QuestionCounter = 2;
+    state.Score = 1;
+    clock.now = state.StartTime;
+    RunHistory run(state, recorder, clock, lesson::posixFileOps());
+    EXPECT_TRUE(run.ended(history::RunEnd::Finished));
+    const auto stored = runs();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().run.asked, 0);
+    EXPECT_EQ(stored.front().run.right, 0);
+    EXPECT_EQ(stored.front().run.percent, 0);
 }

@@ -1,4 +1,5 @@
 #include "runner/ui/titleart.h"
+#include "tests/support/rownames.h"
 
 #include <QImage>
 
@@ -75,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowingCase{"RatioHalved", {{{700, 421}, 2}, {{700, 421}, 1}}},
                       ShowingCase{"SamePixelsOtherRatio",
                                   {{{1400, 842}, 1}, {{700, 421}, 2}, {{1400, 842}, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());

@@ -1,6 +1,5 @@
 #include "runner/sound/playwav.h"
 #include "sound/sounderror.h"
-#include "tests/sound/qstringprinting.h"
 #include "tests/sound/recordingsink.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "runner/sound/playwav.h"
 #include "runner/sound/soundcommands.h"
 #include "tests/sound/fakeaudiobackend.h"
-#include "tests/sound/qstringprinting.h"
 #include "tests/support/lessonbuilder.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "runner/sound/playwav.h"
 #include "runner/sound/systemsound.h"
-#include "tests/sound/qstringprinting.h"
 #include "tests/sound/tonefile.h"
 #include "tests/support/environmentoverride.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/services.h"
 
 #include <QCoreApplication>
@@ -391,7 +391,7 @@ TEST_P(StreamProperties, NameTheProgramItsIconAndTheRole)
 INSTANTIATE_TEST_SUITE_P(Sound, StreamProperties,
                          ::testing::Values(PlayingProgram{"quizrunner", "org.quizmaker.quizrunner"},
                                            PlayingProgram{"quizbuilder", "org.quizmaker.quizbuilder"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::RowName());
 
 // Stopped before the play, or halfway through it: the play is given up at the sound's length and
 // two seconds, and the window takes keys again.

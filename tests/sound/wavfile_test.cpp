@@ -3,6 +3,7 @@
 #include "tests/sound/tonefile.h"
 #include "tests/support/endlessfifo.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return QFile::resize(path, 44 + 0xFFFFFFF0LL) ? path : QString();
                                 },
                                 30000ms}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 // A pipe fed forever or a device in a sound file's place is refused as no file, without being read.
 TEST(WavFile, RefusesWhatIsNoRegularFileWithoutReadingIt)

@@ -1,4 +1,5 @@
 #include "speech/wavencoding.h"
+#include "tests/support/rownames.h"
 
 #include <QtEndian>
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrimCase{"NegativeCountsAsLoud", {1, -100, 1}, {-100}},
                       TrimCase{"LoudThroughout", {300, -300}, {300, -300}},
                       TrimCase{"FullScale", {0, -32768, 32767, 0}, {-32768, 32767}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 quint32 u32(const QByteArray& wav, int at)
 {

@@ -147,6 +147,11 @@ int FailingFileOps::unlink(const char* path)
     return fails(Call::Unlink, -1) ? -1 : m_real.unlink(path);
 }
 
+int FailingFileOps::mkdir(const char* path, mode_t mode)
+{
+    return fails(Call::Mkdir, -1) ? -1 : m_real.mkdir(path, mode);
+}
+
 int FailingFileOps::unlinkat(int folder, const char* name, int flags)
 {
     return fails(Call::Unlinkat, folder) ? -1 : m_real.unlinkat(folder, name, flags);
@@ -207,6 +212,8 @@ std::string nameOf(FailingFileOps::Call call)
         return "rename";
     case Call::Unlink:
         return "unlink";
+    case Call::Mkdir:
+        return "mkdir";
     case Call::Unlinkat:
         return "unlinkat";
     case Call::Linkat:

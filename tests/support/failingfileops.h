@@ -35,6 +35,7 @@ public:
         Flock,
         Rename,
         Unlink,
+        Mkdir,
         Unlinkat,
         Linkat,
         Getdents,
@@ -87,6 +88,7 @@ public:
     int flock(int fd, int operation) override;
     int rename(const char* from, const char* to) override;
     int unlink(const char* path) override;
+    int mkdir(const char* path, mode_t mode) override;
     int unlinkat(int folder, const char* name, int flags) override;
     int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) override;
     ssize_t getdents(int folder, void* into, size_t count) override;

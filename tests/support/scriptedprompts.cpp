@@ -1,48 +1,53 @@
 #include "tests/support/scriptedprompts.h"
 
-namespace support {
+#include <type_traits>
 
-common::Answer ScriptedPrompts::message(const QString& text, const QString& title, common::Buttons buttons,
-                                        common::Icon icon)
+namespace support {
+namespace {
+
+// The next scripted answer, or the one given when none is left.
+template <typename Answer>
+Answer next(std::deque<Answer>& answers, const std::type_identity_t<Answer>& unscripted)
 {
-    asked.push_back({Kind::Message, text, title, buttons, icon, {}, {}});
-    if (whileAsking)
-        whileAsking(asked.back());
     if (answers.empty())
-        return common::Answer::Ok;
-    const common::Answer answer = answers.front();
+        return unscripted;
+    const Answer answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-QString ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& initial)
+} // namespace
+
+void ScriptedPrompts::ask(Asked question)
 {
-    asked.push_back({Kind::Input, prompt, title, common::Buttons::OkCancel, common::Icon::None, initial, {}});
+    asked.push_back(std::move(question));
     if (whileAsking)
         whileAsking(asked.back());
-    if (inputs.empty())
-        return QString();
-    const QString text = inputs.front();
-    inputs.pop_front();
-    return text;
+}
+
+common::Answer ScriptedPrompts::message(const QString& text, const QString& title, common::Buttons buttons,
+                                        common::Icon icon)
+{
+    ask({Kind::Message, text, title, buttons, icon, {}, {}});
+    return next(answers, common::Answer::Ok);
+}
+
+QString ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& initial)
+{
+    ask({Kind::Input, prompt, title, common::Buttons::OkCancel, common::Icon::None, initial, {}});
+    return next(inputs, QString());
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const common::OpenFileRequest& request)
 {
-    asked.push_back({Kind::OpenFile,
-                     request.title,
-                     request.title,
-                     common::Buttons::OkCancel,
-                     common::Icon::None,
-                     {},
-                     request});
-    if (whileAsking)
-        whileAsking(asked.back());
-    if (files.empty())
-        return std::nullopt;
-    const auto file = files.front();
-    files.pop_front();
-    return file;
+    ask({Kind::OpenFile,
+         request.title,
+         request.title,
+         common::Buttons::OkCancel,
+         common::Icon::None,
+         {},
+         request});
+    return next(files, std::nullopt);
 }
 
 std::vector<QString> ScriptedPrompts::messageTexts() const
@@ -66,14 +71,8 @@ QStringList ScriptedPrompts::transcript() const
 
 common::FileChoice ScriptedPrompts::savedFile(const QString& text, const QString& title, const QString& path)
 {
-    asked.push_back({Kind::SavedFile, text, title, common::Buttons::Ok, common::Icon::Information, path, {}});
-    if (whileAsking)
-        whileAsking(asked.back());
-    if (fileChoices.empty())
-        return common::FileChoice::Close;
-    const common::FileChoice choice = fileChoices.front();
-    fileChoices.pop_front();
-    return choice;
+    ask({Kind::SavedFile, text, title, common::Buttons::Ok, common::Icon::Information, path, {}});
+    return next(fileChoices, common::FileChoice::Close);
 }
 
 } // namespace support

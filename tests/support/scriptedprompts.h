@@ -41,6 +41,10 @@ public:
     std::vector<QString> messageTexts() const;
     // Every question asked, one line each: a box's text and title, or the Open dialog's title.
     QStringList transcript() const;
+
+private:
+    // Remembers the question and runs whileAsking on it.
+    void ask(Asked question);
 };
 
 } // namespace support

@@ -1,10 +1,11 @@
 #include "common/lessoncheck.h"
 #include "common/systemclock.h"
 #include "common/translations.h"
-#include "editor/messages.h"
+#include "editor/texts.h"
 #include "runner/core/texts.h"
 #include "tests/lessontool/runquizlesson.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,8 +129,7 @@ TEST_P(Translations, EnglishOrUntranslatedShowsEnglish)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Translations, ::testing::ValuesIn(kTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, Translations, ::testing::ValuesIn(kTexts), support::RowName());
 
 // The dialog buttons are Qt's (Debian's qt6-translations-l10n): German with the programs' German,
 // English without it.
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 QLocale(QStringLiteral("en_US")), QStringLiteral("22.12.26")},
                       DatesCase{"FrenchOnCanadianFrenchFormats", QLocale(QStringLiteral("fr_FR")),
                                 QLocale(QStringLiteral("fr_CA")), QStringLiteral("2026-12-22")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 struct WordsCase {
     const char* locale;

@@ -1,4 +1,4 @@
-#include "tests/sound/qstringprinting.h"
+#include "tests/support/qstringprinting.h"
 
 void PrintTo(const QString& text, std::ostream* out)
 {

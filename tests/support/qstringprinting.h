@@ -4,5 +4,5 @@
 
 #include <ostream>
 
-// Lets a failing comparison show texts as texts.
+// Lets a failing comparison show texts as texts; every test suite is compiled with it.
 void PrintTo(const QString& text, std::ostream* out);

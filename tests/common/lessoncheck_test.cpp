@@ -1,6 +1,7 @@
 #include "common/lessoncheck.h"
 #include "runner/core/lessonloader.h"
 #include "tests/support/lessonbuilder.h"
+#include "tests/support/rownames.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ TEST_P(LessonReasons, NameTheRecordFieldAndRule)
                          QStringLiteral("green"), QStringLiteral("grey"), QString::fromUtf8(number));
     const support::TempLesson lesson = builder.write();
 
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path());
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path(), lesson::posixFileOps());
     EXPECT_EQ(checked.problems, c.reasons);
 
     runner::SessionState state;
@@ -54,7 +55,7 @@ TEST_P(LessonReasons, NameTheRecordFieldAndRule)
     support::ScriptedPrompts prompts;
     prompts.inputs.push_back(QStringLiteral("1"));
     state.LessonPath = lesson.path();
-    const auto outcome = runner::loadLesson(state, bank, prompts);
+    const auto outcome = runner::loadLesson(state, bank, prompts, lesson::posixFileOps());
     EXPECT_EQ(outcome, c.reasons.empty() ? runner::LoadOutcome::Loaded : runner::LoadOutcome::Failed);
     if (outcome == runner::LoadOutcome::Loaded) {
         EXPECT_EQ(bank.rowCount(), checked.questionCount());
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, kFont, kBlank},
                     {2, kNumber, QStringLiteral("\"x\" is not a number")},
                     {4, kNumber, kBlank}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 TEST(LessonCheck, TheRunnerTellsStandardErrorEveryReason)
 {
@@ -127,7 +128,7 @@ TEST(LessonCheck, TheRunnerTellsStandardErrorEveryReason)
     support::ScriptedPrompts prompts;
     state.LessonPath = lesson.path();
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(runner::loadLesson(state, bank, prompts), runner::LoadOutcome::Failed);
+    EXPECT_EQ(runner::loadLesson(state, bank, prompts, lesson::posixFileOps()), runner::LoadOutcome::Failed);
     const QString printed = QString::fromStdString(::testing::internal::GetCapturedStderr());
     const QString prefix = QStringLiteral("quizrunner: ") + lesson.path();
     EXPECT_EQ(
@@ -139,19 +140,21 @@ TEST(LessonCheck, TheRunnerTellsStandardErrorEveryReason)
 TEST(LessonCheck, RefusesWhatIsNoLessonFile)
 {
     const support::TempLesson empty{QByteArray()};
-    const auto missingHeader = lesson::checkLessonFile(empty.path()).problems;
+    const auto missingHeader = lesson::checkLessonFile(empty.path(), lesson::posixFileOps()).problems;
     ASSERT_EQ(missingHeader.size(), 1u);
     EXPECT_EQ(missingHeader[0].record, 1);
     EXPECT_EQ(missingHeader[0].message,
               QStringLiteral("is missing: the file is shorter than one record of 202 bytes"));
 
-    const auto absent = lesson::checkLessonFile(empty.folder() + QStringLiteral("/absent.txt")).problems;
+    const auto absent =
+        lesson::checkLessonFile(empty.folder() + QStringLiteral("/absent.txt"), lesson::posixFileOps())
+            .problems;
     ASSERT_EQ(absent.size(), 1u);
     EXPECT_EQ(absent[0].record, 0);
     EXPECT_TRUE(absent[0].message.startsWith(QStringLiteral("cannot be opened: ")))
         << qPrintable(absent[0].message);
 
-    EXPECT_FALSE(lesson::checkLessonFile(QString()).runs()) << "no file chosen";
+    EXPECT_FALSE(lesson::checkLessonFile(QString(), lesson::posixFileOps()).runs()) << "no file chosen";
 }
 
 // A control character a sheet left in a text: the editor refuses the lesson, the runner runs it as
@@ -164,7 +167,7 @@ TEST(LessonCheck, AControlCharacterIsTheEditorsRefusalNotTheRunners)
             .question(QStringLiteral("It\x19s blue"), QStringLiteral("blue"), QStringLiteral("red"),
                       QStringLiteral("green"), QStringLiteral("grey"), QStringLiteral("1"))
             .write();
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path());
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path(), lesson::posixFileOps());
     EXPECT_TRUE(checked.runs());
     EXPECT_FALSE(checked.editable());
     EXPECT_EQ(checked.editorRefusals,
@@ -178,7 +181,7 @@ TEST(LessonCheck, AControlCharacterIsTheEditorsRefusalNotTheRunners)
     support::ScriptedPrompts prompts;
     prompts.inputs.push_back(QStringLiteral("1"));
     state.LessonPath = lesson.path();
-    EXPECT_EQ(runner::loadLesson(state, bank, prompts), runner::LoadOutcome::Loaded);
+    EXPECT_EQ(runner::loadLesson(state, bank, prompts, lesson::posixFileOps()), runner::LoadOutcome::Loaded);
 }
 
 TEST(LessonCheck, AFailedReadNamesItsRecord)
@@ -242,7 +245,7 @@ TEST_P(LessonWarnings, NameTheFieldAndLeaveTheLessonRunnable)
     lesson.addFile(QStringLiteral("dog.wav"), QByteArray(100, 'x'));
     ASSERT_TRUE(QDir(lesson.folder()).mkdir(QStringLiteral("sounds")));
 
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path());
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lesson.path(), lesson::posixFileOps());
     EXPECT_TRUE(checked.runs());
     EXPECT_EQ(checked.warnings, c.warnings);
 }
@@ -272,6 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"5", "6", "7", "8"},
                     "SOUNDS",
                     {{3, QStringLiteral("Question Sound"), QStringLiteral("\"SOUNDS\" names no file")}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::RowName());
 
 } // namespace
