@@ -116,7 +116,7 @@ int spellingLesson(lesson::FileOps& ops, const SpellingOptions& options, QTextSt
     // question, so that none is left behind that the lesson no longer names.
     std::vector<lesson::LessonRecord> before;
     if (options.force && QFileInfo::exists(options.lessonPath))
-        before = lesson::checkLessonFile(options.lessonPath).records;
+        before = lesson::checkLessonFile(options.lessonPath, ops).records;
     // Without the synthesiser nothing sounds alike; speaking the words says why it is missing.
     SoundOf soundOf;
     if (const auto synthesiser = speech::Synthesiser::instance();

@@ -154,8 +154,7 @@ void SoundSlotRows::speakChosen(int slot)
 {
     if (!questionShown() || busy())
         return;
-    const SlotOutcome outcome =
-        speakIntoSlot(m_files, *m_services.speech, m_voice->voice(), placeOf(slot),
+    const SlotOutcome outcome = speakIntoSlot(m_files, *m_services.speech, m_voice->voice(), placeOf(slot),
                                               m_editor.boxText(textBoxOf(slot)));
     if (!outcome.name) {
         emit changed(outcome.message);

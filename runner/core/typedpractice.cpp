@@ -78,15 +78,15 @@ void TypedPractice::next()
     m_lastRight = false;
 }
 
-history::RunRecord TypedPractice::record(const QDateTime& started, const QDateTime& ended,
-                                         history::RunEnd end) const
+history::RunRecord TypedPractice::record(lesson::FileOps& files, const QDateTime& started,
+                                         const QDateTime& ended, history::RunEnd end) const
 {
     const SessionState& state = m_state;
     history::RunRecord run;
     run.learner = state.Learner;
     run.lessonTitle = state.LessonTitle;
     run.lessonPath = state.LessonPath;
-    run.lessonSha256 = history::lessonSha256(state.LessonPath);
+    run.lessonSha256 = history::lessonSha256(files, state.LessonPath);
     run.started = started;
     run.ended = ended;
     run.seconds = int(started.secsTo(ended));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileops.h"
 #include "history/runrecord.h"
 #include "runner/core/missedquestion.h"
 #include "runner/core/sessionstate.h"
@@ -33,7 +34,9 @@ public:
 
     // The practice as the history keeps it: a practice run of the state's lesson (in a review,
     // each question of its own lesson), with each question's first typed answer.
-    history::RunRecord record(const QDateTime& started, const QDateTime& ended, history::RunEnd end) const;
+    // The lesson's digest is read through files.
+    history::RunRecord record(lesson::FileOps& files, const QDateTime& started, const QDateTime& ended,
+                              history::RunEnd end) const;
     const std::vector<history::AskedQuestion>& asked() const { return m_asked; }
 
 private:

@@ -146,7 +146,7 @@ void TypedPracticeWindow::end(history::RunEnd end)
     // Left before any answer was checked: nothing was practised, so nothing is kept.
     if (m_practice.asked().empty())
         return emit finished();
-    const history::RunRecord run = m_practice.record(m_started, now(), end);
+    const history::RunRecord run = m_practice.record(m_services.files, m_started, now(), end);
     m_services.history.runStarted(run);
     for (const history::AskedQuestion& asked : m_practice.asked())
         m_services.history.questionAsked(asked);

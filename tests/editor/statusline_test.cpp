@@ -151,7 +151,7 @@ TEST_F(StatusLineWindow, SetTotalOffersAtMost99)
               QStringLiteral("The lesson holds 200 questions, but the total names at most 99."));
     click("SetTotal");
     EXPECT_EQ(recordOf(lesson.contents(), 1).text(lesson::TotalQuestions), QStringLiteral("99"));
-    EXPECT_TRUE(lesson::checkLessonFile(lesson.path()).runs());
+    EXPECT_TRUE(lesson::checkLessonFile(lesson.path(), lesson::posixFileOps()).runs());
     EXPECT_FALSE(setTotal->isVisible());
 }
 

@@ -307,7 +307,7 @@ TEST_P(KeyboardLesson, IsOneTheRunnerRunsAndTheCheckPasses)
     EXPECT_EQ(status(), QStringLiteral("Ready for the runner: 3 questions"));
     alt(Qt::Key_X, "ExitButton");
 
-    const CheckedLesson checked = checkLessonFile(path);
+    const CheckedLesson checked = checkLessonFile(path, posixFileOps());
     EXPECT_TRUE(checked.problems.empty() && checked.warnings.empty())
         << editor::lessonStatus(checked).toStdString();
     runner::SessionState session;
@@ -315,7 +315,7 @@ TEST_P(KeyboardLesson, IsOneTheRunnerRunsAndTheCheckPasses)
     support::ScriptedPrompts runnerPrompts;
     runnerPrompts.inputs.push_back(QStringLiteral("3"));
     session.LessonPath = path;
-    ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts), runner::LoadOutcome::Loaded);
+    ASSERT_EQ(runner::loadLesson(session, bank, runnerPrompts, posixFileOps()), runner::LoadOutcome::Loaded);
     ASSERT_EQ(bank.rowCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(bank.cell(i, runner::CorrectAnswerText), words[i]) << i;
@@ -405,7 +405,7 @@ class TableStatus : public Table, public ::testing::WithParamInterface<StatusCas
 TEST_P(TableStatus, SaysWhatTheCheckSaysOfTheSavedFile)
 {
     GetParam().action(*this);
-    const CheckedLesson checked = checkLessonFile(lesson.path());
+    const CheckedLesson checked = checkLessonFile(lesson.path(), posixFileOps());
     EXPECT_EQ(checked.runs(), GetParam().runs);
     const QString status = window->findChild<QLabel*>(QStringLiteral("StatusLine"))->text();
     EXPECT_EQ(status,

@@ -70,7 +70,7 @@ TEST_F(HistoryReport, ListsOneLearnersRunsOfTheLessonAsItIsNowAsCsv)
               QStringLiteral("Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended,Login,Computer,"
                              "Lesson SHA-256\r\n"
                              "2026-12-21 09:00,Ann,Spelling,3,33%,F,00:02:05,finished,ann,room4-pc07,") +
-                  lessonSha256(lessonPath) + QStringLiteral("\r\n"));
+                  lessonSha256(lesson::posixFileOps(), lessonPath) + QStringLiteral("\r\n"));
 }
 
 TEST_F(HistoryReport, QuotesWhatCsvNeedsQuotedAndAlignsText)

@@ -216,11 +216,11 @@ TEST_F(SpellingCommand, MakesASpokenLessonTheRunnerRuns)
     runner::SessionState session;
     runner::QuestionBank bank;
     session.LessonPath = lessonPath;
-    ASSERT_TRUE(runner::readLesson(session, bank));
+    ASSERT_TRUE(runner::readLesson(session, bank, lesson::posixFileOps()));
     ASSERT_EQ(bank.rowCount(), 4);
     EXPECT_EQ(session.LessonTitle, QStringLiteral("week1"));
 
-    const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath);
+    const lesson::CheckedLesson checked = lesson::checkLessonFile(lessonPath, lesson::posixFileOps());
     ASSERT_TRUE(checked.editable());
     const auto& records = checked.records;
     EXPECT_EQ(records[1].text(lesson::Question), QStringLiteral("Which is right?"));

@@ -24,6 +24,13 @@ struct FakeServices {
     history::Recorder history{historyFolder.path(), lesson::posixFileOps(), &storeFaults};
     int ends = 0;
     ScriptedScanTimers scanTimers;
-    runner::RunnerServices services{prompts, clock,         random, printer, sound, history, lesson::posixFileOps(),
-                                    [this] { ++ends; }, scanTimers.factory()};
+    runner::RunnerServices services{prompts,
+                                    clock,
+                                    random,
+                                    printer,
+                                    sound,
+                                    history,
+                                    lesson::posixFileOps(),
+                                    [this] { ++ends; },
+                                    scanTimers.factory()};
 };

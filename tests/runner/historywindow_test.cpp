@@ -195,7 +195,7 @@ TEST_F(HistoryWindowTest, ExportsWhatIsShownAsAPrivateCsvFile)
     const QString path = fakes.historyFolder.folder.filePath(QStringLiteral("ben.csv"));
     fakes.prompts.files = {path};
     child<QPushButton>("ExportCsv").click();
-    const QByteArray sha = history::lessonSha256(lesson.path()).toLatin1();
+    const QByteArray sha = history::lessonSha256(lesson::posixFileOps(), lesson.path()).toLatin1();
     EXPECT_EQ(support::contentsOf(path),
               "Date,Learner,Lesson,Questions,Percent,Grade,Time,Ended,Login,Computer,Lesson SHA-256\r\n"
               "2026-12-16 09:00,Ben,Spelling,2,100%,,00:00:00,finished,,," +

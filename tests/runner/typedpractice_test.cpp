@@ -74,7 +74,8 @@ TEST(TypedPractice, AsksEachUntilTypedRightAndKeepsTheFirstAnswers)
     EXPECT_EQ(practice.asked()[1].firstAnswer, QStringLiteral("er"));
     EXPECT_TRUE(practice.asked()[1].right);
     const QDateTime started = history::wallClock(QDate(2026, 12, 22), QTime(9, 0));
-    const history::RunRecord run = practice.record(started, started.addSecs(30), history::RunEnd::Finished);
+    const history::RunRecord run =
+        practice.record(lesson::posixFileOps(), started, started.addSecs(30), history::RunEnd::Finished);
     EXPECT_TRUE(run.practice);
     EXPECT_EQ(run.learner, QStringLiteral("Ann"));
     EXPECT_EQ(run.asked, 2);
