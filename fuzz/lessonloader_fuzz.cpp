@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     runner::SessionState state;
     state.LessonPath = file.path();
     runner::QuestionBank bank;
-    const runner::LoadOutcome outcome = runner::loadLesson(state, bank, prompts);
+    const runner::LoadOutcome outcome = runner::loadLesson(state, bank, prompts, lesson::posixFileOps());
     if (outcome == runner::LoadOutcome::Loaded) {
         if (state.QuestionsInLesson < 1 || int(bank.rows.size()) != state.QuestionsInLesson ||
             state.QuestionsToAsk < 0 || state.QuestionsToAsk > state.QuestionsInLesson)

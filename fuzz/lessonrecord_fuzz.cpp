@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > kRecordLength)
         number = 1 + data[kRecordLength] % 64;
     file.fill(nullptr, 0);
-    common::Result<lesson::LessonFile> opened = lesson::LessonFile::open(
-        file.path(), lesson::LessonFile::Access::ReadWrite, lesson::LessonFile::IfMissing::Fail);
+    common::Result<lesson::LessonFile> opened =
+        lesson::LessonFile::open(file.path(), lesson::LessonFile::Access::ReadWrite,
+                                 lesson::LessonFile::IfMissing::Fail, lesson::posixFileOps());
     if (!opened || opened->write(number, record, lesson::LessonFile::Durability::Deferred) != 0)
         std::abort();
     LessonRecord back;
