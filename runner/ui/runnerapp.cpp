@@ -3,15 +3,6 @@
 namespace runner {
 namespace {
 
-// Windows are closed from inside their own handlers, so they go away once those have returned.
-template <typename Window> void retire(std::unique_ptr<Window>& window)
-{
-    if (!window)
-        return;
-    window->hide();
-    window.release()->deleteLater();
-}
-
 template <typename Window> void bringToFront(Window& window)
 {
     window.raise();
@@ -22,7 +13,23 @@ template <typename Window> void bringToFront(Window& window)
 
 RunnerApp::RunnerApp(RunnerServices& services) : m_services(services) {}
 
-RunnerApp::~RunnerApp() = default;
+// A window retired late, with no turn of the event loop after it, goes before the state it shows.
+RunnerApp::~RunnerApp()
+{
+    for (const QPointer<QWidget>& window : m_retired)
+        delete window.data();
+}
+
+// Windows are closed from inside their own handlers, so they go away once those have returned.
+template <typename Window> void RunnerApp::retire(std::unique_ptr<Window>& window)
+{
+    if (!window)
+        return;
+    window->hide();
+    std::erase_if(m_retired, [](const QPointer<QWidget>& gone) { return gone.isNull(); });
+    m_retired.emplace_back(window.get());
+    window.release()->deleteLater();
+}
 
 void RunnerApp::showWelcome()
 {

@@ -10,8 +10,10 @@
 #include "runner/ui/welcomewindow.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
+#include <vector>
 
 namespace runner {
 
@@ -36,6 +38,7 @@ public:
     QuestionBank& bank() { return m_bank; }
 
 private:
+    template <typename Window> void retire(std::unique_ptr<Window>& window);
     void startRun();
     void prepareResults();
     void showResults();
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<ResultsWindow> m_nextResults; // built while the last question is on screen
     std::unique_ptr<HistoryWindow> m_history;
     std::unique_ptr<TypedPracticeWindow> m_typedPractice;
+    std::vector<QPointer<QWidget>> m_retired; // closed, and gone once the event loop turns
 };
 
 } // namespace runner
