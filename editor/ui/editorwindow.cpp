@@ -466,10 +466,12 @@ void EditorWindow::setTotalChosen()
 
 void EditorWindow::suggestChosen()
 {
+    showTableRow();
     if (m_suggestion.suggest(m_editor) == SpellingSuggestion::Outcome::NoDictionary)
         m_prompts.message(m_suggestion.problem(), texts::programTitle(), common::Buttons::Ok,
                           common::Icon::Warning);
     showEditor();
+    focusTableRow();
 }
 
 void EditorWindow::boxEdited(int index)
